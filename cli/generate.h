@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdio>
+
+#include "cli/cli_options.h"
+
+namespace cli {
+
+// Makes the maze `options` describe and writes what they ask for: the
+// openings to `out`, the picture to its file. Problems go to `errors` as
+// one English line. Returns the exit status: 0 done, 1 the picture could not
+// be made or written.
+int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors);
+
+} // namespace cli

@@ -1,0 +1,20 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/generate.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const cli::ParseResult parsed = cli::ParseOptions(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "halvek-cli: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(cli::kUsage, stdout);
+        return 0;
+    }
+    return cli::Generate(*parsed.options, stdout, stderr);
+}

@@ -1,0 +1,83 @@
+#include "maze/maze_picture.h"
+
+#include "maze/carve_maze.h"
+
+namespace maze {
+
+namespace {
+
+// Lattice coordinates of the grid: x(i) = 15 + i × cellW, y(j) = 15 + j × cellH.
+struct Lattice {
+    std::int32_t cellW;
+    std::int32_t cellH;
+    std::int32_t X(std::int32_t i) const { return kMargin + i * cellW; }
+    std::int32_t Y(std::int32_t j) const { return kMargin + j * cellH; }
+};
+
+void DrawFullGrid(platform::Surface& surface, const Lattice& lattice, std::int32_t cols, std::int32_t rows) {
+    for (std::int32_t i = 0; i <= cols; ++i) {
+        surface.MoveTo(lattice.X(i), kMargin);
+        surface.LineTo(lattice.X(i), lattice.Y(rows));
+    }
+    for (std::int32_t j = 0; j <= rows; ++j) {
+        surface.MoveTo(kMargin, lattice.Y(j));
+        surface.LineTo(lattice.X(cols), lattice.Y(j));
+    }
+}
+
+// The stroke that opens one wall. Each stroke paints its start lattice point
+// and not its end one, which is where the picture's one-pixel gaps come from.
+void EraseWall(platform::Surface& surface, const Lattice& lattice, std::int32_t cols, const WallOpening& opening) {
+    const std::int32_t r = opening.cell / cols;
+    const std::int32_t c = opening.cell % cols;
+    switch (opening.direction) {
+    case Direction::Up:
+        surface.MoveTo(lattice.X(c), lattice.Y(r));
+        surface.LineTo(lattice.X(c + 1), lattice.Y(r));
+        break;
+    case Direction::Down:
+        surface.MoveTo(lattice.X(c + 1), lattice.Y(r + 1));
+        surface.LineTo(lattice.X(c), lattice.Y(r + 1));
+        break;
+    case Direction::Left:
+        surface.MoveTo(lattice.X(c), lattice.Y(r + 1));
+        surface.LineTo(lattice.X(c), lattice.Y(r));
+        break;
+    case Direction::Right:
+        surface.MoveTo(lattice.X(c + 1), lattice.Y(r));
+        surface.LineTo(lattice.X(c + 1), lattice.Y(r + 1));
+        break;
+    }
+}
+
+} // namespace
+
+PictureSize PictureSizeFor(const MazeParameters& parameters) {
+    return {parameters.m_nWidth + kPictureExtra, parameters.m_nHeight + kPictureExtra};
+}
+
+DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters, platform::ColorRef windowColor,
+                    const SeedSource& seed, const OpeningObserver& observer) {
+    if (CheckParameters(parameters) != ParameterError::None) return DrawResult::BadParameters;
+    const platform::Pen gridPen{platform::kBlack};
+    const platform::Pen erasePen{windowColor};
+    const platform::Brush background{windowColor};
+    const PictureSize size = PictureSizeFor(parameters);
+    surface.FillRect({0, 0, size.width, size.height}, background);
+
+    const std::int32_t cols = parameters.m_nCols;
+    const std::int32_t rows = parameters.m_nRows;
+    const Lattice lattice{parameters.m_nWidth / cols, parameters.m_nHeight / rows};
+    const platform::Pen* keptPen = surface.SelectPen(&gridPen);
+    DrawFullGrid(surface, lattice, cols, rows);
+
+    const CarveResult carved = CarveMaze(cols, rows, seed(), [&](const WallOpening& opening) {
+        surface.SelectPen(&erasePen);
+        EraseWall(surface, lattice, cols, opening);
+        if (observer) observer(opening);
+    });
+    surface.SelectPen(keptPen);
+    return carved == CarveResult::Done ? DrawResult::Done : DrawResult::OutOfMemory;
+}
+
+} // namespace maze

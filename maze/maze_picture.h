@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "maze/direction.h"
+#include "maze/maze_parameters.h"
+#include "platform/raster/color.h"
+#include "platform/raster/surface.h"
+
+namespace maze {
+
+struct PictureSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// (width + 30) × (height + 30); `parameters` must pass CheckParameters.
+PictureSize PictureSizeFor(const MazeParameters& parameters);
+
+using SeedSource = std::function<std::uint32_t()>;
+using OpeningObserver = std::function<void(const WallOpening&)>;
+
+enum class DrawResult {
+    Done,
+    BadParameters,  // CheckParameters refuses them; nothing was drawn
+    OutOfMemory,    // the carving tables could not be had; only the full grid was drawn
+};
+
+// Draws the maze of `parameters` into the raster selected in `surface`:
+// fills the picture with `windowColor`, draws the full grid in black 15
+// pixels in from the top and left, asks `seed` once for the carving seed,
+// carves, and erases each opened wall in `windowColor` the moment it is
+// reported. `observer`, when given, sees every opening after its wall is
+// erased. Drawing is clipped to the selected raster; the surface's pen is as
+// it was afterwards.
+DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters, platform::ColorRef windowColor,
+                    const SeedSource& seed, const OpeningObserver& observer = {});
+
+} // namespace maze
