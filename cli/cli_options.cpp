@@ -108,7 +108,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         }
         const auto& table = ValueOptions();
         const auto option = std::find_if(table.begin(), table.end(), [&](const ValueOption& o) { return o.name == argument; });
-        if (option == table.end()) return Fail("unknown option '" + argument + "' (see --help)");
+        if (option == table.end()) return Fail(argument + " is not an option (see --help)");
         if (i + 1 == arguments.size()) return Fail(std::string(option->name) + " needs a value");
         const std::string& value = arguments[++i];
         if (!option->read(value, options)) {

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,6 +7,11 @@
 #include "cli/generate.h"
 
 int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write, which is reported and leaves
+    // any existing file alone, instead of killing the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const cli::ParseResult parsed = cli::ParseOptions(arguments);
     if (!parsed.options) {

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "bmpfile/bitmap_image.h"
+#include "maze/maze_picture.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs halvek-cli in `folder` through the shell, so tests can also set
+// limits on it the way a user's shell would.
+CliRun RunCli(const testing_support::TempFolder& folder, const std::string& arguments, const std::string& prefix = "") {
+    const std::string out = folder.File(".out"), err = folder.File(".err");
+    const std::string command = "cd '" + folder.path().string() + "' && " + prefix + " '" HALVEK_CLI "' " + arguments +
+                                " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+}
+
+std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.path())) files.push_back(entry.path().filename().string());
+    return files;
+}
+
+// The bytes the library makes for a maze, to hold the command's file against.
+std::string ExpectedFile(const maze::MazeParameters& p, std::uint32_t seed, int depth, platform::ColorRef window) {
+    const auto size = maze::PictureSizeFor(p);
+    auto raster = *platform::Raster::Create(size.width, size.height, depth);
+    platform::Surface surface(depth);
+    surface.SelectRaster(&raster);
+    maze::DrawMaze(surface, p, window, [seed] { return seed; });
+    const auto encoded = bmp::EncodeBitmap(raster, depth);
+    const auto& image = *encoded.image;
+    std::string bytes(reinterpret_cast<const char*>(image.fileHeader.data()), image.fileHeader.size());
+    bytes.append(reinterpret_cast<const char*>(image.block.data()), image.block.size());
+    return bytes;
+}
+
+} // namespace
+
+TEST(Cli, WithoutOptionsWritesTheDefaultMazeToMazeBmp) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"maze.bmp"});
+    EXPECT_EQ(fs::file_size(folder.File("maze.bmp")), 4243654u);
+}
+
+TEST(Cli, OpeningsAloneArePrintedInCarvingOrderAndNoFileIsWritten) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--cols 3 --rows 2 --seed 1 --openings");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "0 Down\n3 Right\n4 Right\n5 Up\n2 Left\n");
+    EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+TEST(Cli, OutputHoldsTheSamePictureTheLibraryDraws) {
+    struct Case {
+        std::string arguments;
+        maze::MazeParameters p;
+        std::uint32_t seed;
+        int depth;
+        platform::ColorRef window;
+    };
+    const Case cases[] = {
+        {"--width 300 --height 200 --cols 3 --rows 2 --seed 1", {300, 200, 3, 2}, 1, 32, platform::kWhite},
+        {"--width 257 --height 99 --cols 40 --rows 7 --seed 4294967295 --depth 8 --window-color 3366cc",
+         {257, 99, 40, 7}, 4294967295u, 8, platform::Rgb(0x33, 0x66, 0xCC)},
+        {"--seed 7 --depth 16 --cols 13 --rows 11", {1000, 1000, 13, 11}, 7, 16, platform::kWhite},
+        {"--width 0 --height 0 --cols 5 --rows 5 --seed 2 --depth 1", {0, 0, 5, 5}, 2, 1, platform::kWhite},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, c.arguments + " --output out.bmp");
+        ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"out.bmp"}) << c.arguments;
+        EXPECT_TRUE(Slurp(folder.File("out.bmp")) == ExpectedFile(c.p, c.seed, c.depth, c.window)) << c.arguments;
+    }
+}
+
+TEST(Cli, OpeningsAndOutputTogetherDescribeOneMaze) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--width 300 --height 200 --cols 3 --rows 2 --seed 1 --openings --output m.bmp");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "0 Down\n3 Right\n4 Right\n5 Up\n2 Left\n");
+    EXPECT_TRUE(Slurp(folder.File("m.bmp")) == ExpectedFile({300, 200, 3, 2}, 1, 32, platform::kWhite));
+}
+
+TEST(Cli, BadOptionsAreNamedAndTouchNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--cols 0", "--cols"},
+        {"--rows -1", "--rows"},
+        {"--width -5", "--width"},
+        {"--width 2147483618", "--width"},
+        {"--height 12abc", "--height"},
+        {"--height", "--height"},
+        {"--seed 4294967296", "--seed"},
+        {"--seed -1", "--seed"},
+        {"--depth 0", "--depth"},
+        {"--depth 33", "--depth"},
+        {"--window-color FFF", "--window-color"},
+        {"--window-color GGGGGG", "--window-color"},
+        {"--cols 65536 --rows 32768", "--cols and --rows"},
+        {"--output ''", "--output"},
+        {"--frobnicate", "--frobnicate"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        testing_support::TempFolder folder;
+        std::ofstream(folder.File("maze.bmp")) << "mine";
+        const CliRun run = RunCli(folder, arguments + " --openings");
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.err, testing::StartsWith("halvek-cli: " + named)) << arguments;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line: " << run.err;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_EQ(Slurp(folder.File("maze.bmp")), "mine") << arguments;
+    }
+}
+
+TEST(Cli, HelpListsEveryOption) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--width", "--height", "--cols", "--rows", "--seed", "--depth", "--window-color",
+                               "--output", "--openings", "--help"}) {
+        EXPECT_THAT(run.out, testing::HasSubstr(option));
+    }
+    EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+TEST(Cli, AnUnwritableFileIsReportedWithPathAndReason) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--output no/such/folder/m.bmp");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, testing::HasSubstr("no/such/folder/m.bmp"));
+    EXPECT_THAT(run.err, testing::HasSubstr("No such file or directory"));
+    EXPECT_TRUE(FilesIn(folder).empty());
+}
+
+TEST(Cli, AWriteCutShortKeepsTheExistingFile) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.File("maze.bmp")) << "yesterday's maze";
+    // The shell's file-size limit (in 512-byte blocks) stops the write part way.
+    const CliRun run = RunCli(folder, "", "ulimit -f 16 &&");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_THAT(run.err, testing::HasSubstr("maze.bmp"));
+    EXPECT_EQ(Slurp(folder.File("maze.bmp")), "yesterday's maze");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"maze.bmp"});
+}
+
+TEST(Cli, PicturesTooLargeForMemoryOrFormatFailCleanly) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--width 2147483617 --height 2147483617 --cols 1 --rows 1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, testing::HasSubstr("memory"));
+    EXPECT_TRUE(FilesIn(folder).empty());
+}
