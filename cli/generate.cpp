@@ -70,10 +70,6 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors) {
     if (options.openings && !options.output) return PrintOpeningsOnly(options, out, errors);
 
     const auto& p = options.parameters;
-    if (const auto problem = maze::CheckParameters(p); problem != maze::ParameterError::None) {
-        std::fprintf(errors, "halvek-cli: %s\n", maze::DescribeError(problem).c_str());
-        return 2;
-    }
     const maze::PictureSize size = maze::PictureSizeFor(p);
     auto raster = platform::Raster::Create(size.width, size.height, options.depth);
     if (!raster) {

@@ -6,7 +6,7 @@
 
 namespace cli {
 
-// Makes the maze `options` describe and writes what they ask for: the
+// Makes the maze `options` (as ParseOptions accepts them) describe and writes what they ask for: the
 // openings to `out`, the picture to its file. Problems go to `errors` as
 // one English line. Returns the exit status: 0 done, 1 the picture could not
 // be made or written.
