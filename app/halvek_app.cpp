@@ -1,0 +1,145 @@
+#include "app/halvek_app.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+
+#include "app/about_dlg.h"
+#include "docview/halvek_doc.h"
+#include "docview/halvek_view.h"
+#include "frame/main_frame.h"
+#include "platform/framework/command_ids.h"
+#include "platform/framework/display_info.h"
+#include "platform/framework/framework_strings.h"
+#include "platform/framework/prompts.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+namespace {
+
+constexpr const char* kRegistryKey = "应用程序向导生成的本地应用程序";
+constexpr const char* kRecentFileSection = "Recent File List";
+constexpr int kRecentFileCount = 4;
+
+} // namespace
+
+const platform::CommandEntry<CHalvekApp> CHalvekApp::kCommands[] = {
+    {.first = platform::kIdAppAbout, .last = platform::kIdAppAbout, .run = &CHalvekApp::OnAbout},
+    {.first = platform::kIdFileNew, .last = platform::kIdFileNew, .run = &CHalvekApp::OnFileNew},
+    {.first = platform::kIdFilePrintSetup, .last = platform::kIdFilePrintSetup, .run = &CHalvekApp::OnFilePrintSetup},
+    {.first = platform::kIdAppExit, .last = platform::kIdAppExit, .run = &CHalvekApp::OnAppExit},
+    {.first = platform::kIdFileMruFirst,
+     .last = platform::kIdFileMruLast,
+     .runWithId = &CHalvekApp::OnOpenRecentFile,
+     .update = &CHalvekApp::OnUpdateRecentFile},
+};
+
+CHalvekApp::CHalvekApp()
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      recentFiles_(QString::fromLatin1(kRecentFileSection), kRecentFileCount) {}
+
+CHalvekApp::~CHalvekApp() {
+    // The view, inside the frame, detaches from the document as it goes.
+    frame_.reset();
+    document_.reset();
+}
+
+bool CHalvekApp::InitInstance(const QStringList& arguments) {
+    platform::CaptureSystemColors();
+    QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
+    QCoreApplication::setApplicationName(res::LoadString(res::kIdsAppTitle));
+    recentFiles_.ReadList();
+    if (!CreateDocumentAndFrame()) {
+        exitCode_ = 1;
+        return false;
+    }
+    if (!ProcessShellCommand(ParseCommandLine(arguments))) return false;
+    frame_->show();
+    return true;
+}
+
+bool CHalvekApp::CreateDocumentAndFrame() {
+    document_ = std::make_unique<CHalvekDoc>(this);
+    frame_ = std::make_unique<CMainFrame>(*this);
+    if (!frame_->LoadFrame()) return false;
+    view_ = new CHalvekView;
+    view_->SetPrinter(printer_.get());
+    view_->SetDocument(document_.get());
+    frame_->SetView(view_);
+    return true;
+}
+
+bool CHalvekApp::ProcessShellCommand(const CommandLineInfo& info) {
+    switch (info.command) {
+    case CommandLineInfo::ShellCommand::FileNew: OnFileNew(); return true;
+    case CommandLineInfo::ShellCommand::FileOpen:
+        if (OpenDocumentFile(info.fileName)) return true;
+        exitCode_ = 1;
+        return false;
+    case CommandLineInfo::ShellCommand::FilePrint: break;
+    }
+    OnFileNew();
+    const bool printed = OpenDocumentFile(info.fileName) && frame_->RouteCommand(platform::kIdFilePrintDirect);
+    exitCode_ = printed && view_->LastPrintSucceeded() ? 0 : 1;
+    return false;
+}
+
+bool CHalvekApp::OpenDocumentFile(const QString& path) {
+    if (!document_->OnOpenDocument(path)) {
+        platform::Prompts::Current().Message(MainWindow(), QString::fromUtf8(platform::strings::kOpenFailed),
+                                             platform::MessageIcon::Warning);
+        return false;
+    }
+    document_->SetPathName(path);
+    view_->OnInitialUpdate();
+    return true;
+}
+
+QWidget* CHalvekApp::MainWindow() { return frame_.get(); }
+
+QString CHalvekApp::DocString(platform::DocStringField field) const {
+    return platform::DocStringFieldOf(res::LoadString(res::kIdrMainFrame), field);
+}
+
+void CHalvekApp::AddToRecentFileList(const QString& path) {
+    recentFiles_.Add(path);
+    recentFiles_.WriteList();
+}
+
+void CHalvekApp::OnDocumentTitleChanged() {
+    if (frame_ && document_) frame_->OnUpdateFrameTitle(document_->GetTitle());
+}
+
+void CHalvekApp::OnAbout() {
+    CAboutDlg dialog(MainWindow());
+    dialog.DoModal();
+}
+
+void CHalvekApp::OnFileNew() {
+    document_->SetTitle(DocString(platform::DocStringField::DocName));
+    document_->OnNewDocument();
+    view_->OnInitialUpdate();
+}
+
+void CHalvekApp::OnFilePrintSetup() { platform::Prompts::Current().AskPrintSetup(MainWindow(), *printer_); }
+
+void CHalvekApp::OnAppExit() { frame_->close(); }
+
+void CHalvekApp::OnOpenRecentFile(platform::CommandId id) {
+    const int index = id - platform::kIdFileMruFirst;
+    if (index >= recentFiles_.paths().size()) return;
+    if (OpenDocumentFile(recentFiles_.paths()[index])) return;
+    recentFiles_.Remove(index);
+    recentFiles_.WriteList();
+}
+
+void CHalvekApp::OnUpdateRecentFile(platform::CmdUI& ui) {
+    ui.enabled = ui.id - platform::kIdFileMruFirst < recentFiles_.paths().size();
+}
+
+bool CHalvekApp::OnCommand(platform::CommandId id) {
+    return platform::DispatchCommand<CHalvekApp>(*this, kCommands, id) || platform::CommandTarget::OnCommand(id);
+}
+
+bool CHalvekApp::OnUpdateCommand(platform::CmdUI& ui) {
+    return platform::DispatchUpdate<CHalvekApp>(*this, kCommands, ui) || platform::CommandTarget::OnUpdateCommand(ui);
+}

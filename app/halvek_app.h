@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "app/command_line_info.h"
+#include "platform/framework/command_target.h"
+#include "platform/framework/document_host.h"
+#include "platform/framework/recent_file_list.h"
+
+class CHalvekDoc;
+class CHalvekView;
+class CMainFrame;
+class QPrinter;
+
+// The application: names the settings store, makes the document, the main
+// frame and the view, carries out the command line and answers the
+// application's commands. Needs a QApplication to exist.
+class CHalvekApp : public platform::CommandTarget, public platform::DocumentHost {
+public:
+    CHalvekApp();
+    ~CHalvekApp() override;
+
+    // Starts the program. False when it is to end at once; ExitCode then
+    // says whether that is a failure.
+    bool InitInstance(const QStringList& arguments);
+    int ExitCode() const { return exitCode_; }
+
+    std::uint32_t m_nApplicationLook = 0;
+    bool m_bHighColorImages = true;
+
+    CHalvekDoc* GetDocument() const { return document_.get(); }
+    CMainFrame* GetMainFrame() const { return frame_.get(); }
+    CHalvekView* GetView() const { return view_; }
+    platform::RecentFileList& recentFiles() { return recentFiles_; }
+    QPrinter& printer() { return *printer_; }
+
+    // Opens `path` for the document: reads nothing, takes its path and
+    // name. False, after "打开文档失败。", when it cannot be opened.
+    bool OpenDocumentFile(const QString& path);
+
+    QWidget* MainWindow() override;
+    QString DocString(platform::DocStringField field) const override;
+    void AddToRecentFileList(const QString& path) override;
+    void OnDocumentTitleChanged() override;
+
+    bool OnCommand(platform::CommandId id) override;
+    bool OnUpdateCommand(platform::CmdUI& ui) override;
+
+protected:
+    void OnAbout();
+    void OnFileNew();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnOpenRecentFile(platform::CommandId id);
+    void OnUpdateRecentFile(platform::CmdUI& ui);
+
+private:
+    bool CreateDocumentAndFrame();
+    bool ProcessShellCommand(const CommandLineInfo& info);
+
+    static const platform::CommandEntry<CHalvekApp> kCommands[];
+
+    std::unique_ptr<QPrinter> printer_;
+    platform::RecentFileList recentFiles_;
+    std::unique_ptr<CHalvekDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+    CHalvekView* view_ = nullptr;
+    int exitCode_ = 0;
+};

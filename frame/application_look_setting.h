@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// The stored application look: the value "ApplicationLook" of the settings
+// section "Workspace", a look's command number.
+inline constexpr std::uint32_t kDefaultApplicationLook = 214;
+
+// The stored look, or kDefaultApplicationLook when none is stored.
+std::uint32_t ReadApplicationLook();
+void WriteApplicationLook(std::uint32_t look);

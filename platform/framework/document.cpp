@@ -1,0 +1,89 @@
+#include "platform/framework/document.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/framework/command_ids.h"
+#include "platform/framework/framework_strings.h"
+#include "platform/framework/prompts.h"
+
+namespace platform {
+
+const CommandEntry<Document> Document::kCommands[] = {
+    {.first = kIdFileSave, .last = kIdFileSave, .run = &Document::OnFileSave},
+    {.first = kIdFileSaveAs, .last = kIdFileSaveAs, .run = &Document::OnFileSaveAs},
+};
+
+Document::Document(DocumentHost* host) : host_(host) {}
+
+void Document::SetTitle(const QString& title) {
+    title_ = title;
+    if (host_ != nullptr) host_->OnDocumentTitleChanged();
+}
+
+void Document::SetPathName(const QString& path, bool addToRecent) {
+    pathName_ = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(path).fileName());
+    if (addToRecent && host_ != nullptr) host_->AddToRecentFileList(pathName_);
+}
+
+void Document::AddView(ScrollView* view) { views_.push_back(view); }
+
+void Document::RemoveView(ScrollView* view) { std::erase(views_, view); }
+
+bool Document::OnNewDocument() {
+    pathName_.clear();
+    return true;
+}
+
+bool Document::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+bool Document::OnSaveDocument(const QString& /*path*/) { return false; }
+
+QString Document::ProposedSavePath() const {
+    if (!pathName_.isEmpty()) return pathName_;
+    const QString extension = host_ != nullptr ? host_->DocString(DocStringField::FilterExt) : QString();
+    if (extension.isEmpty() || title_.endsWith(extension, Qt::CaseInsensitive)) return title_;
+    return title_ + extension;
+}
+
+bool Document::DoSave(const QString& path) {
+    if (!IsReadyToSave()) return false;
+    QString target = path;
+    if (target.isEmpty()) {
+        const QString filterName = host_ != nullptr ? host_->DocString(DocStringField::FilterName) : QString();
+        const QString extension = host_ != nullptr ? host_->DocString(DocStringField::FilterExt) : QString();
+        SaveRequest request{QString::fromUtf8(strings::kSaveAsTitle), {}, extension.mid(1), ProposedSavePath()};
+        if (!filterName.isEmpty()) request.filters.append(filterName);
+        request.filters.append(QString::fromUtf8(strings::kAllFilesFilter));
+        target = Prompts::Current().AskSavePath(host_ != nullptr ? host_->MainWindow() : nullptr, request);
+        if (target.isEmpty()) return false;
+    }
+    if (!OnSaveDocument(target)) return false;
+    SetPathName(target);
+    return true;
+}
+
+bool Document::DoFileSave() {
+    const QFileInfo file(pathName_);
+    if (pathName_.isEmpty() || !file.exists() || !file.isWritable()) return DoSave(QString());
+    return DoSave(pathName_);
+}
+
+void Document::OnFileSave() { DoFileSave(); }
+
+void Document::OnFileSaveAs() { DoSave(QString()); }
+
+bool Document::OnCommand(CommandId id) {
+    return DispatchCommand<Document>(*this, kCommands, id) || CommandTarget::OnCommand(id);
+}
+
+bool Document::OnUpdateCommand(CmdUI& ui) {
+    return DispatchUpdate<Document>(*this, kCommands, ui) || CommandTarget::OnUpdateCommand(ui);
+}
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <span>
+#include <vector>
+
+#include "platform/framework/command_target.h"
+#include "platform/framework/document_host.h"
+
+namespace platform {
+
+class ScrollView;
+
+// A document with a title, the path of its file and the views that show
+// it. It answers Save (57603) and Save As (57604): the derived class writes
+// the file in OnSaveDocument, and the document takes the path only when
+// that succeeds.
+class Document : public CommandTarget {
+public:
+    explicit Document(DocumentHost* host = nullptr);
+
+    void SetHost(DocumentHost* host) { host_ = host; }
+    DocumentHost* host() const { return host_; }
+
+    const QString& GetTitle() const { return title_; }
+    void SetTitle(const QString& title);
+    const QString& GetPathName() const { return pathName_; }
+    // Takes `path` and its file name as the title; when `addToRecent`, the
+    // path also enters the recent-file list.
+    void SetPathName(const QString& path, bool addToRecent = true);
+
+    void AddView(ScrollView* view);
+    void RemoveView(ScrollView* view);
+    std::span<ScrollView* const> views() const { return views_; }
+
+    // Clears the path; the derived class adds emptying its contents.
+    virtual bool OnNewDocument();
+    // Opens `path` for reading; false when it cannot be opened.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the document to `path`; true only when every byte is written.
+    virtual bool OnSaveDocument(const QString& path);
+    // Asked before the save dialog: false stops the save (the derived class
+    // says why).
+    virtual bool IsReadyToSave() { return true; }
+
+    // Saves at `path`, or asks for a path when it is empty. False when the
+    // user cancels or the writing fails; the document then keeps its path.
+    bool DoSave(const QString& path);
+    // Save: at the document's path when it names an existing writable file,
+    // else as Save As.
+    bool DoFileSave();
+
+    bool OnCommand(CommandId id) override;
+    bool OnUpdateCommand(CmdUI& ui) override;
+
+protected:
+    void OnFileSave();
+    void OnFileSaveAs();
+
+private:
+    QString ProposedSavePath() const;
+
+    static const CommandEntry<Document> kCommands[];
+
+    DocumentHost* host_;
+    QString title_;
+    QString pathName_;
+    std::vector<ScrollView*> views_;
+};
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/framework/print_preview_pane.h"
+
+#include <QAction>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/framework/command_ids.h"
+#include "platform/framework/print_job.h"
+#include "platform/framework/prompt_string.h"
+
+namespace platform {
+
+PrintPreviewPane::PrintPreviewPane(ScrollView& view, QPrinter& printer, const StringLookup& strings, QWidget* parent)
+    : QWidget(parent), view_(view), bar_(new QToolBar(this)), preview_(new QPrintPreviewWidget(&printer, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar_);
+    layout->addWidget(preview_, 1);
+    bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (CommandId id = kIdPreviewClose; id <= kIdPreviewZoomOut; ++id) AddCommand(id, strings);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
+        PrintOnePage(view_, *target);
+    });
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewPane::UpdateButtons);
+    preview_->fitInView();
+}
+
+void PrintPreviewPane::AddCommand(CommandId id, const StringLookup& strings) {
+    const PromptString text = SplitPromptString(strings(id));
+    auto* action = bar_->addAction(text.tooltip);
+    action->setData(id);
+    action->setStatusTip(text.prompt);
+    action->setToolTip(QString(text.tooltip).remove(QLatin1Char('&')));
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+}
+
+bool PrintPreviewPane::RunCommand(CommandId id) {
+    switch (id) {
+    case kIdPreviewClose: if (onClose) onClose(); return true;
+    case kIdPreviewPrint: if (onPrint) onPrint(); return true;
+    case kIdPreviewNumPage:
+        preview_->setViewMode(preview_->viewMode() == QPrintPreviewWidget::SinglePageView
+                                  ? QPrintPreviewWidget::FacingPagesView
+                                  : QPrintPreviewWidget::SinglePageView);
+        return true;
+    case kIdPreviewNext: preview_->setCurrentPage(preview_->currentPage() + 1); return true;
+    case kIdPreviewPrev: preview_->setCurrentPage(preview_->currentPage() - 1); return true;
+    case kIdPreviewZoomIn: preview_->zoomIn(); return true;
+    case kIdPreviewZoomOut: preview_->zoomOut(); return true;
+    default: return false;
+    }
+}
+
+void PrintPreviewPane::UpdateButtons() {
+    for (QAction* action : bar_->actions()) {
+        const auto id = static_cast<CommandId>(action->data().toUInt());
+        if (id == kIdPreviewNext) action->setEnabled(preview_->currentPage() < preview_->pageCount());
+        if (id == kIdPreviewPrev) action->setEnabled(preview_->currentPage() > 1);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/framework/command_target.h"
+
+class QPrinter;
+class QPrintPreviewWidget;
+class QToolBar;
+
+namespace platform {
+
+class ScrollView;
+
+// Print preview of one view: the pages as PrintOnePage makes them, under a
+// bar of its own with the preview commands (58112 to 58118), each labelled
+// with its prompt string's tooltip part and prompting with its first part.
+class PrintPreviewPane : public QWidget {
+public:
+    using StringLookup = std::function<QString(unsigned id)>;
+
+    PrintPreviewPane(ScrollView& view, QPrinter& printer, const StringLookup& strings, QWidget* parent = nullptr);
+
+    // Called by the close command; the host ends the preview.
+    std::function<void()> onClose;
+    // Called by the print command, after which the host ends the preview.
+    std::function<void()> onPrint;
+
+    QToolBar* bar() const { return bar_; }
+    QPrintPreviewWidget* preview() const { return preview_; }
+    // Runs one of the preview commands; false for another number.
+    bool RunCommand(CommandId id);
+
+private:
+    void AddCommand(CommandId id, const StringLookup& strings);
+    void UpdateButtons();
+
+    ScrollView& view_;
+    QToolBar* bar_;
+    QPrintPreviewWidget* preview_;
+};
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/framework/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+namespace {
+
+Prompts* installed = nullptr;
+
+QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void Prompts::Message(QWidget* parent, const QString& text, MessageIcon icon) {
+    QMessageBox box(ToBoxIcon(icon), QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString Prompts::AskSavePath(QWidget* parent, const SaveRequest& request) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool Prompts::AskPrint(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Prompts::AskPrintSetup(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+Prompts& Prompts::Current() {
+    static Prompts qtDialogs;
+    return installed != nullptr ? *installed : qtDialogs;
+}
+
+Prompts* Prompts::Install(Prompts* prompts) {
+    Prompts* previous = installed;
+    installed = prompts;
+    return previous;
+}
+
+} // namespace platform

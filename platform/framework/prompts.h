@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+// What the save dialog is asked: its title, the filters (the first one
+// selected), the default extension without a dot and the proposed name.
+struct SaveRequest {
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+    QString proposedPath;
+};
+
+enum class MessageIcon { None, Information, Warning, Error };
+
+// Every modal question the framework asks the user goes through here, so
+// tests can answer in place of the user. The default answers with Qt's
+// dialogs; Install swaps in another for as long as the caller keeps it.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A message box with an OK button and the application's name as caption.
+    virtual void Message(QWidget* parent, const QString& text, MessageIcon icon);
+    // The chosen path, or empty when the user cancels. Replacing an existing
+    // file has been confirmed when a path comes back.
+    virtual QString AskSavePath(QWidget* parent, const SaveRequest& request);
+    // The print dialog; false when the user cancels.
+    virtual bool AskPrint(QWidget* parent, QPrinter& printer);
+    // The printer set-up dialog; false when the user cancels.
+    virtual bool AskPrintSetup(QWidget* parent, QPrinter& printer);
+
+    static Prompts& Current();
+    // Makes `prompts` the current one (null restores Qt's dialogs) and
+    // returns the one it replaces.
+    static Prompts* Install(Prompts* prompts);
+};
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "res/menus.h"
+
+#include "res/resource_ids.h"
+
+namespace res {
+namespace {
+
+using Item = platform::MenuItemTemplate;
+using Kind = platform::MenuItemTemplate::Kind;
+
+constexpr Item Command(const char* text, CommandId id) { return {Kind::Item, text, id, false, {}}; }
+constexpr Item Grayed(const char* text, CommandId id) { return {Kind::Item, text, id, true, {}}; }
+constexpr Item Separator() { return {Kind::Separator, "", 0, false, {}}; }
+constexpr Item Popup(const char* text, std::span<const Item> items) { return {Kind::Popup, text, 0, false, items}; }
+
+constexpr Item kFileMenu[] = {
+    Command("生成新迷宫(&O)...\tCtrl+O", platform::kIdFileOpen),
+    Command("保存(&S)\tCtrl+S", platform::kIdFileSave),
+    Command("另存为(&A)...", platform::kIdFileSaveAs),
+    Separator(),
+    Command("打印(&P)...\tCtrl+P", platform::kIdFilePrint),
+    Command("打印预览(&V)", platform::kIdFilePrintPreview),
+    Command("打印设置(&R)...", platform::kIdFilePrintSetup),
+    Separator(),
+    Grayed("最近的文件", platform::kIdFileMruFirst),
+    Separator(),
+    Command("退出(&X)", platform::kIdAppExit),
+};
+
+constexpr Item kBarsMenu[] = {
+    Command("<占位符>", platform::kIdViewToolBar),
+};
+
+constexpr Item kOffice2007Menu[] = {
+    Command("蓝色样式(&B)", kIdViewAppLookOff2007Blue),
+    Command("黑色样式(&L)", kIdViewAppLookOff2007Black),
+    Command("银色样式(&S)", kIdViewAppLookOff2007Silver),
+    Command("水绿色样式(&A)", kIdViewAppLookOff2007Aqua),
+};
+
+constexpr Item kLookMenu[] = {
+    Command("Windows 2000(&2)", kIdViewAppLookWin2000),
+    Command("Office XP(&X)", kIdViewAppLookOffXp),
+    Command("Windows XP(&W)", kIdViewAppLookWinXp),
+    Command("Office 2003(&3)", kIdViewAppLookOff2003),
+    Command("Visual Studio.NET 2005(&5)", kIdViewAppLookVs2005),
+    Popup("Office 2007(&7)", kOffice2007Menu),
+};
+
+constexpr Item kViewMenu[] = {
+    Popup("工具栏和停靠窗口(&T)", kBarsMenu),
+    Command("状态栏(&S)", platform::kIdViewStatusBar),
+    Popup("应用程序外观(&A)", kLookMenu),
+};
+
+constexpr Item kHelpMenu[] = {
+    Command("关于 Halvek(&A)...", platform::kIdAppAbout),
+};
+
+constexpr Item kMainMenu[] = {
+    Popup("文件(&F)", kFileMenu),
+    Popup("视图(&V)", kViewMenu),
+    Popup("帮助(&H)", kHelpMenu),
+};
+
+constexpr Item kEditItems[] = {
+    Command("剪切(&T)\tCtrl+X", platform::kIdEditCut),
+    Command("复制(&C)\tCtrl+C", platform::kIdEditCopy),
+    Command("粘贴(&P)\tCtrl+V", platform::kIdEditPaste),
+};
+
+constexpr Item kEditPopup[] = {
+    Popup("编辑", kEditItems),
+};
+
+} // namespace
+
+platform::MenuTemplate MainMenu() { return {kIdrMainFrame, kMainMenu}; }
+
+platform::MenuTemplate EditPopupMenu() { return {kIdrPopupEdit, kEditPopup}; }
+
+} // namespace res

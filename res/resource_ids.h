@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/framework/command_ids.h"
+
+// The system's own resource and command numbers; the framework's standard
+// numbers are in platform/framework/command_ids.h.
+namespace res {
+
+using platform::CommandId;
+
+inline constexpr int kIdrMainFrame = 128;      // menu, accelerators, tool bar, icon, document string
+inline constexpr int kIdrToolBar256 = 129;     // the high-colour tool bar
+inline constexpr int kIdrPopupEdit = 119;      // the edit context menu
+inline constexpr int kIddAboutBox = 100;
+inline constexpr int kIddSetup = 313;
+
+inline constexpr CommandId kIdViewCustomize = 126;
+inline constexpr CommandId kIdViewAppLookWin2000 = 210;
+inline constexpr CommandId kIdViewAppLookOffXp = 211;
+inline constexpr CommandId kIdViewAppLookWinXp = 212;
+inline constexpr CommandId kIdViewAppLookOff2003 = 213;
+inline constexpr CommandId kIdViewAppLookVs2005 = 214;
+inline constexpr CommandId kIdViewAppLookOff2007Blue = 215;
+inline constexpr CommandId kIdViewAppLookOff2007Black = 216;
+inline constexpr CommandId kIdViewAppLookOff2007Silver = 217;
+inline constexpr CommandId kIdViewAppLookOff2007Aqua = 218;
+
+// Strings.
+inline constexpr unsigned kIdpOleInitFailed = 100;
+inline constexpr unsigned kIdpSocketsInitFailed = 104;
+inline constexpr unsigned kIdsToolbarStandard = 124;
+inline constexpr unsigned kIdsToolbarCustomize = 125;
+inline constexpr unsigned kIdsEditMenu = 306;
+inline constexpr unsigned kIdsAppTitle = 57344;
+inline constexpr unsigned kIdsIdleMessage = 57345;
+
+// Controls of the parameters dialog.
+inline constexpr int kIdcEditWidth = 1006;
+inline constexpr int kIdcEditHeight = 1007;
+inline constexpr int kIdcEditCols = 1008;
+inline constexpr int kIdcEditRows = 1009;
+
+} // namespace res
