@@ -1,0 +1,123 @@
+#include "platform/user_images/user_images.h"
+
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+QRgb CellColour(int index) {
+    return QColor::fromHsv((index * 47) % 360, 200, 220).rgb();
+}
+
+// A bitmap file of `width` x `height` pixels whose 16-pixel cells are each
+// filled with CellColour(cell).
+QByteArray StripBmp(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            image.setPixel(x, y, CellColour(x / kUserImageSide));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray PaddedTo(QByteArray bytes, qint64 size) {
+    bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
+}
+
+std::string WriteFile(const testing_support::TempFolder& folder, const QByteArray& bytes) {
+    const std::string path = folder.File("UserImages.bmp");
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    return path;
+}
+
+TEST(ReadUserImageStrip, SplitsTheStripIntoImagesLeftToRight) {
+    const QList<QImage> images = ReadUserImageStrip(StripBmp(64, 16));
+    ASSERT_EQ(images.size(), 4);
+    for (int i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].size(), QSize(16, 16));
+        EXPECT_EQ(images[i].pixel(0, 0), CellColour(i)) << i;
+        EXPECT_EQ(images[i].pixel(15, 15), CellColour(i)) << i;
+    }
+    EXPECT_EQ(ReadUserImageStrip(StripBmp(16, 16)).size(), 1);
+}
+
+TEST(ReadUserImageStrip, RefusesWhatIsNotAStripOf16x16Bitmaps) {
+    const QByteArray valid = StripBmp(64, 16);
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    QImage(64, 16, QImage::Format_RGB32).save(&pngBuffer, "PNG");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"garbage", QByteArray(4000, '\x5a')},
+        {"header cut short", valid.left(10)},
+        {"info header cut short", valid.left(30)},
+        {"pixel data cut short", valid.left(valid.size() / 2)},
+        {"height 32", StripBmp(64, 32)},
+        {"height 15", StripBmp(64, 15)},
+        {"width not a multiple of 16", StripBmp(40, 16)},
+        {"not a bitmap", png},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ReadUserImageStrip(c.bytes).isEmpty()) << c.name;
+    }
+}
+
+TEST(LoadUserImages, AcceptsAFileOfExactlyTheLimit) {
+    const testing_support::TempFolder folder;
+    const QByteArray bytes = PaddedTo(StripBmp(64, 16), kUserImagesMaxFileBytes);
+    ASSERT_EQ(bytes.size(), 819200);
+    const QList<QImage> images = LoadUserImages(QString::fromStdString(WriteFile(folder, bytes)));
+    ASSERT_EQ(images.size(), 4);
+    EXPECT_EQ(images[3].pixel(8, 8), CellColour(3));
+}
+
+TEST(LoadUserImages, IgnoresAFileOneByteOverTheLimit) {
+    const testing_support::TempFolder folder;
+    const QByteArray bytes = PaddedTo(StripBmp(64, 16), kUserImagesMaxFileBytes + 1);
+    EXPECT_TRUE(LoadUserImages(QString::fromStdString(WriteFile(folder, bytes))).isEmpty());
+}
+
+TEST(LoadUserImages, MissingOrSpecialPathsGiveNoImages) {
+    const testing_support::TempFolder folder;
+    const std::string fifo = folder.File("pipe.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {folder.File("absent.bmp"), folder.path().string(), fifo,
+                                    std::string("/dev/zero"), std::string()}) {
+        EXPECT_TRUE(LoadUserImages(QString::fromStdString(path)).isEmpty()) << path;
+    }
+}
+
+TEST(LoadUserImages, ReadsTheFileAtARelativePath) {
+    const testing_support::TempFolder folder;
+    WriteFile(folder, StripBmp(32, 16));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const QList<QImage> images = LoadUserImages(QStringLiteral("./UserImages.bmp"));
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(images.size(), 2);
+}
+
+} // namespace
+} // namespace platform
