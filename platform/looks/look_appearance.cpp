@@ -50,13 +50,13 @@ constexpr LookColours kOffice2003{
 
 // Warm grey-beige bars and frame, pale blue hover boxes.
 constexpr LookColours kVS2005{
-    .window = "#E5E2D8", .face = "#ECE9D8", .text = "#000000", .disabledText = "#ACA899",
+    .window = "#D8D3C2", .face = "#ECE9D8", .text = "#000000", .disabledText = "#ACA899",
     .highlight = "#316AC5", .highlightText = "#FFFFFF",
-    .menuBarTop = "#FBFAF6", .menuBarBottom = "#E3E0D5", .menuBarText = "#000000",
-    .barTop = "#FAF9F5", .barBottom = "#D4CFC0", .barBorder = "#B5B0A0", .grip = "#8E8A7C",
+    .menuBarTop = "#FBFAF7", .menuBarBottom = "#DCD7C6", .menuBarText = "#000000",
+    .barTop = "#FDFCFA", .barBottom = "#CCC5AF", .barBorder = "#ADA791", .grip = "#8E8A7C",
     .barRadius = "2px",
-    .statusTop = "#EFEDE6", .statusBottom = "#D9D5C9", .statusText = "#000000",
-    .menuBack = "#FCFCF9", .menuGutter = "#EBE8DF", .menuBorder = "#8A867A", .menuText = "#000000",
+    .statusTop = "#EEEBE2", .statusBottom = "#D0CAB7", .statusText = "#000000",
+    .menuBack = "#FCFCF9", .menuGutter = "#E6E2D5", .menuBorder = "#8A867A", .menuText = "#000000",
     .hoverTop = "#C1D2EE", .hoverBottom = "#C1D2EE", .hoverBorder = "#316AC5", .hoverText = "#000000",
     .pressedTop = "#98B5E2", .pressedBottom = "#98B5E2", .buttonRadius = "0px",
     .tipTop = "#FFFFE1", .tipBottom = "#FFFFE1", .tipBorder = "#767676", .tipText = "#000000",
@@ -65,12 +65,12 @@ constexpr LookColours kVS2005{
 // The Office 2007 family: rounded boxes, gold hover gradients and pale
 // tool-tips; the frame and bar colours follow the colour style.
 constexpr LookColours kOffice2007Blue{
-    .window = "#BFDBFF", .face = "#DFE9F5", .text = "#15428B", .disabledText = "#8D8D8D",
+    .window = "#A8C8F0", .face = "#DFE9F5", .text = "#15428B", .disabledText = "#8D8D8D",
     .highlight = "#3399FF", .highlightText = "#FFFFFF",
-    .menuBarTop = "#E3EFFF", .menuBarBottom = "#C4DDFF", .menuBarText = "#15428B",
-    .barTop = "#E7F1FF", .barBottom = "#A9C9F2", .barBorder = "#6593CF", .grip = "#6F9DD9",
+    .menuBarTop = "#DCE9FB", .menuBarBottom = "#B6D2F7", .menuBarText = "#15428B",
+    .barTop = "#E8F1FD", .barBottom = "#9DBFEB", .barBorder = "#6593CF", .grip = "#6F9DD9",
     .barRadius = "3px",
-    .statusTop = "#DCE9FA", .statusBottom = "#B3CDF0", .statusText = "#15428B",
+    .statusTop = "#D6E5F9", .statusBottom = "#A8C6EE", .statusText = "#15428B",
     .menuBack = "#FAFAFA", .menuGutter = "#E9EEF5", .menuBorder = "#979797", .menuText = "#000000",
     .hoverTop = "#FFF9E3", .hoverBottom = "#FFD65C", .hoverBorder = "#DBB15E", .hoverText = "#000000",
     .pressedTop = "#FDBD68", .pressedBottom = "#FFE09E", .buttonRadius = "3px",
@@ -91,12 +91,12 @@ constexpr LookColours kOffice2007Black{
 };
 
 constexpr LookColours kOffice2007Silver{
-    .window = "#D0D4DD", .face = "#E7EAEE", .text = "#2F2F2F", .disabledText = "#8D8D8D",
+    .window = "#C4CAD5", .face = "#E7EAEE", .text = "#2F2F2F", .disabledText = "#8D8D8D",
     .highlight = "#3399FF", .highlightText = "#FFFFFF",
-    .menuBarTop = "#F5F6F8", .menuBarBottom = "#D6DAE1", .menuBarText = "#2F2F2F",
-    .barTop = "#F8F9FA", .barBottom = "#C2C7CF", .barBorder = "#8E939C", .grip = "#7C818A",
+    .menuBarTop = "#F4F5F8", .menuBarBottom = "#CBD1DB", .menuBarText = "#2F2F2F",
+    .barTop = "#F9FAFB", .barBottom = "#B8BFCC", .barBorder = "#8E939C", .grip = "#7C818A",
     .barRadius = "3px",
-    .statusTop = "#E9ECF0", .statusBottom = "#C3C8D0", .statusText = "#2F2F2F",
+    .statusTop = "#E6E9EE", .statusBottom = "#BAC0CB", .statusText = "#2F2F2F",
     .menuBack = "#FAFAFA", .menuGutter = "#EEF0F3", .menuBorder = "#8E939C", .menuText = "#000000",
     .hoverTop = "#FFF9E3", .hoverBottom = "#FFD65C", .hoverBorder = "#DBB15E", .hoverText = "#000000",
     .pressedTop = "#FDBD68", .pressedBottom = "#FFE09E", .buttonRadius = "3px",
@@ -104,12 +104,12 @@ constexpr LookColours kOffice2007Silver{
 };
 
 constexpr LookColours kOffice2007Aqua{
-    .window = "#B8D3D7", .face = "#DCEBEE", .text = "#1D4F58", .disabledText = "#8D8D8D",
+    .window = "#A9CACF", .face = "#DCEBEE", .text = "#1D4F58", .disabledText = "#8D8D8D",
     .highlight = "#3399FF", .highlightText = "#FFFFFF",
-    .menuBarTop = "#EAF4F5", .menuBarBottom = "#BED7DB", .menuBarText = "#1D4F58",
-    .barTop = "#F0F8F9", .barBottom = "#A3C6CC", .barBorder = "#6B9CA3", .grip = "#5D9199",
+    .menuBarTop = "#E6F2F3", .menuBarBottom = "#B2D1D6", .menuBarText = "#1D4F58",
+    .barTop = "#EEF7F8", .barBottom = "#96C0C7", .barBorder = "#6B9CA3", .grip = "#5D9199",
     .barRadius = "3px",
-    .statusTop = "#DDEDEF", .statusBottom = "#A9CACF", .statusText = "#1D4F58",
+    .statusTop = "#D8EBEE", .statusBottom = "#9FC4CA", .statusText = "#1D4F58",
     .menuBack = "#FAFCFC", .menuGutter = "#E3EFF1", .menuBorder = "#7CA3A9", .menuText = "#000000",
     .hoverTop = "#FFF9E3", .hoverBottom = "#FFD65C", .hoverBorder = "#DBB15E", .hoverText = "#000000",
     .pressedTop = "#FDBD68", .pressedBottom = "#FFE09E", .buttonRadius = "3px",

@@ -45,7 +45,6 @@ QMenu::item:selected {
     padding-left: 31px; color: @hoverText@;
 }
 QMenu::item:disabled { color: @disabledText@; }
-QMenu::indicator { width: 13px; height: 13px; left: -27px; }
 QMenu::right-arrow { width: 8px; height: 8px; right: 6px; }
 QMenu::separator {
     height: 1px; background: @menuGutter@; margin: 0px;
@@ -55,7 +54,7 @@ QMenu::separator {
 QToolBar {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @barTop@, stop:1 @barBottom@);
     border: 1px solid @barBorder@; border-radius: @barRadius@;
-    padding: 1px 2px; spacing: 1px; margin: 1px;
+    padding: 1px 2px; spacing: 1px; margin: 2px;
 }
 QToolBar::handle { width: 3px; margin: 3px 2px; border-left: 2px dotted @grip@; }
 QToolBar::separator { width: 1px; margin: 3px 3px; background: @grip@; }

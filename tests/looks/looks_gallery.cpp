@@ -1,6 +1,7 @@
-// Shows a main window with its bars, an open look menu and a tool-tip in each
-// of the nine looks, and saves a screen picture of each as
-// OUTDIR/look_<command>.png. Needs a real display (Xvfb will do).
+// Shows two main windows with their bars in each of the nine looks, one with
+// a hovered tool-bar button and its tool-tip, the other with its look menu
+// open, and saves a screen picture of each look as OUTDIR/look_<command>.png.
+// Needs a real display (Xvfb will do).
 //
 //   looks_gallery OUTDIR [TOOLBAR_STRIP.bmp]
 
@@ -47,10 +48,12 @@ constexpr std::array<LookItem, 4> kOffice2007Items{{
     {218, "水绿色样式(&A)"},
 }};
 
+// One look's menus and bars in a main window.
 struct Gallery {
     QMainWindow window;
     QMenu* viewMenu = nullptr;
     QMenu* lookMenu = nullptr;
+    QMenu* office2007Menu = nullptr;
     QToolBar* toolBar = nullptr;
     QActionGroup* looks = nullptr;
 };
@@ -76,7 +79,8 @@ void BuildMenus(Gallery& gallery) {
     gallery.lookMenu = gallery.viewMenu->addMenu(QStringLiteral("应用程序外观(&A)"));
     gallery.looks = new QActionGroup(&gallery.window);
     AddLookItems(gallery, gallery.lookMenu, kLookItems);
-    AddLookItems(gallery, gallery.lookMenu->addMenu(QStringLiteral("Office 2007(&7)")), kOffice2007Items);
+    gallery.office2007Menu = gallery.lookMenu->addMenu(QStringLiteral("Office 2007(&7)"));
+    AddLookItems(gallery, gallery.office2007Menu, kOffice2007Items);
     gallery.window.menuBar()->addMenu(QStringLiteral("帮助(&H)"))->addAction(QStringLiteral("关于 Halvek(&A)..."));
 }
 
@@ -120,24 +124,48 @@ void Settle(int milliseconds) {
     QApplication::processEvents();
 }
 
-// Opens View > look submenu > Office 2007 with the current look's item
-// highlighted, and a tool-tip under the first tool-bar button.
-void OpenMenusAndTip(Gallery& gallery) {
-    QWidget* first = gallery.toolBar->widgetForAction(gallery.toolBar->actions().first());
-    QTest::mouseMove(first, QPoint(8, 8));
-    Settle(100);
-    QToolTip::showText(first->mapToGlobal(QPoint(0, first->height() + 4)), QStringLiteral("生成"), first);
-    Settle(100);
-    gallery.window.menuBar()->setActiveAction(gallery.viewMenu->menuAction());
+void ShowWindow(Gallery& gallery, const QString& stripPath, int x) {
+    BuildMenus(gallery);
+    BuildBars(gallery, stripPath);
+    gallery.window.setWindowTitle(QStringLiteral("maze - 迷宫生成"));
+    gallery.window.setGeometry(x, 0, 420, 260);
+    gallery.window.show();
+}
+
+void CheckLook(Gallery& gallery, unsigned command) {
+    for (QAction* action : gallery.looks->actions()) {
+        action->setChecked(action->data().toUInt() == command);
+    }
+}
+
+// Opens View > look submenu in `opened`, and its Office 2007 submenu when
+// asked, then shows the first tool-bar button of `hovered` as if under the
+// mouse, with its tool-tip. The open menu takes the real mouse, so the hover
+// is marked on the button itself; the tool-tip comes last, as a key press or
+// a new popup would hide it.
+void ShowStates(Gallery& hovered, Gallery& opened, bool office2007) {
+    opened.window.menuBar()->setActiveAction(opened.viewMenu->menuAction());
     Settle(150);
-    gallery.viewMenu->setActiveAction(gallery.lookMenu->menuAction());
-    QTest::keyClick(gallery.viewMenu, Qt::Key_Right);
+    opened.viewMenu->setActiveAction(opened.lookMenu->menuAction());
+    QTest::keyClick(opened.viewMenu, Qt::Key_Right);
+    Settle(150);
+    if (office2007) {
+        opened.lookMenu->setActiveAction(opened.office2007Menu->menuAction());
+        QTest::keyClick(opened.lookMenu, Qt::Key_Right);
+        Settle(150);
+    }
+    QWidget* button = hovered.toolBar->widgetForAction(hovered.toolBar->actions().first());
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    button->update();
+    QToolTip::showText(button->mapToGlobal(QPoint(0, button->height() - 14)), QStringLiteral("生成"), button);
     Settle(150);
 }
 
-void CloseMenus(Gallery& gallery) {
-    gallery.viewMenu->hide();
-    gallery.lookMenu->hide();
+void HideStates(Gallery& hovered, Gallery& opened) {
+    hovered.toolBar->widgetForAction(hovered.toolBar->actions().first())->setAttribute(Qt::WA_UnderMouse, false);
+    opened.office2007Menu->hide();
+    opened.lookMenu->hide();
+    opened.viewMenu->hide();
     QToolTip::hideText();
     Settle(100);
 }
@@ -162,24 +190,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    Gallery gallery;
-    BuildMenus(gallery);
-    BuildBars(gallery, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
-    gallery.window.setWindowTitle(QStringLiteral("maze - 迷宫生成"));
-    gallery.window.setGeometry(0, 0, 560, 300);
-    gallery.window.show();
-    for (QAction* action : gallery.looks->actions()) {
+    const QString stripPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    Gallery hovered;
+    Gallery opened;
+    ShowWindow(hovered, stripPath, 0);
+    ShowWindow(opened, stripPath, 430);
+    for (QAction* action : opened.looks->actions()) {
         const unsigned command = action->data().toUInt();
         looks.ApplyLook(command);
-        action->setChecked(true);
+        CheckLook(hovered, command);
+        CheckLook(opened, command);
         Settle(200);
-        OpenMenusAndTip(gallery);
+        ShowStates(hovered, opened, command >= 215);
         const QString path = out.filePath(QStringLiteral("look_%1.png").arg(command));
         if (!SaveScreen(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        CloseMenus(gallery);
+        HideStates(hovered, opened);
     }
     return 0;
 }
