@@ -49,23 +49,21 @@ std::optional<PixelLayout> ReadLayout(const QByteArray& bytes) {
                        ReadLe(bytes, 28, 2), ReadLe(bytes, 30, 4), ReadLe(bytes, 34, 4)};
 }
 
-// Bytes of pixel data the layout needs; empty when it cannot be told.
-std::optional<std::int64_t> PixelBytes(const PixelLayout& layout) {
+// Whether the pixel data of `layout` fits in `available` bytes. The products
+// of the header's 32-bit fields are never formed where they could overflow.
+bool PixelDataFits(const PixelLayout& layout, std::int64_t available) {
     switch (layout.compression) {
     case kRgb:
     case kBitFields:
     case kAlphaBitFields: {
         const std::int64_t stride = (layout.width * layout.bitCount + 31) / 32 * 4;
-        return stride * layout.height;
+        return layout.height == 0 || stride <= available / layout.height;
     }
     case kRle8:
     case kRle4:
-        if (layout.dataSize == 0) {
-            return std::nullopt;
-        }
-        return layout.dataSize;
+        return layout.dataSize != 0 && layout.dataSize <= available;
     default:
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -76,9 +74,8 @@ bool HoldsWholePixelData(const QByteArray& bytes) {
     if (!layout) {
         return false;
     }
-    const std::optional<std::int64_t> pixelBytes = PixelBytes(*layout);
     const std::int64_t offset = ReadLe(bytes, 10, 4);
-    return pixelBytes && offset + *pixelBytes <= bytes.size();
+    return offset <= bytes.size() && PixelDataFits(*layout, bytes.size() - offset);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/user_images/user_images.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include <QBuffer>
@@ -13,8 +14,10 @@ namespace platform {
 
 namespace {
 
+// A top-down bitmap states its height as negative; the reader passes the
+// header's sign on.
 bool IsStripSize(const QSize& size) {
-    return size.height() == kUserImageSide && size.width() > 0 &&
+    return std::abs(size.height()) == kUserImageSide && size.width() > 0 &&
            size.width() % kUserImageSide == 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/user_images/user_images.h"
 
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -21,14 +22,15 @@ QRgb CellColour(int index) {
 }
 
 // A bitmap file of `width` x `height` pixels whose 16-pixel cells are each
-// filled with CellColour(cell).
-QByteArray StripBmp(int width, int height) {
+// filled with CellColour(cell), written from an image of `format`.
+QByteArray StripBmp(int width, int height, QImage::Format format = QImage::Format_RGB32) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             image.setPixel(x, y, CellColour(x / kUserImageSide));
         }
     }
+    image = image.convertToFormat(format);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -58,6 +60,41 @@ TEST(ReadUserImageStrip, SplitsTheStripIntoImagesLeftToRight) {
     EXPECT_EQ(ReadUserImageStrip(StripBmp(16, 16)).size(), 1);
 }
 
+// `bytes` with the header's width and height replaced.
+QByteArray WithClaimedSize(QByteArray bytes, qint32 width, qint32 height) {
+    std::memcpy(bytes.data() + 18, &width, sizeof width);
+    std::memcpy(bytes.data() + 22, &height, sizeof height);
+    return bytes;
+}
+
+// A strip written bottom-up, as usual, turned into a top-down file: every
+// row is alike, so only the height's sign changes.
+QByteArray TopDownStripBmp(int width) {
+    return WithClaimedSize(StripBmp(width, kUserImageSide), width, -kUserImageSide);
+}
+
+TEST(ReadUserImageStrip, ReadsEachPixelLayout) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"24 bits", StripBmp(48, 16), 3},
+        {"8-bit palette", StripBmp(48, 16, QImage::Format_Indexed8), 3},
+        {"top-down", TopDownStripBmp(32), 2},
+    };
+    for (const Case& c : cases) {
+        const QList<QImage> images = ReadUserImageStrip(c.bytes);
+        ASSERT_EQ(images.size(), c.expected) << c.name;
+        for (int i = 0; i < images.size(); ++i) {
+            EXPECT_EQ(images[i].pixel(8, 8), CellColour(i)) << c.name << " image " << i;
+        }
+    }
+    const QList<QImage> mono = ReadUserImageStrip(StripBmp(32, 16, QImage::Format_Mono));
+    EXPECT_EQ(mono.size(), 2);
+}
+
 TEST(ReadUserImageStrip, RefusesWhatIsNotAStripOf16x16Bitmaps) {
     const QByteArray valid = StripBmp(64, 16);
     QByteArray png;
@@ -78,6 +115,8 @@ TEST(ReadUserImageStrip, RefusesWhatIsNotAStripOf16x16Bitmaps) {
         {"height 15", StripBmp(64, 15)},
         {"width not a multiple of 16", StripBmp(40, 16)},
         {"not a bitmap", png},
+        {"huge claimed size", WithClaimedSize(valid, 0x7FFFFFF0, 0x7FFFFFF0)},
+        {"more pixels claimed than held", WithClaimedSize(valid, 128, 16)},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(ReadUserImageStrip(c.bytes).isEmpty()) << c.name;
