@@ -115,7 +115,6 @@ bool FrameWindow::RouteCommand(CommandId id) {
 void FrameWindow::BindAction(QAction* action, CommandId id) {
     actions_.insert(id, action);
     connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
-    connect(action, &QObject::destroyed, this, [this, action, id] { actions_.remove(id, action); });
 }
 
 void FrameWindow::AddAccelerator(const QKeySequence& keys, CommandId id) {
@@ -125,6 +124,7 @@ void FrameWindow::AddAccelerator(const QKeySequence& keys, CommandId id) {
 }
 
 void FrameWindow::UpdateCommandUI() {
+    actions_.removeIf([](const auto& entry) { return entry.value().isNull(); });
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
         const CmdUI ui = QueryCommand(it.key());
         QAction* action = it.value();

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMultiHash>
+#include <QPointer>
 
 #include "platform/framework/command_target.h"
 
@@ -72,7 +73,8 @@ private:
 
     ScrollView* activeView_ = nullptr;
     CommandTarget* application_ = nullptr;
-    QMultiHash<CommandId, QAction*> actions_;
+    // Actions die with their menus and bars, which may go first.
+    QMultiHash<CommandId, QPointer<QAction>> actions_;
     QHash<CommandId, QWidget*> bars_;
     QStackedWidget* client_;
     PrintPreviewPane* preview_ = nullptr;

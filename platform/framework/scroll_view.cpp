@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-int OrDefault(int value, int fallback) { return value != 0 ? value : fallback; }
+int OrDefault(int value, int fallback) { return value > 0 ? value : fallback; }
 
 } // namespace
 

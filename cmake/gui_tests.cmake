@@ -1,0 +1,33 @@
+# Tests of the window program; they exist only when it is built. Included
+# from tests/CMakeLists.txt, so halvek_add_test is defined here.
+if(NOT TARGET halvek_window)
+  return()
+endif()
+
+set(gui_tests ${PROJECT_SOURCE_DIR}/tests)
+
+# The shared QApplication, temporary settings folder and fake prompts.
+add_library(halvek_gui_test_support STATIC ${gui_tests}/framework/gui_test_environment.cpp)
+target_link_libraries(halvek_gui_test_support PUBLIC halvek_framework Qt6::Test GTest::gtest halvek_warnings)
+
+halvek_add_test(framework_tests
+  SOURCES
+    ${gui_tests}/framework/command_routing_tests.cpp
+    ${gui_tests}/framework/indicator_status_bar_tests.cpp
+    ${gui_tests}/framework/recent_file_list_tests.cpp
+    ${gui_tests}/framework/scroll_view_tests.cpp
+    ${gui_tests}/framework/template_dialog_tests.cpp
+    ${gui_tests}/framework/unsigned_reading_tests.cpp
+  LIBRARIES halvek_gui_test_support)
+
+halvek_add_test(res_tests
+  SOURCES ${gui_tests}/res/resource_table_tests.cpp
+  LIBRARIES halvek_window)
+
+halvek_add_test(docview_tests
+  SOURCES
+    ${gui_tests}/docview/diag_setup_tests.cpp
+    ${gui_tests}/docview/docview_fixture.cpp
+    ${gui_tests}/docview/halvek_doc_tests.cpp
+    ${gui_tests}/docview/halvek_view_tests.cpp
+  LIBRARIES halvek_window halvek_gui_test_support)

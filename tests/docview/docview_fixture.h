@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "docview/diag_setup.h"
+#include "docview/halvek_doc.h"
+#include "docview/halvek_view.h"
+#include "platform/framework/document_host.h"
+#include "platform/framework/recent_file_list.h"
+#include "platform/raster/color.h"
+#include "tests/framework/gui_test_environment.h"
+
+namespace docview_test {
+
+// The application's share of a document: its string and recent files.
+class TestHost : public platform::DocumentHost {
+public:
+    QWidget* MainWindow() override { return nullptr; }
+    QString DocString(platform::DocStringField field) const override;
+    void AddToRecentFileList(const QString& path) override { recentFiles.Add(path); }
+    void OnDocumentTitleChanged() override { ++titleChanges; }
+
+    platform::RecentFileList recentFiles{QStringLiteral("Recent File List"), 4};
+    int titleChanges = 0;
+};
+
+// A document titled as after File New, with one view.
+class DocViewTest : public gui_test::GuiTest {
+protected:
+    DocViewTest();
+    ~DocViewTest() override;
+
+    TestHost host_;
+    CHalvekDoc document_{&host_};
+    CHalvekView* view_;
+};
+
+QLineEdit* Field(QWidget* dialog, int id);
+void ClickButton(QWidget* dialog, int id);
+// Types the four fields of a parameters dialog.
+void TypeFields(QWidget* dialog, const QString& width, const QString& height, const QString& cols,
+                const QString& rows);
+platform::Pixel WindowPixel();
+
+} // namespace docview_test

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include "platform/framework/print_job.h"
+#include "tests/docview/docview_fixture.h"
+
+namespace {
+
+using docview_test::WindowPixel;
+constexpr platform::Pixel kBlack = 0x000000;
+
+class HalvekViewTest : public docview_test::DocViewTest {};
+
+TEST_F(HalvekViewTest, ScrollAreaIsTenThousandUntilAMazeThenThePictureAndAgainAfterFileNew) {
+    EXPECT_EQ(view_->totalSize(), QSize(10000, 10000));
+    EXPECT_EQ(view_->pageSize(), QSize(1000, 1000));
+    EXPECT_EQ(view_->lineSize(), QSize(100, 100));
+
+    view_->GenerateMaze(1000, 1000, 100, 100);
+    EXPECT_EQ(view_->totalSize(), QSize(1030, 1030));
+    EXPECT_EQ(view_->pageSize(), QSize(103, 103));
+    EXPECT_EQ(view_->lineSize(), QSize(10, 10));
+
+    view_->OnInitialUpdate();
+    EXPECT_EQ(view_->totalSize(), QSize(10000, 10000));
+    EXPECT_NE(view_->Picture(), nullptr);
+}
+
+TEST_F(HalvekViewTest, GeneratedPictureHasTheGridItsClosedBorderAndOneOpeningPerCellButOne) {
+    view_->GenerateMaze(300, 200, 3, 2);
+    const platform::Raster* picture = view_->Picture();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->width(), 330);
+    ASSERT_EQ(picture->height(), 230);
+    EXPECT_EQ(picture->At(0, 0), WindowPixel());
+    EXPECT_EQ(picture->At(315, 215), WindowPixel());
+    // The border stays closed; only its inner lattice points may be cleared,
+    // by the strokes that start there.
+    for (int x = 15; x < 315; ++x) {
+        if (x == 115 || x == 215) continue;
+        EXPECT_EQ(picture->At(x, 15), kBlack) << x;
+        EXPECT_EQ(picture->At(x, 215), kBlack) << x;
+    }
+    for (int y = 15; y < 215; ++y) {
+        if (y == 115) continue;
+        EXPECT_EQ(picture->At(15, y), kBlack) << y;
+        EXPECT_EQ(picture->At(315, y), kBlack) << y;
+    }
+    // Interior walls, by their middle pixels: 4 vertical, 3 horizontal.
+    const QPoint middles[] = {{115, 65}, {215, 65}, {115, 165}, {215, 165}, {65, 115}, {165, 115}, {265, 115}};
+    int open = 0;
+    for (const QPoint& middle : middles) open += picture->At(middle.x(), middle.y()) == WindowPixel() ? 1 : 0;
+    EXPECT_EQ(open, 3 * 2 - 1);
+}
+
+TEST_F(HalvekViewTest, PaintCopiesTheVisibleBlockAtTheScrollPosition) {
+    view_->resize(200, 150);
+    view_->show();
+    view_->GenerateMaze(300, 200, 3, 2);
+    view_->horizontalScrollBar()->setValue(100);
+    view_->verticalScrollBar()->setValue(15);
+    const QImage shown = view_->viewport()->grab().toImage();
+    const platform::Raster* picture = view_->Picture();
+    for (const QPoint& at : {QPoint(0, 0), QPoint(15, 0), QPoint(15, 40), QPoint(120, 100)}) {
+        const QPoint source = at + QPoint(100, 15);
+        EXPECT_EQ(shown.pixel(at) & 0xFFFFFF, picture->At(source.x(), source.y())) << at.x() << "," << at.y();
+    }
+}
+
+TEST_F(HalvekViewTest, PictureThatCannotBeHadShowsMemoryErrorAndLeavesNoPicture) {
+    view_->GenerateMaze(300, 200, 3, 2);
+    view_->GenerateMaze(maze::kMaxSize, maze::kMaxSize, 1, 1);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("Memory Error!"));
+    EXPECT_EQ(view_->Picture(), nullptr);
+    EXPECT_EQ(view_->totalSize(), QSize(maze::kMaxSize + 30, maze::kMaxSize + 30));
+
+    view_->resize(100, 100);
+    view_->show();
+    const QImage shown = view_->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixel(15, 15), view_->viewport()->palette().color(QPalette::Base).rgb());
+}
+
+TEST_F(HalvekViewTest, PrintedPageHoldsTheWholePictureScaledToFitWithItsProportions) {
+    view_->GenerateMaze(300, 200, 3, 2);
+    QImage page(1000, 500, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        view_->OnPrint(painter, page.rect());
+    }
+    // 330 × 230 scaled by 500 / 230 is 717 × 500.
+    const double scale = 500.0 / 230.0;
+    const auto at = [&](int x, int y) { return QPoint(static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale)); };
+    for (const QPoint& corner : {at(15, 15), at(314, 15), at(15, 214), at(315, 214)}) {
+        EXPECT_EQ(page.pixel(corner) & 0xFFFFFF, kBlack) << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(page.pixel(at(5, 5)) & 0xFFFFFF, WindowPixel());
+    EXPECT_EQ(page.pixel(800, 250) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+QByteArray PrintToPdf(CHalvekView& view, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    EXPECT_TRUE(platform::PrintOnePage(view, printer));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(HalvekViewTest, PdfPrintoutEmbedsTheWholePictureAndIsBlankBeforeAnyMaze) {
+    const QByteArray blank = PrintToPdf(*view_, TempPath(QStringLiteral("blank.pdf")));
+    EXPECT_TRUE(blank.startsWith("%PDF"));
+    EXPECT_FALSE(blank.contains("/Subtype /Image"));
+
+    view_->resize(120, 80);
+    view_->GenerateMaze(300, 200, 3, 2);
+    const QByteArray printed = PrintToPdf(*view_, TempPath(QStringLiteral("maze.pdf")));
+    EXPECT_TRUE(printed.contains("/Subtype /Image"));
+    EXPECT_TRUE(printed.contains("/Width 330"));
+    EXPECT_TRUE(printed.contains("/Height 230"));
+}
+
+} // namespace

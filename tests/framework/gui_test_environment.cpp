@@ -1,0 +1,84 @@
+#include "tests/framework/gui_test_environment.h"
+
+#include <QDialog>
+#include <QSettings>
+#include <QTimer>
+
+namespace gui_test {
+namespace {
+
+constexpr int kModalPollMs = 10;
+constexpr int kModalGiveUpMs = 5000;
+
+void PollForModal(const std::function<void(QWidget*)>& act, int waited) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible()) {
+        act(modal);
+        return;
+    }
+    if (waited >= kModalGiveUpMs) {
+        ADD_FAILURE() << "no modal dialog opened";
+        return;
+    }
+    QTimer::singleShot(kModalPollMs, [act, waited] { PollForModal(act, waited + kModalPollMs); });
+}
+
+} // namespace
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "halvek-gui-tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+void FakePrompts::Message(QWidget* /*parent*/, const QString& text, platform::MessageIcon icon) {
+    messages.push_back({text, icon});
+    if (onMessage) onMessage();
+}
+
+QString FakePrompts::AskSavePath(QWidget* /*parent*/, const platform::SaveRequest& request) {
+    saveRequests.push_back(request);
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
+bool FakePrompts::AskPrint(QWidget* /*parent*/, QPrinter& /*printer*/) {
+    ++printQuestions;
+    return printAnswer;
+}
+
+bool FakePrompts::AskPrintSetup(QWidget* /*parent*/, QPrinter& /*printer*/) {
+    ++printSetupQuestions;
+    return true;
+}
+
+void GuiTest::SetUp() {
+    Application();
+    ASSERT_TRUE(settings_.isValid());
+    ASSERT_TRUE(files_.isValid());
+    qputenv("XDG_CONFIG_HOME", settings_.path().toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    previous_ = platform::Prompts::Install(&prompts_);
+}
+
+void GuiTest::TearDown() {
+    platform::Prompts::Install(previous_);
+    QApplication::closeAllWindows();
+}
+
+void OnNextModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        PollForModal(
+            [act](QWidget* modal) {
+                act(modal);
+                if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible()) {
+                    dialog->reject();
+                }
+            },
+            0);
+    });
+}
+
+} // namespace gui_test
