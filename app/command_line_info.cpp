@@ -2,8 +2,16 @@
 
 namespace {
 
+// "-p", or "/p" in the style of the other platforms' command lines; a slash
+// followed by anything but letters is a path.
 bool IsSwitch(const QString& argument) {
-    return argument.size() > 1 && (argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-')));
+    if (argument.size() < 2) return false;
+    if (argument.startsWith(QLatin1Char('-'))) return true;
+    if (!argument.startsWith(QLatin1Char('/'))) return false;
+    for (qsizetype i = 1; i < argument.size(); ++i) {
+        if (!argument[i].isLetter()) return false;
+    }
+    return true;
 }
 
 } // namespace

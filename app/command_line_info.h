@@ -12,5 +12,6 @@ struct CommandLineInfo {
 };
 
 // Reads the arguments after the program's name: the first plain argument
-// names the file, "/p" or "-p" asks to print it. Other switches are ignored.
+// names the file, "/p" or "-p" asks to print it. Other switches ("-x", or a
+// slash followed by letters only) are ignored.
 CommandLineInfo ParseCommandLine(const QStringList& arguments);

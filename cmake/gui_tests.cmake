@@ -31,3 +31,19 @@ halvek_add_test(docview_tests
     ${gui_tests}/docview/halvek_doc_tests.cpp
     ${gui_tests}/docview/halvek_view_tests.cpp
   LIBRARIES halvek_window halvek_gui_test_support)
+
+# The whole application, started as main() starts it.
+add_library(halvek_app_test_support STATIC ${gui_tests}/app/app_fixture.cpp)
+target_link_libraries(halvek_app_test_support PUBLIC halvek_window halvek_gui_test_support)
+
+halvek_add_test(app_tests
+  SOURCES ${gui_tests}/app/halvek_app_tests.cpp
+  LIBRARIES halvek_app_test_support)
+halvek_link_window(app_tests)
+
+halvek_add_test(frame_tests
+  SOURCES
+    ${gui_tests}/frame/main_frame_tests.cpp
+    ${gui_tests}/docview/docview_fixture.cpp
+  LIBRARIES halvek_app_test_support)
+halvek_link_window(frame_tests)

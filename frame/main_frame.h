@@ -30,6 +30,8 @@ public:
     void OnUpdateApplicationLook(platform::CmdUI& ui);
 
     FrameBars& bars() { return bars_; }
+    // The list of bars that right-clicking a bar opens.
+    QMenu* createPopupMenu() override;
 
     bool OnCommand(platform::CommandId id) override;
     bool OnUpdateCommand(platform::CmdUI& ui) override;
@@ -38,7 +40,6 @@ protected:
     // 0 when the frame and its bars are ready, -1 when not.
     int OnCreate();
     void OnClose() override;
-    QMenu* createPopupMenu() override;
 
 private:
     void SaveWorkspace() const;

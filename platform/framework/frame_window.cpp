@@ -48,6 +48,7 @@ void FrameWindow::SetView(ScrollView* view) {
     client_->addWidget(view);
     client_->setCurrentWidget(view);
     SetActiveView(view);
+    UpdateCommandUI();
 }
 
 void FrameWindow::StartPreview(PrintPreviewPane* pane) {

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QSettings>
+#include <QTest>
+
+#include "app/command_line_info.h"
+#include "platform/framework/command_ids.h"
+#include "platform/framework/template_dialog.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using app_test::AppTest;
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(AppTest, StartWithoutArgumentsShowsANewDocumentAndAnEmptyView) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("maze - 迷宫生成"));
+    EXPECT_EQ(document().GetTitle(), QStringLiteral("maze"));
+    EXPECT_TRUE(document().GetPathName().isEmpty());
+    EXPECT_EQ(document().Parameters().m_nWidth, 1000);
+    EXPECT_EQ(document().Parameters().m_nCols, 100);
+    EXPECT_EQ(view().totalSize(), QSize(10000, 10000));
+    EXPECT_EQ(view().Picture(), nullptr);
+    EXPECT_EQ(frame().GetActiveView(), &view());
+}
+
+TEST_F(AppTest, SettingsLiveUnderTheRegistryKeyAndTheApplicationName) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("应用程序向导生成的本地应用程序"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Halvek"));
+    QSettings settings;
+    EXPECT_EQ(settings.format(), QSettings::NativeFormat);
+    EXPECT_TRUE(settings.fileName().endsWith(QStringLiteral("应用程序向导生成的本地应用程序/Halvek.conf")));
+    EXPECT_EQ(settings.value(QStringLiteral("Workspace/ApplicationLook")).toUInt(), 214u);
+}
+
+struct CommandLineCase {
+    QStringList arguments;
+    CommandLineInfo::ShellCommand command;
+    QString fileName;
+};
+
+TEST(CommandLine, PlainArgumentNamesTheFileAndThePrintSwitchPrintsIt) {
+    using Shell = CommandLineInfo::ShellCommand;
+    const CommandLineCase cases[] = {
+        {{}, Shell::FileNew, {}},
+        {{"maze.bmp"}, Shell::FileOpen, "maze.bmp"},
+        {{"/p", "maze.bmp"}, Shell::FilePrint, "maze.bmp"},
+        {{"maze.bmp", "-P"}, Shell::FilePrint, "maze.bmp"},
+        {{"/p"}, Shell::FileNew, {}},
+        {{"/dde", "a.bmp", "b.bmp"}, Shell::FileOpen, "a.bmp"},
+        {{"/tmp/maze.bmp"}, Shell::FileOpen, "/tmp/maze.bmp"},
+    };
+    for (const auto& row : cases) {
+        const CommandLineInfo info = ParseCommandLine(row.arguments);
+        EXPECT_EQ(info.command, row.command) << row.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.fileName, row.fileName);
+    }
+}
+
+TEST_F(AppTest, RecentEntryOpensWithoutReadingAndAMissingOneIsReportedAndDropped) {
+    ASSERT_TRUE(Start());
+    const QString kept = TempPath(QStringLiteral("kept.bmp"));
+    const QString gone = TempPath(QStringLiteral("gone.bmp"));
+    WriteBytes(kept, "not even a bitmap");
+    app().AddToRecentFileList(kept);
+    app().AddToRecentFileList(gone);
+    view().GenerateMaze(300, 200, 3, 2);
+    const platform::Raster* picture = view().Picture();
+
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFileMruFirst + 1));
+    EXPECT_EQ(document().GetPathName(), kept);
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("kept.bmp - 迷宫生成"));
+    EXPECT_EQ(view().Picture(), picture);
+    EXPECT_EQ(view().totalSize(), QSize(10000, 10000));
+    EXPECT_TRUE(prompts_.messages.empty());
+
+    QFile::remove(kept);
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFileMruFirst));
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("打开文档失败。"));
+    EXPECT_EQ(document().GetPathName(), kept);
+    EXPECT_EQ(app().recentFiles().paths(), QStringList{gone});
+    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), gone);
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Recent File List/File2")));
+    EXPECT_FALSE(frame().QueryCommand(platform::kIdFileMruFirst + 1).enabled);
+}
+
+TEST_F(AppTest, PrintSwitchPrintsOnePageOfTheNamedFileWithoutTheDialogAndEnds) {
+    const QString file = TempPath(QStringLiteral("named.bmp"));
+    WriteBytes(file, "BM");
+    app_ = std::make_unique<CHalvekApp>();
+    const QString pdf = TempPath(QStringLiteral("out.pdf"));
+    app_->printer().setOutputFormat(QPrinter::PdfFormat);
+    app_->printer().setOutputFileName(pdf);
+    EXPECT_FALSE(app_->InitInstance({QStringLiteral("/p"), file}));
+    EXPECT_EQ(app_->ExitCode(), 0);
+    EXPECT_EQ(prompts_.printQuestions, 0);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_FALSE(app_->GetMainFrame()->isVisible());
+}
+
+TEST_F(AppTest, NamedFileThatCannotBeOpenedEndsStartUpAfterTheMessage) {
+    EXPECT_FALSE(Start({TempPath(QStringLiteral("absent.bmp"))}));
+    EXPECT_EQ(app().ExitCode(), 1);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("打开文档失败。"));
+}
+
+TEST_F(AppTest, FileNewKeepsParametersAndPictureButClearsPathAndScrollArea) {
+    ASSERT_TRUE(Start());
+    view().GenerateMaze(300, 200, 3, 2);
+    document().m_nWidth = 300;
+    prompts_.savePaths = {TempPath(QStringLiteral("saved.bmp"))};
+    ASSERT_TRUE(document().DoSave(QString()));
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("saved.bmp - 迷宫生成"));
+
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFileNew));
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("maze - 迷宫生成"));
+    EXPECT_TRUE(document().GetPathName().isEmpty());
+    EXPECT_EQ(document().m_nWidth, 300);
+    EXPECT_NE(view().Picture(), nullptr);
+    EXPECT_EQ(view().totalSize(), QSize(10000, 10000));
+}
+
+// How the About box is closed.
+enum class CloseBy { OkButton, Escape, CloseBox };
+
+class AboutBoxTest : public AppTest, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(AboutBoxTest, ShowsNameAndVersionAndClosesAndChangesNothing) {
+    ASSERT_TRUE(Start());
+    QStringList texts;
+    QString caption;
+    bool closed = false;
+    gui_test::OnNextModal([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        for (QLabel* label : modal->findChildren<QLabel*>()) texts.append(label->text());
+        auto* dialog = dynamic_cast<platform::TemplateDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        switch (GetParam()) {
+        case CloseBy::OkButton: QTest::mouseClick(dialog->GetDlgItem(platform::kIdOk), Qt::LeftButton); break;
+        case CloseBy::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
+        case CloseBy::CloseBox: dialog->close(); break;
+        }
+        closed = !dialog->isVisible();
+    });
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdAppAbout));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(caption, QStringLiteral("关于 Halvek"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Halvek，1.0 版")));
+    EXPECT_EQ(texts.size(), 2);
+    EXPECT_EQ(document().GetTitle(), QStringLiteral("maze"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxTest,
+                         ::testing::Values(CloseBy::OkButton, CloseBy::Escape, CloseBy::CloseBox));
+
+TEST_F(AppTest, PrintSetupAndPrintAskTheirDialogsAndACancelledPrintPrintsNothing) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFilePrintSetup));
+    EXPECT_EQ(prompts_.printSetupQuestions, 1);
+    const QString pdf = TempPath(QStringLiteral("cancelled.pdf"));
+    app().printer().setOutputFormat(QPrinter::PdfFormat);
+    app().printer().setOutputFileName(pdf);
+    prompts_.printAnswer = false;
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFilePrint));
+    EXPECT_EQ(prompts_.printQuestions, 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    prompts_.printAnswer = true;
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFilePrint));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+} // namespace

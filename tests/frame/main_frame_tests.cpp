@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/framework/command_ids.h"
+#include "platform/framework/indicator_status_bar.h"
+#include "platform/framework/print_preview_pane.h"
+#include "res/resource_ids.h"
+#include "tests/app/app_fixture.h"
+#include "tests/docview/docview_fixture.h"
+
+namespace {
+
+using app_test::AppTest;
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions) texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QMenu* TopMenu(CMainFrame& frame, int index) { return frame.bars().menuBar()->actions().at(index)->menu(); }
+
+// Brings a menu's items up to date as opening it would.
+void Open(QMenu* menu) { emit menu->aboutToShow(); }
+
+class MainFrameTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+};
+
+TEST_F(MainFrameTest, HasMenuBarAboveTheStandardToolBarAndTheStatusBarWithItsPanes) {
+    QToolBar* menuHost = frame().bars().menuBarHost();
+    QToolBar* toolBar = frame().bars().toolBar();
+    EXPECT_EQ(frame().toolBarArea(menuHost), Qt::TopToolBarArea);
+    EXPECT_EQ(frame().toolBarArea(toolBar), Qt::TopToolBarArea);
+    EXPECT_LT(menuHost->geometry().bottom(), toolBar->geometry().top() + 1);
+    EXPECT_EQ(toolBar->windowTitle(), QStringLiteral("标准"));
+    EXPECT_EQ(Texts(frame().bars().menuBar()->actions()), (QStringList{"文件(&F)", "视图(&V)", "帮助(&H)"}));
+
+    platform::IndicatorStatusBar* status = frame().bars().statusBar();
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("就绪"));
+    for (auto [id, text] : {std::pair{platform::kIdIndicatorCaps, "CAP"}, std::pair{platform::kIdIndicatorNum, "NUM"},
+                            std::pair{platform::kIdIndicatorScrl, "SCRL"}}) {
+        ASSERT_NE(status->Indicator(id), nullptr);
+        EXPECT_EQ(status->Indicator(id)->text(), QString::fromLatin1(text));
+        EXPECT_FALSE(status->Indicator(id)->isEnabled());
+    }
+    for (Qt::ToolBarArea area : {Qt::LeftToolBarArea, Qt::RightToolBarArea, Qt::BottomToolBarArea}) {
+        EXPECT_TRUE(menuHost->isAreaAllowed(area));
+        EXPECT_TRUE(toolBar->isAreaAllowed(area));
+    }
+}
+
+TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfThePlaceholder) {
+    QMenu* file = TopMenu(frame(), 0);
+    Open(file);
+    EXPECT_EQ(Texts(file->actions()),
+              (QStringList{"生成新迷宫(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
+                           "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近的文件", "-", "退出(&X)"}));
+    QAction* placeholder = file->actions().at(8);
+    EXPECT_FALSE(placeholder->isEnabled());
+    EXPECT_TRUE(placeholder->isVisible());
+
+    view().GenerateMaze(300, 200, 3, 2);
+    const QString path = TempPath(QStringLiteral("listed.bmp"));
+    prompts_.savePaths = {path};
+    ASSERT_TRUE(frame().RouteCommand(platform::kIdFileSave));
+    Open(file);
+    QAction* entry = file->actions().at(8);
+    EXPECT_EQ(entry->text(), QStringLiteral("&1 ") + path);
+    EXPECT_EQ(entry->statusTip(), QStringLiteral("打开此文档"));
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_FALSE(placeholder->isVisible());
+}
+
+TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPrompts) {
+    QList<QAction*> buttons = frame().bars().toolBar()->actions();
+    ASSERT_EQ(buttons.size(), 5);
+    EXPECT_TRUE(buttons[2]->isSeparator());
+    const QStringList tips{"生成", "保存", "-", "打印", "关于"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isSeparator()) continue;
+        EXPECT_EQ(buttons[i]->toolTip(), tips[i]);
+        EXPECT_FALSE(buttons[i]->icon().isNull()) << i;
+    }
+    EXPECT_EQ(buttons[0]->statusTip(), QStringLiteral("生成新迷宫"));
+}
+
+TEST_F(MainFrameTest, GenerateByKeyboardDrawsTheTypedMaze) {
+    Activate();
+    gui_test::OnNextModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->focusWidget(), dynamic_cast<platform::TemplateDialog*>(dialog)->GetDlgItem(platform::kIdOk));
+        docview_test::TypeFields(dialog, QStringLiteral("300"), QStringLiteral("200"), QStringLiteral("3"),
+                                 QStringLiteral("2"));
+        QTest::keyClick(docview_test::Field(dialog, res::kIdcEditRows), Qt::Key_Return);
+    });
+    QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
+    const platform::Raster* picture = view().Picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 330);
+    EXPECT_EQ(picture->height(), 230);
+    EXPECT_EQ(picture->At(15, 15), 0u);
+    EXPECT_EQ(picture->At(315, 215), docview_test::WindowPixel());
+    EXPECT_EQ(view().totalSize(), QSize(330, 230));
+    EXPECT_EQ(document().m_nCols, 3);
+}
+
+TEST_F(MainFrameTest, FirstToolBarButtonOpensTheParametersDialog) {
+    bool opened = false;
+    gui_test::OnNextModal([&](QWidget* dialog) {
+        opened = dialog->windowTitle() == QStringLiteral("Dialog");
+        docview_test::ClickButton(dialog, platform::kIdCancel);
+    });
+    QWidget* button = frame().bars().toolBar()->widgetForAction(frame().bars().toolBar()->actions().at(0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(view().Picture(), nullptr);
+}
+
+TEST_F(MainFrameTest, EditAndPaneCommandsAreDisabledAndTheirKeysDoNothingWhileCtrlNRunsFileNew) {
+    Activate();
+    const platform::CommandId orphans[] = {platform::kIdEditCopy, platform::kIdEditCut, platform::kIdEditPaste,
+                                           platform::kIdEditUndo, platform::kIdNextPane, platform::kIdPrevPane};
+    for (platform::CommandId id : orphans) EXPECT_FALSE(frame().QueryCommand(id).enabled) << id;
+    document().SetPathName(TempPath(QStringLiteral("named.bmp")), false);
+    const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_X,      Qt::CTRL | Qt::Key_V,
+                                    Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete,
+                                    Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, QKeyCombination(Qt::Key_F6),
+                                    Qt::SHIFT | Qt::Key_F6};
+    for (QKeyCombination key : keys) QTest::keyClick(&frame(), key.key(), key.keyboardModifiers());
+    EXPECT_EQ(document().GetTitle(), QStringLiteral("named.bmp"));
+    EXPECT_TRUE(prompts_.messages.empty());
+
+    QTest::keyClick(&frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(document().GetTitle(), QStringLiteral("maze"));
+    EXPECT_TRUE(document().GetPathName().isEmpty());
+}
+
+TEST_F(MainFrameTest, StatusBarItemShowsAndHidesTheStatusBarWithACheckMark) {
+    QMenu* viewMenu = TopMenu(frame(), 1);
+    QAction* item = viewMenu->actions().at(1);
+    ASSERT_EQ(item->text(), QStringLiteral("状态栏(&S)"));
+    Open(viewMenu);
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(frame().bars().statusBar()->isVisible());
+    Open(viewMenu);
+    EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(MainFrameTest, BarListsNameEveryBarWithItsCheckMarkAndTheCustomizeItem) {
+    QMenu* bars = TopMenu(frame(), 1)->actions().at(0)->menu();
+    frame().bars().toolBar()->hide();
+    Open(bars);
+    EXPECT_EQ(Texts(bars->actions()), (QStringList{"菜单栏", "标准", "状态栏", "-", "自定义..."}));
+    EXPECT_TRUE(bars->actions().at(0)->isChecked());
+    EXPECT_FALSE(bars->actions().at(1)->isChecked());
+    bars->actions().at(1)->trigger();
+    EXPECT_TRUE(frame().bars().toolBar()->isVisible());
+
+    std::unique_ptr<QMenu> popup(frame().createPopupMenu());
+    EXPECT_EQ(Texts(popup->actions()), Texts(bars->actions()));
+}
+
+TEST_F(MainFrameTest, LookItemsAreRadioItemsMarkedForTheCurrentLookAndAChoiceIsStored) {
+    QMenu* looks = TopMenu(frame(), 1)->actions().at(2)->menu();
+    QMenu* office2007 = looks->actions().at(5)->menu();
+    EXPECT_EQ(Texts(looks->actions()), (QStringList{"Windows 2000(&2)", "Office XP(&X)", "Windows XP(&W)", "Office 2003(&3)",
+                                                    "Visual Studio.NET 2005(&5)", "Office 2007(&7)"}));
+    EXPECT_EQ(Texts(office2007->actions()), (QStringList{"蓝色样式(&B)", "黑色样式(&L)", "银色样式(&S)", "水绿色样式(&A)"}));
+    Open(looks);
+    EXPECT_TRUE(looks->actions().at(4)->isChecked());
+    ASSERT_NE(looks->actions().at(4)->actionGroup(), nullptr);
+    EXPECT_TRUE(looks->actions().at(4)->actionGroup()->isExclusive());
+
+    office2007->actions().at(1)->trigger();
+    EXPECT_EQ(app().m_nApplicationLook, 216u);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Workspace/ApplicationLook")).toUInt(), 216u);
+    Open(looks);
+    Open(office2007);
+    EXPECT_FALSE(looks->actions().at(4)->isChecked());
+    EXPECT_TRUE(office2007->actions().at(1)->isChecked());
+}
+
+TEST_F(MainFrameTest, ClosingTheWindowDuringPrintPreviewEndsThePreviewAndKeepsTheWindow) {
+    Activate();
+    view().GenerateMaze(300, 200, 3, 2);
+    EXPECT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
+    platform::PrintPreviewPane* preview = frame().GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(Texts(preview->bar()->actions()),
+              (QStringList{"关闭(&C)", "切换单页/双页显示", "下一页", "上一页", "打印(&P)", "放大", "缩小"}));
+    EXPECT_EQ(preview->bar()->actions().at(0)->statusTip(), QStringLiteral("关闭打印预览"));
+    EXPECT_FALSE(frame().QueryCommand(platform::kIdFileOpen).enabled);
+
+    EXPECT_FALSE(frame().close());
+    EXPECT_EQ(frame().GetPreview(), nullptr);
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_TRUE(frame().QueryCommand(platform::kIdFileOpen).enabled);
+}
+
+class WorkspaceTest : public AppTest {};
+
+TEST_F(WorkspaceTest, LayoutLookAndRecentFilesComeBackAtTheNextStart) {
+    ASSERT_TRUE(Start());
+    frame().addToolBar(Qt::LeftToolBarArea, frame().bars().toolBar());
+    frame().bars().statusBar()->hide();
+    frame().resize(700, 500);
+    frame().RouteCommand(res::kIdViewAppLookOff2003);
+    app().AddToRecentFileList(TempPath(QStringLiteral("remembered.bmp")));
+    Stop();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(frame().toolBarArea(frame().bars().toolBar()), Qt::LeftToolBarArea);
+    EXPECT_FALSE(frame().bars().statusBar()->isVisible());
+    EXPECT_EQ(frame().size(), QSize(700, 500));
+    EXPECT_EQ(app().m_nApplicationLook, 213u);
+    EXPECT_EQ(app().recentFiles().paths(), QStringList{TempPath(QStringLiteral("remembered.bmp"))});
+}
+
+TEST_F(WorkspaceTest, StoredLookOutsideTheMenuIsKeptAndWrittenBackWithNoRadioMark) {
+    {
+        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("应用程序向导生成的本地应用程序"),
+                         QStringLiteral("Halvek"));
+        stored.setValue(QStringLiteral("Workspace/ApplicationLook"), 300);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app().m_nApplicationLook, 300u);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Workspace/ApplicationLook")).toUInt(), 300u);
+    for (platform::CommandId id = res::kIdViewAppLookWin2000; id <= res::kIdViewAppLookOff2007Aqua; ++id) {
+        const platform::CmdUI ui = frame().QueryCommand(id);
+        EXPECT_TRUE(ui.enabled);
+        EXPECT_TRUE(ui.radio);
+        EXPECT_EQ(ui.checked, std::optional<bool>(false)) << id;
+    }
+}
+
+} // namespace
