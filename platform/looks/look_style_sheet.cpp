@@ -45,6 +45,11 @@ QMenu::item:selected {
     padding-left: 31px; color: @hoverText@;
 }
 QMenu::item:disabled { color: @disabledText@; }
+QMenu::indicator:exclusive { width: 14px; height: 14px; background: transparent; }
+QMenu::indicator:exclusive:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                stop:0 @menuText@, stop:0.42 @menuText@, stop:0.5 transparent);
+}
 QMenu::right-arrow { width: 8px; height: 8px; right: 6px; }
 QMenu::separator {
     height: 1px; background: @menuGutter@; margin: 0px;

@@ -4,13 +4,14 @@
 
 namespace testing_support {
 
-// The one application object of a GUI test program, made on first use.
+// The one application object of a GUI test program, made on first use. It
+// is never destroyed: destroyed at exit it would outlive Qt's own statics.
 inline QApplication& GuiApplication() {
     static int argc = 1;
     static char name[] = "looks_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 } // namespace testing_support
