@@ -101,15 +101,18 @@ TEST_F(LookRenderingTest, ToolTipsTakeTheCurrentLook) {
     }
 }
 
-TEST_F(LookRenderingTest, ClassicLookShowsYellowToolTips) {
+TEST_F(LookRenderingTest, ClassicLookShowsFlatYellowToolTipsAfterAStyledLook) {
     QWidget anchor;
     anchor.resize(100, 100);
     anchor.show();
+    looks_.ApplyLook(216);
     looks_.ApplyLook(210);
     QToolTip::showText(anchor.mapToGlobal(QPoint(10, 10)), QStringLiteral("生成"), &anchor);
     QWidget* tip = ShownToolTip();
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(NearColour(PixelAt(tip->grab().toImage(), 2, 2), "#FFFFE1"));
+    const QImage image = tip->grab().toImage();
+    EXPECT_EQ(PixelAt(image, 2, 2), QColor("#FFFFE1"));
+    EXPECT_EQ(PixelAt(image, 2, -3), QColor("#FFFFE1"));
     QToolTip::hideText();
 }
 
