@@ -18,7 +18,7 @@ namespace {
 // header's sign on.
 bool IsStripSize(const QSize& size) {
     return std::abs(size.height()) == kUserImageSide && size.width() > 0 &&
-           size.width() % kUserImageSide == 0;
+           size.width() <= kUserImagesMaxStripWidth && size.width() % kUserImageSide == 0;
 }
 
 // At most one byte past the limit is read, so an oversized file is told

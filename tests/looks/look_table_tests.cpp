@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         return "Command" + std::to_string(info.param.command);
     });
 
+TEST(LookTable, MenuRangeAndFirstStartLook) {
+    EXPECT_EQ(kFirstLookCommand, 210u);
+    EXPECT_EQ(kLastLookCommand, 218u);
+    EXPECT_EQ(FindLook(kDefaultLookCommand).manager, VisualManager::VS2005);
+    for (unsigned command = kFirstLookCommand; command <= kLastLookCommand; ++command) {
+        const LookEntry entry = FindLook(command);
+        EXPECT_EQ(entry.colourStyle.has_value(), entry.manager == VisualManager::Office2007) << command;
+    }
+}
+
 TEST(LookTable, StoredStyleNumbersPutAquaBeforeSilver) {
     EXPECT_EQ(static_cast<int>(Office2007Style::Blue), 0);
     EXPECT_EQ(static_cast<int>(Office2007Style::Black), 1);

@@ -1,8 +1,10 @@
 #include "platform/user_images/user_images.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -60,6 +62,37 @@ TEST(ReadUserImageStrip, SplitsTheStripIntoImagesLeftToRight) {
     EXPECT_EQ(ReadUserImageStrip(StripBmp(16, 16)).size(), 1);
 }
 
+void AppendLe(QByteArray& bytes, quint32 value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// A run-length (8-bit) bitmap file `width` pixels wide and 16 high, all of
+// palette colour 1, white; a few bytes per row whatever the width.
+QByteArray Rle8StripBmp(int width) {
+    QByteArray pixels;
+    for (int row = 0; row < kUserImageSide; ++row) {
+        for (int left = width; left > 0; left -= 255) {
+            pixels.append(static_cast<char>(std::min(left, 255)));
+            pixels.append('\x01');
+        }
+        pixels.append("\x00\x00", 2);
+    }
+    pixels.append("\x00\x01", 2);
+    const quint32 offset = 14 + 40 + 8;
+    QByteArray bytes("BM");
+    AppendLe(bytes, offset + pixels.size(), 4);
+    AppendLe(bytes, 0, 4);
+    AppendLe(bytes, offset, 4);
+    for (const auto& [value, size] : {std::pair{40u, 4}, {quint32(width), 4}, {16u, 4}, {1u, 2}, {8u, 2},
+                                      {1u, 4}, {quint32(pixels.size()), 4}, {0u, 4}, {0u, 4}, {2u, 4}, {0u, 4}}) {
+        AppendLe(bytes, value, size);
+    }
+    bytes.append("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8);
+    return bytes + pixels;
+}
+
 // `bytes` with the header's width and height replaced.
 QByteArray WithClaimedSize(QByteArray bytes, qint32 width, qint32 height) {
     std::memcpy(bytes.data() + 18, &width, sizeof width);
@@ -93,6 +126,15 @@ TEST(ReadUserImageStrip, ReadsEachPixelLayout) {
     }
     const QList<QImage> mono = ReadUserImageStrip(StripBmp(32, 16, QImage::Format_Mono));
     EXPECT_EQ(mono.size(), 2);
+    const QList<QImage> rle = ReadUserImageStrip(Rle8StripBmp(48));
+    ASSERT_EQ(rle.size(), 3);
+    EXPECT_EQ(rle[2].pixel(15, 15), qRgb(255, 255, 255));
+}
+
+TEST(ReadUserImageStrip, TakesStripsUpToTheWidthTheFileLimitHoldsAtOneBitPerPixel) {
+    EXPECT_EQ(kUserImagesMaxStripWidth, 409600);
+    EXPECT_EQ(ReadUserImageStrip(Rle8StripBmp(kUserImagesMaxStripWidth)).size(), 25600);
+    EXPECT_TRUE(ReadUserImageStrip(Rle8StripBmp(kUserImagesMaxStripWidth + 16)).isEmpty());
 }
 
 TEST(ReadUserImageStrip, RefusesWhatIsNotAStripOf16x16Bitmaps) {
