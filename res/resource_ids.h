@@ -26,11 +26,8 @@ inline constexpr CommandId kIdViewAppLookOff2007Silver = 217;
 inline constexpr CommandId kIdViewAppLookOff2007Aqua = 218;
 
 // Strings.
-inline constexpr unsigned kIdpOleInitFailed = 100;
-inline constexpr unsigned kIdpSocketsInitFailed = 104;
 inline constexpr unsigned kIdsToolbarStandard = 124;
 inline constexpr unsigned kIdsToolbarCustomize = 125;
-inline constexpr unsigned kIdsEditMenu = 306;
 inline constexpr unsigned kIdsAppTitle = 57344;
 inline constexpr unsigned kIdsIdleMessage = 57345;
 

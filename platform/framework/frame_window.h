@@ -48,7 +48,6 @@ public:
     // Registers a bar under its window number, the command that toggles it.
     void RegisterBar(CommandId id, QWidget* bar);
     QWidget* GetBar(CommandId id) const { return bars_.value(id, nullptr); }
-    const QHash<CommandId, QWidget*>& bars() const { return bars_; }
 
     // Shows `pane` (the frame takes it) in place of the view until
     // EndPreview.

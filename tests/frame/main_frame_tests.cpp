@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -117,6 +118,14 @@ TEST_F(MainFrameTest, GenerateByKeyboardDrawsTheTypedMaze) {
     EXPECT_EQ(document().m_nCols, 3);
 }
 
+TEST_F(MainFrameTest, AltWithAnAccessKeyOpensItsMenu) {
+    Activate();
+    QMenu* file = TopMenu(frame(), 0);
+    QTest::keyClick(&frame(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 2000));
+    file->close();
+}
+
 TEST_F(MainFrameTest, FirstToolBarButtonOpensTheParametersDialog) {
     bool opened = false;
     gui_test::OnNextModal([&](QWidget* dialog) {
@@ -207,12 +216,30 @@ TEST_F(MainFrameTest, ClosingTheWindowDuringPrintPreviewEndsThePreviewAndKeepsTh
               (QStringList{"关闭(&C)", "切换单页/双页显示", "下一页", "上一页", "打印(&P)", "放大", "缩小"}));
     EXPECT_EQ(preview->bar()->actions().at(0)->statusTip(), QStringLiteral("关闭打印预览"));
     EXPECT_FALSE(frame().QueryCommand(platform::kIdFileOpen).enabled);
+    const qreal zoom = preview->preview()->zoomFactor();
+    EXPECT_TRUE(preview->RunCommand(platform::kIdPreviewZoomIn));
+    EXPECT_GT(preview->preview()->zoomFactor(), zoom);
+    EXPECT_TRUE(preview->RunCommand(platform::kIdPreviewNumPage));
+    EXPECT_EQ(preview->preview()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_FALSE(preview->RunCommand(platform::kIdFileOpen));
 
     EXPECT_FALSE(frame().close());
     EXPECT_EQ(frame().GetPreview(), nullptr);
     EXPECT_TRUE(frame().isVisible());
     EXPECT_TRUE(view().isVisible());
     EXPECT_TRUE(frame().QueryCommand(platform::kIdFileOpen).enabled);
+}
+
+TEST_F(MainFrameTest, PrintFromThePreviewBarEndsThePreviewAndAsksForThePrinter) {
+    Activate();
+    ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
+    prompts_.printAnswer = false;
+    EXPECT_TRUE(frame().GetPreview()->RunCommand(platform::kIdPreviewPrint));
+    EXPECT_EQ(frame().GetPreview(), nullptr);
+    EXPECT_EQ(prompts_.printQuestions, 1);
+    ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
+    EXPECT_TRUE(frame().GetPreview()->RunCommand(platform::kIdPreviewClose));
+    EXPECT_EQ(frame().GetPreview(), nullptr);
 }
 
 class WorkspaceTest : public AppTest {};
