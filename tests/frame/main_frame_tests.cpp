@@ -15,6 +15,7 @@
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/resource_ids.h"
+#include "res/tool_bars.h"
 #include "tests/app/app_fixture.h"
 #include "tests/docview/docview_fixture.h"
 
@@ -97,6 +98,18 @@ TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPrompts) {
         EXPECT_FALSE(buttons[i]->icon().isNull()) << i;
     }
     EXPECT_EQ(buttons[0]->statusTip(), QStringLiteral("生成新迷宫"));
+    EXPECT_FALSE(frame().windowIcon().availableSizes().isEmpty());
+}
+
+TEST_F(MainFrameTest, ToolBarWithoutItsImageStripShowsTextButtons) {
+    platform::FrameWindow bare;
+    FrameBars bars(bare);
+    platform::ToolBarTemplate missing = res::ToolBar(res::kIdrToolBar256);
+    missing.imagePath = ":/res/no-such-strip.bmp";
+    ASSERT_TRUE(bars.CreateToolBar(missing, QStringLiteral("标准")));
+    EXPECT_EQ(bars.toolBar()->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(bars.toolBar()->actions().at(0)->text(), QStringLiteral("生成"));
+    EXPECT_TRUE(bars.toolBar()->actions().at(0)->icon().isNull());
 }
 
 TEST_F(MainFrameTest, GenerateByKeyboardDrawsTheTypedMaze) {
