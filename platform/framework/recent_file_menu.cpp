@@ -10,7 +10,7 @@
 namespace platform {
 
 RecentFileMenu::RecentFileMenu(FrameWindow& frame, QAction* placeholder, const RecentFileList& list)
-    : QObject(placeholder), frame_(frame), placeholder_(placeholder), list_(list) {
+    : frame_(frame), placeholder_(placeholder), list_(list) {
     auto* menu = qobject_cast<QMenu*>(placeholder->parent());
     if (menu != nullptr) connect(menu, &QMenu::aboutToShow, this, &RecentFileMenu::Refresh);
     Refresh();

@@ -13,7 +13,7 @@ class RecentFileList;
 // Shows a recent-file list in a menu in place of its placeholder item: up
 // to the list's size entries "&1 path", ..., bound to the commands that
 // follow the placeholder's number. While the list is empty the disabled
-// placeholder shows instead.
+// placeholder shows instead. The caller owns it and ends it before the menu.
 class RecentFileMenu : public QObject {
 public:
     RecentFileMenu(FrameWindow& frame, QAction* placeholder, const RecentFileList& list);
