@@ -103,7 +103,9 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
     const QImage image = PictureImage();
     if (image.isNull() || page.isEmpty()) return;
     const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), fitted), image);
+    // The raster's unused top byte is zero, which scaled drawing would take
+    // for transparency; a 24-bit copy has no such byte.
+    painter.drawImage(QRect(page.topLeft(), fitted), image.convertToFormat(QImage::Format_RGB888));
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {

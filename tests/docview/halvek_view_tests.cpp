@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QTest>
 #include <QPrinter>
 #include <QScrollBar>
 
 #include "platform/framework/print_job.h"
+#include "platform/framework/print_preview_pane.h"
+#include "res/string_table.h"
 #include "tests/docview/docview_fixture.h"
 
 namespace {
@@ -102,6 +106,24 @@ TEST_F(HalvekViewTest, PrintedPageHoldsTheWholePictureScaledToFitWithItsProporti
     }
     EXPECT_EQ(page.pixel(at(5, 5)) & 0xFFFFFF, WindowPixel());
     EXPECT_EQ(page.pixel(800, 250) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(HalvekViewTest, PrintPreviewShowsThePictureOpaqueOnThePage) {
+    view_->GenerateMaze(300, 200, 1, 1);
+    QPrinter printer(QPrinter::HighResolution);
+    platform::PrintPreviewPane pane(*view_, printer, res::LoadString);
+    pane.resize(600, 600);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    const QImage shown = pane.preview()->grab().toImage();
+    // Down the middle: the background, then the page, whose top part holds
+    // the picture: window colour inside a one-cell maze.
+    const int x = shown.width() / 2;
+    const QRgb background = shown.pixel(x, 1);
+    int y = 1;
+    while (y < shown.height() && shown.pixel(x, y) == background) ++y;
+    ASSERT_LT(y + 40, shown.height());
+    EXPECT_GT(qGray(shown.pixel(x, y + 40)), 240);
 }
 
 QByteArray PrintToPdf(CHalvekView& view, const QString& path) {
