@@ -20,7 +20,6 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
-#include <QToolButton>
 #include <QToolTip>
 
 #include "platform/looks/look_manager.h"
