@@ -47,6 +47,7 @@ FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent), client_(new QSt
 void FrameWindow::SetView(ScrollView* view) {
     client_->addWidget(view);
     client_->setCurrentWidget(view);
+    view->setFocus(Qt::OtherFocusReason);
     SetActiveView(view);
     UpdateCommandUI();
 }

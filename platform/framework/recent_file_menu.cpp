@@ -23,7 +23,10 @@ void RecentFileMenu::Refresh() {
     if (menu == nullptr) return;
     const auto first = static_cast<CommandId>(placeholder_->data().toUInt());
     for (int i = 0; i < list_.paths().size(); ++i) {
-        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(list_.paths()[i]));
+        // A "&" in the path is shown, not taken for an access key.
+        QString path = QDir::toNativeSeparators(list_.paths()[i]);
+        path.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(path);
         auto* entry = new QAction(text, menu);
         const auto id = static_cast<CommandId>(first + i);
         entry->setData(id);

@@ -76,12 +76,12 @@ TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfTheP
     EXPECT_TRUE(placeholder->isVisible());
 
     view().GenerateMaze(300, 200, 3, 2);
-    const QString path = TempPath(QStringLiteral("listed.bmp"));
+    const QString path = TempPath(QStringLiteral("R&D.bmp"));
     prompts_.savePaths = {path};
     ASSERT_TRUE(frame().RouteCommand(platform::kIdFileSave));
     Open(file);
     QAction* entry = file->actions().at(8);
-    EXPECT_EQ(entry->text(), QStringLiteral("&1 ") + path);
+    EXPECT_EQ(entry->text(), QStringLiteral("&1 ") + QString(path).replace(QStringLiteral("&"), QStringLiteral("&&")));
     EXPECT_EQ(entry->statusTip(), QStringLiteral("打开此文档"));
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_FALSE(placeholder->isVisible());
@@ -131,12 +131,28 @@ TEST_F(MainFrameTest, GenerateByKeyboardDrawsTheTypedMaze) {
     EXPECT_EQ(document().m_nCols, 3);
 }
 
-TEST_F(MainFrameTest, AltWithAnAccessKeyOpensItsMenu) {
+TEST_F(MainFrameTest, AltWithAnAccessKeyOpensItsMenuAndClosingItLeavesTheFocusInTheView) {
     Activate();
+    EXPECT_EQ(QApplication::focusWidget(), &view());
     QMenu* file = TopMenu(frame(), 0);
     QTest::keyClick(&frame(), Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 2000));
-    file->close();
+    // Esc closes the menu, a second one leaves the menu bar, as on Windows.
+    QTest::keyClick(file, Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &view());
+}
+
+TEST_F(MainFrameTest, MenuOpenedWithTheMouseLeavesTheFocusInTheView) {
+    Activate();
+    QMenuBar* bar = frame().bars().menuBar();
+    QMenu* help = TopMenu(frame(), 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(2)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), &view());
+    help->close();
+    EXPECT_EQ(QApplication::focusWidget(), &view());
 }
 
 TEST_F(MainFrameTest, FirstToolBarButtonOpensTheParametersDialog) {
