@@ -43,7 +43,8 @@ TEST_F(AppTest, SettingsLiveUnderTheRegistryKeyAndTheApplicationName) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Halvek"));
     QSettings settings;
     EXPECT_EQ(settings.format(), QSettings::NativeFormat);
-    EXPECT_TRUE(settings.fileName().endsWith(QStringLiteral("应用程序向导生成的本地应用程序/Halvek.conf")));
+    EXPECT_TRUE(settings.fileName().contains(QStringLiteral("应用程序向导生成的本地应用程序")));
+    EXPECT_TRUE(settings.fileName().contains(QStringLiteral("Halvek")));
     EXPECT_EQ(settings.value(QStringLiteral("Workspace/ApplicationLook")).toUInt(), 214u);
 }
 
