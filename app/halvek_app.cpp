@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QTranslator>
 
 #include "app/about_dlg.h"
 #include "docview/halvek_doc.h"
@@ -11,6 +12,7 @@
 #include "platform/framework/display_info.h"
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/prompts.h"
+#include "platform/framework/qt_translation.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
@@ -45,6 +47,7 @@ CHalvekApp::~CHalvekApp() {
 
 bool CHalvekApp::InitInstance(const QStringList& arguments) {
     platform::CaptureSystemColors();
+    qtTranslation_ = platform::InstallQtTranslation();
     QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
     QCoreApplication::setApplicationName(res::LoadString(res::kIdsAppTitle));
     recentFiles_.ReadList();

@@ -13,6 +13,7 @@ class CHalvekDoc;
 class CHalvekView;
 class CMainFrame;
 class QPrinter;
+class QTranslator;
 
 // The application: names the settings store, makes the document, the main
 // frame and the view, carries out the command line and answers the
@@ -62,6 +63,7 @@ private:
 
     static const platform::CommandEntry<CHalvekApp> kCommands[];
 
+    std::unique_ptr<QTranslator> qtTranslation_;
     std::unique_ptr<QPrinter> printer_;
     platform::RecentFileList recentFiles_;
     std::unique_ptr<CHalvekDoc> document_;

@@ -16,6 +16,7 @@ add_library(halvek_framework STATIC
   platform/framework/print_preview_pane.cpp
   platform/framework/prompt_string.cpp
   platform/framework/prompts.cpp
+  platform/framework/qt_translation.cpp
   platform/framework/recent_file_list.cpp
   platform/framework/recent_file_menu.cpp
   platform/framework/scroll_view.cpp

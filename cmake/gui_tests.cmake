@@ -14,6 +14,7 @@ halvek_add_test(framework_tests
   SOURCES
     ${gui_tests}/framework/command_routing_tests.cpp
     ${gui_tests}/framework/indicator_status_bar_tests.cpp
+    ${gui_tests}/framework/prompts_tests.cpp
     ${gui_tests}/framework/recent_file_list_tests.cpp
     ${gui_tests}/framework/scroll_view_tests.cpp
     ${gui_tests}/framework/template_dialog_tests.cpp

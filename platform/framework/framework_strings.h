@@ -3,6 +3,7 @@
 // The framework's own texts, which belong to no application's tables.
 namespace platform::strings {
 
+inline constexpr const char* kOk = "确定";
 inline constexpr const char* kSaveAsTitle = "另存为";                // 61441
 inline constexpr const char* kAllFilesFilter = "所有文件(*.*)";
 inline constexpr const char* kOpenFailed = "打开文档失败。";          // 61697

@@ -6,6 +6,9 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+
+#include "platform/framework/framework_strings.h"
 
 namespace platform {
 namespace {
@@ -26,6 +29,7 @@ QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
 
 void Prompts::Message(QWidget* parent, const QString& text, MessageIcon icon) {
     QMessageBox box(ToBoxIcon(icon), QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(strings::kOk));
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPrinter>
 #include <QSettings>
 #include <QTest>
@@ -46,6 +47,13 @@ TEST_F(AppTest, SettingsLiveUnderTheRegistryKeyAndTheApplicationName) {
     EXPECT_TRUE(settings.fileName().contains(QStringLiteral("应用程序向导生成的本地应用程序")));
     EXPECT_TRUE(settings.fileName().contains(QStringLiteral("Halvek")));
     EXPECT_EQ(settings.value(QStringLiteral("Workspace/ApplicationLook")).toUInt(), 214u);
+}
+
+TEST_F(AppTest, QtsOwnDialogsSpeakChineseWhenTheTranslationIsInstalled) {
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_zh_CN.qm"))) GTEST_SKIP() << "no Qt translation";
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("保存(&S)"));
 }
 
 struct CommandLineCase {
