@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 #include <optional>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -74,6 +74,16 @@ bool RunStep(Step step, const platform::Raster& raster, int depth, const bmp::Bi
     return false;
 }
 
+// A written file must have the layout's length; a benchmark of a writer that
+// comes up short would measure nothing worth having. Removes the file.
+bool CheckAndRemoveFile(Step step, const std::string& path, const bmp::BitmapLayout& layout) {
+    if (step == Step::Encode) return true;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    std::filesystem::remove(path, error);
+    return bytes == static_cast<std::uintmax_t>(layout.FileBytes());
+}
+
 // Reports file bytes per second, pixels per second (items) and the minor
 // page faults one iteration takes. Files go to a fresh folder under /tmp
 // and are deleted between iterations, outside the timing.
@@ -85,9 +95,10 @@ void BM_Bitmap(benchmark::State& state, Step step, const bench::BenchPicture& pi
         return;
     }
     const auto layout = bmp::LayoutFor(raster->width(), raster->height(), depth);
+    const bool writesEncoded = step == Step::Write || step == Step::WriteAndSync;
     std::optional<bmp::BitmapImage> encoded;
-    if (step == Step::Write || step == Step::WriteAndSync) encoded = bmp::EncodeBitmap(*raster, depth).image;
-    if (!layout || ((step == Step::Write || step == Step::WriteAndSync) && !encoded)) {
+    if (writesEncoded) encoded = bmp::EncodeBitmap(*raster, depth).image;
+    if (!layout || (writesEncoded && !encoded)) {
         state.SkipWithError("the picture cannot be encoded");
         return;
     }
@@ -99,8 +110,12 @@ void BM_Bitmap(benchmark::State& state, Step step, const bench::BenchPicture& pi
             break;
         }
         state.PauseTiming();
-        std::remove(path.c_str());
+        const bool whole = CheckAndRemoveFile(step, path, *layout);
         state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("the file has the wrong length");
+            break;
+        }
     }
     state.counters["faults"] = benchmark::Counter(static_cast<double>(bench::MinorPageFaults() - faultsBefore),
                                                   benchmark::Counter::kAvgIterations);
