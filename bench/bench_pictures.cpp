@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "maze/maze_picture.h"
 #include "platform/raster/surface.h"

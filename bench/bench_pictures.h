@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "maze/maze_parameters.h"
 #include "platform/raster/raster.h"
