@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -35,54 +36,43 @@ CarveResult CarveMaze(std::int32_t cols, std::int32_t rows, std::uint32_t seed, 
 
     MazeRandom random;
     random.Seed(seed);
+    // Steps by direction index (code − 1): Up, Down, Left, Right.
+    const std::int32_t cellStep[4] = {-cols, cols, -1, 1};
+    constexpr std::int32_t rowStep[4] = {-1, 1, 0, 0};
+    constexpr std::int32_t colStep[4] = {0, 0, -1, 1};
     // The current cell's row and column follow each step, which spares a
-    // division per visit.
+    // division per visit. The search is written without data-dependent
+    // branches where it can be: on a random maze they mispredict half the time.
     std::int32_t cell = 0, row = 0, col = 0, top = 0;
     stack[0] = 0;
     for (;;) {
         visited[cell] = 1;
-        const int first = random.Next() % 4;
-        bool moved = false;
-        for (int k = 0; k < 4 && !moved; ++k) {
-            const auto direction = static_cast<Direction>((first + k) % 4 + 1);
-            std::int32_t next = 0;
-            switch (direction) {
-            case Direction::Up:
-                if (row == 0) continue;
-                next = cell - cols;
-                break;
-            case Direction::Down:
-                if (row == rows - 1) continue;
-                next = cell + cols;
-                break;
-            case Direction::Left:
-                if (col == 0) continue;
-                next = cell - 1;
-                break;
-            case Direction::Right:
-                if (col == cols - 1) continue;
-                next = cell + 1;
-                break;
-            }
-            if (visited[next]) continue;
-            sink(WallOpening{cell, direction});
-            stack[++top] = next;
-            if (direction == Direction::Up) --row;
-            else if (direction == Direction::Down) ++row;
-            else if (direction == Direction::Left) --col;
-            else ++col;
-            cell = next;
-            moved = true;
+        const unsigned first = static_cast<unsigned>(random.Next()) % 4;
+        // A missing neighbour reads the current cell, which is visited.
+        const unsigned open = unsigned{visited[row > 0 ? cell - cols : cell] == 0} |
+                              unsigned{visited[row < rows - 1 ? cell + cols : cell] == 0} << 1 |
+                              unsigned{visited[col > 0 ? cell - 1 : cell] == 0} << 2 |
+                              unsigned{visited[col < cols - 1 ? cell + 1 : cell] == 0} << 3;
+        // Try the directions cyclically from the drawn one: rotate the mask so
+        // the drawn direction is bit 0 and take the lowest open bit.
+        const unsigned rotated = ((open >> first) | (open << (4 - first))) & 0xF;
+        if (rotated != 0) {
+            const unsigned index = (first + static_cast<unsigned>(std::countr_zero(rotated))) % 4;
+            sink(WallOpening{cell, static_cast<Direction>(index + 1)});
+            cell += cellStep[index];
+            row += rowStep[index];
+            col += colStep[index];
+            stack[++top] = cell;
+            continue;
         }
-        if (moved) continue;
-        // Dead end: step back to the cell below on the path.
+        // Dead end: step back to the cell below on the path. With one column
+        // a step of ±1 is vertical, so vertical steps are recognised first.
         if (--top < 0) return CarveResult::Done;
         const std::int32_t back = stack[top];
         const std::int32_t step = cell - back;
-        if (step == cols) --row;  // checked first: with one column, ±1 is vertical
-        else if (step == -cols) ++row;
-        else if (step == 1) --col;
-        else ++col;
+        const bool backIsAbove = step == cols, backIsBelow = step == -cols;
+        row += std::int32_t{backIsBelow} - std::int32_t{backIsAbove};
+        col += (backIsAbove || backIsBelow) ? 0 : (step == 1 ? -1 : 1);
         cell = back;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #if defined(__linux__)
@@ -13,43 +14,46 @@ namespace platform {
 namespace {
 
 #if defined(__linux__)
-// Below this a huge page would be mostly waste; malloc serves small blocks well.
-constexpr std::size_t kHugePageThreshold = std::size_t{4} << 20;
+// From one huge page up, blocks are mapped in whole huge pages; below that
+// malloc serves them well.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugePageThreshold = kHugePage;
 
-std::byte* MapZeroed(std::size_t bytes) {
-    // Over-allocate by one huge page so the block can start on a huge-page
-    // boundary; the kernel can then back all of it with huge pages.
-    const std::size_t length = bytes + kHugePage;
-    void* raw = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+std::size_t RoundUpToHugePages(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
+// Maps `length` bytes (a whole number of huge pages) starting on a huge-page
+// boundary, so the kernel can back all of it with huge pages.
+std::byte* MapZeroed(std::size_t length) {
+    const std::size_t padded = length + kHugePage;
+    void* raw = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
-    auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
     const std::uintptr_t aligned = (start + kHugePage - 1) & ~(std::uintptr_t{kHugePage} - 1);
     const std::size_t head = aligned - start;
     if (head > 0) munmap(raw, head);
-    const std::size_t tail = length - head - bytes;
-    if (tail > 0) munmap(reinterpret_cast<void*>(aligned + bytes), tail);
-    madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    const std::size_t tail = padded - head - length;
+    if (tail > 0) munmap(reinterpret_cast<void*>(aligned + length), tail);
+    madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
     return reinterpret_cast<std::byte*>(aligned);
 }
 #endif
 
 } // namespace
 
-BigBlock::BigBlock(std::byte* data, std::size_t size, bool mapped)
-    : data_(data), size_(size), mapped_(mapped) {}
+BigBlock::BigBlock(std::byte* data, std::size_t size, std::size_t mappedLength)
+    : data_(data), size_(size), mappedLength_(mappedLength) {}
 
 BigBlock::BigBlock(BigBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      mapped_(std::exchange(other.mapped_, false)) {}
+      mappedLength_(std::exchange(other.mappedLength_, 0)) {}
 
 BigBlock& BigBlock::operator=(BigBlock&& other) noexcept {
     if (this != &other) {
         Release();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        mapped_ = std::exchange(other.mapped_, false);
+        mappedLength_ = std::exchange(other.mappedLength_, 0);
     }
     return *this;
 }
@@ -60,19 +64,23 @@ BigBlock BigBlock::Allocate(std::size_t bytes) {
     if (bytes == 0) return {};
 #if defined(__linux__)
     if (bytes >= kHugePageThreshold) {
-        std::byte* mapped = MapZeroed(bytes);
-        return mapped ? BigBlock(mapped, bytes, true) : BigBlock();
+        // Sizes this close to the address space's end can never be had, and
+        // the rounding below would wrap.
+        if (bytes > std::numeric_limits<std::size_t>::max() - 2 * kHugePage) return {};
+        const std::size_t length = RoundUpToHugePages(bytes);
+        std::byte* mapped = MapZeroed(length);
+        return mapped ? BigBlock(mapped, bytes, length) : BigBlock();
     }
 #endif
     auto* plain = static_cast<std::byte*>(std::calloc(bytes, 1));
-    return plain ? BigBlock(plain, bytes, false) : BigBlock();
+    return plain ? BigBlock(plain, bytes, 0) : BigBlock();
 }
 
 void BigBlock::Release() {
     if (!data_) return;
 #if defined(__linux__)
-    if (mapped_) {
-        munmap(data_, size_);
+    if (mappedLength_ > 0) {
+        munmap(data_, mappedLength_);
         data_ = nullptr;
         return;
     }

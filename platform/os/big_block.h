@@ -28,12 +28,12 @@ public:
     std::size_t size() const { return size_; }
 
 private:
-    BigBlock(std::byte* data, std::size_t size, bool mapped);
+    BigBlock(std::byte* data, std::size_t size, std::size_t mappedLength);
     void Release();
 
     std::byte* data_ = nullptr;
     std::size_t size_ = 0;
-    bool mapped_ = false;
+    std::size_t mappedLength_ = 0;  // nonzero for a mapping, which may reach past size_
 };
 
 } // namespace platform

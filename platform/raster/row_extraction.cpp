@@ -1,5 +1,6 @@
 #include "platform/raster/row_extraction.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <span>
@@ -19,24 +20,28 @@ void WriteColorTable(std::span<const Pixel> palette, std::byte* table) {
     }
 }
 
-// Pictures hold very few colours, so the last lookup is remembered.
+// Pictures hold very few colours, so each colour's palette index is looked
+// up once and kept in a small direct-mapped table.
 class IndexCache {
 public:
     explicit IndexCache(std::span<const Pixel> palette) : palette_(palette) {}
     unsigned IndexOf(Pixel pixel) {
-        if (pixel != lastPixel_ || !valid_) {
-            lastPixel_ = pixel;
-            lastIndex_ = static_cast<unsigned>(NearestIndex(palette_, pixel));
-            valid_ = true;
+        Slot& slot = slots_[(pixel ^ (pixel >> 7) ^ (pixel >> 15)) % kSlots];
+        if (!slot.filled || slot.pixel != pixel) {
+            slot = {pixel, static_cast<unsigned>(NearestIndex(palette_, pixel)), true};
         }
-        return lastIndex_;
+        return slot.index;
     }
 
 private:
+    struct Slot {
+        Pixel pixel = 0;
+        unsigned index = 0;
+        bool filled = false;
+    };
+    static constexpr std::size_t kSlots = 64;
     std::span<const Pixel> palette_;
-    Pixel lastPixel_ = 0;
-    unsigned lastIndex_ = 0;
-    bool valid_ = false;
+    std::array<Slot, kSlots> slots_{};
 };
 
 void PackIndexedRow(const Pixel* source, std::int32_t width, int bits, IndexCache& cache, std::byte* out) {

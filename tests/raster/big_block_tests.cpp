@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/os/big_block.h"
 
 TEST(BigBlock, SmallAndLargeBlocksStartZeroAndCanBeWritten) {
-    for (std::size_t bytes : {std::size_t{1}, std::size_t{4096}, std::size_t{5} << 20, (std::size_t{64} << 20) + 3}) {
+    for (std::size_t bytes : {std::size_t{1}, std::size_t{4096}, (std::size_t{2} << 20) - 1, std::size_t{2} << 20,
+                              (std::size_t{5} << 20) + 1, (std::size_t{64} << 20) + 3}) {
         auto block = platform::BigBlock::Allocate(bytes);
         ASSERT_TRUE(block) << bytes;
         ASSERT_EQ(block.size(), bytes);
@@ -19,6 +21,9 @@ TEST(BigBlock, SmallAndLargeBlocksStartZeroAndCanBeWritten) {
 TEST(BigBlock, FailureAndEmptinessGiveAnEmptyBlock) {
     EXPECT_FALSE(platform::BigBlock::Allocate(0));
     EXPECT_FALSE(platform::BigBlock::Allocate(std::size_t{1} << 62)) << "4 EiB is never there";
+    for (std::size_t fromTheEnd : {std::size_t{0}, std::size_t{1}, std::size_t{4} << 20, std::size_t{1} << 32}) {
+        EXPECT_FALSE(platform::BigBlock::Allocate(SIZE_MAX - fromTheEnd)) << "SIZE_MAX - " << fromTheEnd;
+    }
 }
 
 TEST(BigBlock, MovingHandsOverTheMemory) {
