@@ -1,6 +1,7 @@
 #include "app/halvek_app.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMenu>
 #include <QPrinter>
 #include <QTranslator>
 
@@ -11,8 +12,11 @@
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/framework_strings.h"
+#include "platform/framework/menu_builder.h"
 #include "platform/framework/prompts.h"
 #include "platform/framework/qt_translation.h"
+#include "platform/looks/look_manager.h"
+#include "res/menus.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
@@ -21,6 +25,7 @@ namespace {
 constexpr const char* kRegistryKey = "应用程序向导生成的本地应用程序";
 constexpr const char* kRecentFileSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
+constexpr unsigned kIdsEditMenu = 306;
 
 } // namespace
 
@@ -46,7 +51,7 @@ CHalvekApp::~CHalvekApp() {
 }
 
 bool CHalvekApp::InitInstance(const QStringList& arguments) {
-    platform::CaptureSystemColors();
+    platform::CaptureSystemColors(Looks().StartupPalette());
     qtTranslation_ = platform::InstallQtTranslation();
     QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
     QCoreApplication::setApplicationName(res::LoadString(res::kIdsAppTitle));
@@ -95,6 +100,19 @@ bool CHalvekApp::OpenDocumentFile(const QString& path) {
     document_->SetPathName(path);
     view_->OnInitialUpdate();
     return true;
+}
+
+platform::LookManager& CHalvekApp::Looks() {
+    static platform::LookManager looks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    return looks;
+}
+
+void CHalvekApp::PreLoadState() {
+    const QString name = res::LoadString(kIdsEditMenu);
+    auto* menu = new QMenu(name, frame_.get());
+    const platform::MenuTemplate edit = res::EditPopupMenu();
+    platform::MenuBuilder(*frame_, res::LoadString).Fill(menu, edit.items.front().popup);
+    frame_->customization().AddContextMenu(name, menu);
 }
 
 QWidget* CHalvekApp::MainWindow() { return frame_.get(); }

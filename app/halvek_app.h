@@ -15,6 +15,10 @@ class CMainFrame;
 class QPrinter;
 class QTranslator;
 
+namespace platform {
+class LookManager;
+}
+
 // The application: names the settings store, makes the document, the main
 // frame and the view, carries out the command line and answers the
 // application's commands. Needs a QApplication to exist.
@@ -27,6 +31,12 @@ public:
     // says whether that is a failure.
     bool InitInstance(const QStringList& arguments);
     int ExitCode() const { return exitCode_; }
+    // Registers the context menu "编辑" with the main frame's customization,
+    // just before the frame restores its workspace.
+    void PreLoadState();
+    // The looks of the whole program, made the first time it is asked for:
+    // before anything changes the style or palette, so it keeps the system's.
+    static platform::LookManager& Looks();
 
     std::uint32_t m_nApplicationLook = 0;
     bool m_bHighColorImages = true;

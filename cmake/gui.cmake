@@ -4,14 +4,24 @@ find_package(X11)
 
 # Our document/view framework over Qt.
 add_library(halvek_framework STATIC
+  platform/framework/command_catalog.cpp
+  platform/framework/commands_page.cpp
+  platform/framework/customizable_tool_bar.cpp
+  platform/framework/customize_dialog.cpp
   platform/framework/data_exchange.cpp
   platform/framework/document.cpp
   platform/framework/display_info.cpp
   platform/framework/document_host.cpp
+  platform/framework/frame_customization.cpp
   platform/framework/frame_window.cpp
   platform/framework/indicator_status_bar.cpp
+  platform/framework/keyboard_map.cpp
+  platform/framework/keyboard_page.cpp
   platform/framework/lock_keys.cpp
   platform/framework/menu_builder.cpp
+  platform/framework/menu_personalization.cpp
+  platform/framework/menus_page.cpp
+  platform/framework/options_page.cpp
   platform/framework/print_job.cpp
   platform/framework/print_preview_pane.cpp
   platform/framework/prompt_string.cpp
@@ -21,6 +31,8 @@ add_library(halvek_framework STATIC
   platform/framework/recent_file_menu.cpp
   platform/framework/scroll_view.cpp
   platform/framework/template_dialog.cpp
+  platform/framework/tool_bars_page.cpp
+  platform/framework/workspace_state.cpp
 )
 add_library(Halvek::framework ALIAS halvek_framework)
 target_include_directories(halvek_framework PUBLIC ${PROJECT_SOURCE_DIR})
@@ -49,7 +61,7 @@ add_library(halvek_window STATIC
   frame/main_frame.cpp
 )
 add_library(Halvek::window ALIAS halvek_window)
-target_link_libraries(halvek_window PUBLIC halvek_framework halvek_core halvek_warnings)
+target_link_libraries(halvek_window PUBLIC halvek_framework halvek_looks halvek_user_images halvek_core halvek_warnings)
 
 # Links the window library and compiles the images into `target`. The images
 # go into each program rather than the static library, whose unreferenced

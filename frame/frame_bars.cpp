@@ -1,18 +1,18 @@
 #include "frame/frame_bars.h"
 
 #include <QAction>
-#include <QBitmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QToolBar>
 
 #include "platform/framework/command_ids.h"
+#include "platform/framework/customizable_tool_bar.h"
+#include "platform/framework/frame_customization.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/menu_builder.h"
-#include "platform/framework/prompt_string.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
@@ -21,12 +21,16 @@ namespace {
 // The colour of a button image's background, drawn transparent.
 const QColor kButtonBackground(192, 192, 192);
 
-// The bars in the order the bar list shows them.
-constexpr platform::CommandId kBarOrder[] = {
-    platform::kIdViewMenuBar,
-    platform::kIdViewToolBar,
-    platform::kIdViewStatusBar,
-};
+// The bars in the order the bar list shows them; user tool bars follow the
+// standard one.
+QList<platform::CommandId> BarOrder() {
+    QList<platform::CommandId> order{platform::kIdViewMenuBar, platform::kIdViewToolBar};
+    for (uint id = platform::kIdUserToolBarFirst; id <= platform::kIdUserToolBarLast; ++id) {
+        order.append(static_cast<platform::CommandId>(id));
+    }
+    order.append(platform::kIdViewStatusBar);
+    return order;
+}
 
 QAction* FindAction(const QList<QAction*>& actions, platform::CommandId id) {
     for (QAction* action : actions) {
@@ -41,7 +45,8 @@ QAction* FindAction(const QList<QAction*>& actions, platform::CommandId id) {
 
 } // namespace
 
-FrameBars::FrameBars(platform::FrameWindow& frame) : frame_(frame) {}
+FrameBars::FrameBars(platform::FrameWindow& frame, platform::FrameCustomization& customization)
+    : frame_(frame), customization_(customization) {}
 
 bool FrameBars::CreateMenuBar(const platform::MenuTemplate& menu) {
     menuBarHost_ = new QToolBar(QString::fromUtf8(platform::strings::kMenuBarName), &frame_);
@@ -70,7 +75,7 @@ void FrameBars::ReplaceBarListPlaceholder() {
 }
 
 void FrameBars::FillBarList(QMenu* menu) const {
-    for (platform::CommandId id : kBarOrder) {
+    for (platform::CommandId id : BarOrder()) {
         QWidget* bar = frame_.GetBar(id);
         if (bar == nullptr) continue;
         QAction* entry = menu->addAction(bar->windowTitle());
@@ -85,37 +90,17 @@ void FrameBars::FillBarList(QMenu* menu) const {
 }
 
 bool FrameBars::CreateToolBar(const platform::ToolBarTemplate& toolBar, const QString& name) {
-    toolBar_ = new QToolBar(name, &frame_);
-    toolBar_->setObjectName(QStringLiteral("StandardToolBar"));
-    buttonSize_ = QSize(toolBar.buttonWidth, toolBar.buttonHeight);
-    toolBar_->setIconSize(buttonSize_);
     const QPixmap strip(QString::fromLatin1(toolBar.imagePath));
+    customization_.Catalog().AddToolBarImages(toolBar, strip, kButtonBackground);
+    QList<platform::ToolBarButton> buttons;
+    for (platform::CommandId id : toolBar.buttons) buttons.append({id, -1});
+    toolBar_ = new platform::CustomizableToolBar(platform::kIdViewToolBar, name, frame_, customization_.Catalog(), buttons);
+    toolBar_->setObjectName(QStringLiteral("StandardToolBar"));
+    toolBar_->setIconSize(QSize(toolBar.buttonWidth, toolBar.buttonHeight));
     if (strip.isNull()) toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    int image = 0;
-    for (platform::CommandId id : toolBar.buttons) {
-        if (id == platform::kIdSeparator) {
-            toolBar_->addSeparator();
-        } else {
-            AddToolBarButton(id, strip, image++);
-        }
-    }
     frame_.RegisterBar(platform::kIdViewToolBar, toolBar_);
+    customization_.AddToolBar(toolBar_);
     return true;
-}
-
-void FrameBars::AddToolBarButton(platform::CommandId id, const QPixmap& strip, int image) {
-    const platform::PromptString text = platform::SplitPromptString(res::LoadString(id));
-    QAction* button = toolBar_->addAction(text.tooltip);
-    button->setData(id);
-    button->setToolTip(text.tooltip);
-    button->setStatusTip(text.prompt);
-    const QRect slice(QPoint(image * buttonSize_.width(), 0), buttonSize_);
-    if (!strip.isNull() && strip.rect().contains(slice)) {
-        QPixmap icon = strip.copy(slice);
-        icon.setMask(icon.createMaskFromColor(kButtonBackground, Qt::MaskInColor));
-        button->setIcon(QIcon(icon));
-    }
-    frame_.BindAction(button, id);
 }
 
 bool FrameBars::CreateStatusBar(std::span<const platform::IndicatorPane> panes) {

@@ -2,14 +2,17 @@
 
 #include <QIcon>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
-#include <QToolBar>
 
 #include "app/halvek_app.h"
 #include "frame/application_look_setting.h"
-#include "platform/framework/document_host.h"
+#include "platform/framework/customize_dialog.h"
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/recent_file_menu.h"
+#include "platform/framework/workspace_state.h"
+#include "platform/looks/look_manager.h"
+#include "platform/user_images/user_images.h"
 #include "res/accelerators.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
@@ -21,22 +24,36 @@ namespace {
 constexpr const char* kGeometryKey = "Workspace/Geometry";
 constexpr const char* kStateKey = "Workspace/State";
 constexpr const char* kStatusBarKey = "Workspace/StatusBar";
+constexpr const char* kCustomizationKey = "Workspace/Customization";
 constexpr const char* kIconPath = ":/res/halvek.ico";
 constexpr QSize kFirstSize(960, 720);
+
+// The commands personalized menus always show.
+const QList<platform::CommandId> kBasicCommands = {
+    platform::kIdFileNew,       platform::kIdFileOpen,     platform::kIdFileSave,           platform::kIdFilePrint,
+    platform::kIdAppExit,       platform::kIdEditCut,      platform::kIdEditPaste,          platform::kIdEditUndo,
+    platform::kIdAppAbout,      platform::kIdViewStatusBar, platform::kIdViewToolBar,       res::kIdViewAppLookOff2003,
+    res::kIdViewAppLookVs2005,  res::kIdViewAppLookOff2007Blue, res::kIdViewAppLookOff2007Aqua,
+    res::kIdViewAppLookOff2007Black, res::kIdViewAppLookOff2007Silver,
+};
 
 } // namespace
 
 const platform::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
+    {.first = res::kIdViewCustomize, .last = res::kIdViewCustomize, .run = &CMainFrame::OnCustomize},
     {.first = res::kIdViewAppLookWin2000,
      .last = res::kIdViewAppLookOff2007Aqua,
-     .runWithId = &CMainFrame::OnApplicationLook,
+     .runWithId = &CMainFrame::OnLookCommand,
      .update = &CMainFrame::OnUpdateApplicationLook},
 };
 
-CMainFrame::CMainFrame(CHalvekApp& app) : app_(app), bars_(*this) {
+CMainFrame::CMainFrame(CHalvekApp& app)
+    : app_(app), customization_(*this, res::LoadString), bars_(*this, customization_) {
     app_.m_nApplicationLook = ReadApplicationLook();
     SetApplicationTarget(&app_);
     setWindowIcon(QIcon(QString::fromLatin1(kIconPath)));
+    customization_.requestToolBar = [this](const QString& name) { return OnToolBarCreated(name); };
+    SetCommandObserver([this](platform::CommandId id) { customization_.Personalization().AddCommandUsage(id); });
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -44,29 +61,60 @@ CMainFrame::~CMainFrame() = default;
 bool CMainFrame::LoadFrame() {
     if (OnCreate() != 0) return false;
     OnUpdateFrameTitle(QString());
+    app_.PreLoadState();
     RestoreWorkspace();
+    const QString label = res::LoadString(res::kIdsToolbarCustomize);
+    for (int index = 0; index < 10; ++index) {
+        if (platform::CustomizableToolBar* bar = customization_.GetUserToolBarByIndex(index)) {
+            bar->EnableCustomizeButton(true, res::kIdViewCustomize, label, true);
+        }
+    }
     return true;
 }
 
 int CMainFrame::OnCreate() {
-    OnApplicationLook(static_cast<platform::CommandId>(app_.m_nApplicationLook));
+    OnApplicationLook(app_.m_nApplicationLook);
+    customization_.Catalog().AddMenu(res::MainMenu());
     if (!bars_.CreateMenuBar(res::MainMenu())) return -1;
+    customization_.SetApplicationMenu(bars_.menuBar());
     const int toolBarId = app_.m_bHighColorImages ? res::kIdrToolBar256 : res::kIdrMainFrame;
     if (!bars_.CreateToolBar(res::ToolBar(toolBarId), res::LoadString(res::kIdsToolbarStandard))) return -1;
+    bars_.toolBar()->EnableCustomizeButton(true, res::kIdViewCustomize, res::LoadString(res::kIdsToolbarCustomize), true);
+    customization_.InitUserToolbars(platform::kIdUserToolBarFirst, platform::kIdUserToolBarLast);
     if (!bars_.CreateStatusBar(res::StatusIndicators())) return -1;
     bars_.AddAccelerators(res::MainAccelerators());
     bars_.EnableDocking();
+    SetDockingMode(platform::DockingMode::Smart);
     bars_.statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(bars_.statusBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu* menu = createPopupMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(bars_.statusBar()->mapToGlobal(at));
     });
+    platform::CustomizableToolBar::EnableQuickCustomization(true);
+    LoadUserImages();
+    EnableMenuPersonalization();
+    UpdateCommandUI();
+    return 0;
+}
+
+// A missing, unreadable, malformed or too large file leaves the frame
+// without user images, silently.
+void CMainFrame::LoadUserImages() {
+    if (customization_.Catalog().UserImageCount() > 0) return;
+    customization_.Catalog().SetUserImages(platform::LoadUserImages(QString::fromLatin1(kUserImagesPath)));
+}
+
+// The recent-file menu must refresh before personalization collapses the
+// menu, so it is made first.
+void CMainFrame::EnableMenuPersonalization() {
     if (QAction* placeholder = bars_.FindMenuAction(platform::kIdFileMruFirst)) {
         recentFileMenu_ = std::make_unique<platform::RecentFileMenu>(*this, placeholder, app_.recentFiles());
     }
-    UpdateCommandUI();
-    return 0;
+    customization_.Personalization().SetBasicCommands(kBasicCommands);
+    for (QAction* top : bars_.menuBar()->actions()) {
+        if (top->menu() != nullptr) customization_.Personalization().Attach(top->menu());
+    }
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
@@ -80,8 +128,10 @@ QMenu* CMainFrame::createPopupMenu() {
     return menu;
 }
 
-void CMainFrame::OnApplicationLook(platform::CommandId id) {
+void CMainFrame::OnApplicationLook(std::uint32_t id) {
     app_.m_nApplicationLook = id;
+    SetDockingMode(CHalvekApp::Looks().ApplyLook(id));
+    update();
     WriteApplicationLook(app_.m_nApplicationLook);
 }
 
@@ -91,20 +141,58 @@ void CMainFrame::OnUpdateApplicationLook(platform::CmdUI& ui) {
     ui.checked = app_.m_nApplicationLook == ui.id;
 }
 
-void CMainFrame::OnClose() { SaveWorkspace(); }
+// Smart docking animates a bar into the place it will take and lets bars
+// nest and move as groups; standard docking shows the plain outline only.
+void CMainFrame::SetDockingMode(platform::DockingMode mode) {
+    dockingMode_ = mode;
+    const DockOptions smart = AnimatedDocks | AllowNestedDocks | AllowTabbedDocks | GroupedDragging;
+    setDockOptions(mode == platform::DockingMode::Smart ? smart : AllowTabbedDocks);
+    setAnimated(mode == platform::DockingMode::Smart);
+}
+
+void CMainFrame::OnCustomize() {
+    if (customizeDialog_) {
+        customizeDialog_->raise();
+        customizeDialog_->activateWindow();
+        return;
+    }
+    customizeDialog_ = new platform::CustomizeDialog(customization_, this);
+    customizeDialog_->show();
+}
+
+platform::CustomizableToolBar* CMainFrame::OnToolBarCreated(const QString& name) {
+    platform::CustomizableToolBar* bar = customization_.CreateUserToolBar(name);
+    if (bar == nullptr) return nullptr;
+    bar->EnableCustomizeButton(true, res::kIdViewCustomize, res::LoadString(res::kIdsToolbarCustomize), true);
+    return bar;
+}
+
+void CMainFrame::OnClose() {
+    if (customizeDialog_) customizeDialog_->close();
+    SaveWorkspace();
+}
 
 void CMainFrame::SaveWorkspace() const {
     QSettings settings;
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings.setValue(QLatin1String(kStateKey), saveState());
     settings.setValue(QLatin1String(kStatusBarKey), bars_.statusBar()->isVisibleTo(this));
+    settings.setValue(QLatin1String(kCustomizationKey), platform::WriteWorkspaceState(customization_.State()));
 }
 
+// Each value that cannot be read leaves its part at the defaults. User
+// tool bars are made before the layout is restored, which places them.
 void CMainFrame::RestoreWorkspace() {
     QSettings settings;
+    const QVariant customization = settings.value(QLatin1String(kCustomizationKey));
+    customization_.Apply(customization.typeId() == QMetaType::QByteArray
+                             ? platform::ReadWorkspaceState(customization.toByteArray())
+                             : platform::WorkspaceState{});
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray())) resize(kFirstSize);
     restoreState(settings.value(QLatin1String(kStateKey)).toByteArray());
-    bars_.statusBar()->setVisible(settings.value(QLatin1String(kStatusBarKey), true).toBool());
+    const QVariant statusBar = settings.value(QLatin1String(kStatusBarKey), true);
+    bars_.statusBar()->setVisible(statusBar.typeId() == QMetaType::Bool ? statusBar.toBool()
+                                                                        : statusBar.toString() != QLatin1String("false"));
 }
 
 bool CMainFrame::OnCommand(platform::CommandId id) {

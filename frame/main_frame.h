@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QPointer>
+#include <cstdint>
 #include <memory>
 
 #include "frame/frame_bars.h"
+#include "platform/framework/customize_dialog.h"
+#include "platform/framework/frame_customization.h"
 #include "platform/framework/frame_window.h"
+#include "platform/looks/look_table.h"
 
 class CHalvekApp;
 
@@ -12,29 +17,42 @@ class RecentFileMenu;
 }
 
 // The main window: menu bar, tool bar "标准", the view and the status bar.
-// It applies and stores the application look and keeps its window layout
-// in the settings section "Workspace" from one run to the next.
+// It applies and stores the application look, lets the user customize its
+// bars, menus and keys, and keeps its window layout and customizations in
+// the settings section "Workspace" from one run to the next.
 class CMainFrame : public platform::FrameWindow {
 public:
     // Reads the stored look into the application's m_nApplicationLook.
     explicit CMainFrame(CHalvekApp& app);
     ~CMainFrame() override;
 
-    // Builds the bars, then restores the stored window layout. False when
-    // a bar cannot be made.
+    // Builds the bars, then restores the stored workspace and gives the
+    // restored user tool bars their customize buttons. False when a bar
+    // cannot be made.
     bool LoadFrame();
     // Shows "<document title> - <window title>" in the caption.
     void OnUpdateFrameTitle(const QString& documentTitle);
 
-    void OnApplicationLook(platform::CommandId id);
+    // Applies look `id`, whatever the number, and stores it unchanged.
+    void OnApplicationLook(std::uint32_t id);
     void OnUpdateApplicationLook(platform::CmdUI& ui);
+    // Opens the customize dialog, or brings the open one forward.
+    void OnCustomize();
+    // A user tool bar the customize dialog asked for, with its customize
+    // button; null when no more can be made.
+    platform::CustomizableToolBar* OnToolBarCreated(const QString& name);
 
     FrameBars& bars() { return bars_; }
+    platform::FrameCustomization& customization() { return customization_; }
+    platform::CustomizeDialog* customizeDialog() const { return customizeDialog_; }
+    platform::DockingMode dockingMode() const { return dockingMode_; }
     // The list of bars that right-clicking a bar opens.
     QMenu* createPopupMenu() override;
 
     bool OnCommand(platform::CommandId id) override;
     bool OnUpdateCommand(platform::CmdUI& ui) override;
+
+    static constexpr const char* kUserImagesPath = "./UserImages.bmp";
 
 protected:
     // 0 when the frame and its bars are ready, -1 when not.
@@ -42,12 +60,19 @@ protected:
     void OnClose() override;
 
 private:
+    void OnLookCommand(platform::CommandId id) { OnApplicationLook(id); }
+    void SetDockingMode(platform::DockingMode mode);
+    void LoadUserImages();
+    void EnableMenuPersonalization();
     void SaveWorkspace() const;
     void RestoreWorkspace();
 
     static const platform::CommandEntry<CMainFrame> kCommands[];
 
     CHalvekApp& app_;
+    platform::FrameCustomization customization_;
     FrameBars bars_;
     std::unique_ptr<platform::RecentFileMenu> recentFileMenu_;
+    QPointer<platform::CustomizeDialog> customizeDialog_;
+    platform::DockingMode dockingMode_ = platform::DockingMode::Standard;
 };

@@ -26,6 +26,9 @@ inline constexpr CommandId kIdPrevPane = 57681;
 inline constexpr CommandId kIdViewToolBar = 59392;
 inline constexpr CommandId kIdViewStatusBar = 59393;
 inline constexpr CommandId kIdViewMenuBar = 59398;
+// The window numbers of user-defined tool bars, which show and hide them.
+inline constexpr CommandId kIdUserToolBarFirst = 59432;
+inline constexpr CommandId kIdUserToolBarLast = 59441;
 
 // The print preview bar's commands.
 inline constexpr CommandId kIdPreviewClose = 58112;

@@ -1,7 +1,6 @@
 #include "platform/framework/display_info.h"
 
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 
 namespace platform {
@@ -18,8 +17,8 @@ int DisplayDepth() {
 
 ColorRef SystemWindowColor() { return capturedWindowColor; }
 
-void CaptureSystemColors() {
-    const QColor base = QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+void CaptureSystemColors(const QPalette& systemPalette) {
+    const QColor base = systemPalette.color(QPalette::Active, QPalette::Base);
     capturedWindowColor = Rgb(static_cast<std::uint8_t>(base.red()), static_cast<std::uint8_t>(base.green()),
                               static_cast<std::uint8_t>(base.blue()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+
 #include "platform/raster/color.h"
 
 namespace platform {
@@ -8,10 +10,10 @@ namespace platform {
 // screen.
 int DisplayDepth();
 
-// The user's window background colour: the system palette's base colour as
-// it was when CaptureSystemColors last ran (at start-up, before any look
-// changes the palette); white before that.
+// The user's window background colour: the base colour of the system
+// palette given to CaptureSystemColors (the one the system gave at
+// start-up, before any look changed it); white before that.
 ColorRef SystemWindowColor();
-void CaptureSystemColors();
+void CaptureSystemColors(const QPalette& systemPalette);
 
 } // namespace platform

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QShortcut>
 #include <QStackedWidget>
 
 #include "platform/framework/command_ids.h"
 #include "platform/framework/document.h"
+#include "platform/framework/keyboard_map.h"
 #include "platform/framework/print_preview_pane.h"
 #include "platform/framework/scroll_view.h"
 
@@ -38,11 +38,20 @@ const CommandEntry<FrameWindow> FrameWindow::kCommands[] = {
      .last = kIdViewMenuBar,
      .runWithId = &FrameWindow::OnBarCheck,
      .update = &FrameWindow::OnUpdateControlBarMenu},
+    {.first = kIdUserToolBarFirst,
+     .last = kIdUserToolBarLast,
+     .runWithId = &FrameWindow::OnBarCheck,
+     .update = &FrameWindow::OnUpdateControlBarMenu},
 };
 
-FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent), client_(new QStackedWidget(this)) {
+FrameWindow::FrameWindow(QWidget* parent)
+    : QMainWindow(parent),
+      client_(new QStackedWidget(this)),
+      keyboard_(std::make_unique<KeyboardMap>(*this, [this](CommandId id) { RouteCommand(id); })) {
     setCentralWidget(client_);
 }
+
+FrameWindow::~FrameWindow() = default;
 
 void FrameWindow::SetView(ScrollView* view) {
     client_->addWidget(view);
@@ -110,6 +119,7 @@ bool FrameWindow::RouteCommand(CommandId id) {
             break;
         }
     }
+    if (ran && observer_) observer_(id);
     UpdateCommandUI();
     return ran;
 }
@@ -119,11 +129,7 @@ void FrameWindow::BindAction(QAction* action, CommandId id) {
     connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
 }
 
-void FrameWindow::AddAccelerator(const QKeySequence& keys, CommandId id) {
-    auto* shortcut = new QShortcut(keys, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, id] { RouteCommand(id); });
-}
+void FrameWindow::AddAccelerator(const QKeySequence& keys, CommandId id) { keyboard_->AddDefault(keys, id); }
 
 void FrameWindow::UpdateCommandUI() {
     actions_.removeIf([](const auto& entry) { return entry.value().isNull(); });

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QMultiHash>
 #include <QPointer>
+#include <functional>
+#include <memory>
 
 #include "platform/framework/command_target.h"
 
@@ -12,6 +14,7 @@ class QStackedWidget;
 
 namespace platform {
 
+class KeyboardMap;
 class PrintPreviewPane;
 class ScrollView;
 
@@ -24,6 +27,7 @@ class ScrollView;
 class FrameWindow : public QMainWindow, public CommandTarget {
 public:
     explicit FrameWindow(QWidget* parent = nullptr);
+    ~FrameWindow() override;
 
     // Shows `view` in the frame's client area and makes it the active view.
     void SetView(ScrollView* view);
@@ -40,13 +44,18 @@ public:
 
     // `action` runs `id` when triggered and follows its state.
     void BindAction(QAction* action, CommandId id);
-    // The key `keys` runs `id` while the command is enabled.
+    // The key `keys` runs `id` while the command is enabled; it is one of
+    // the defaults the user's key changes start from.
     void AddAccelerator(const QKeySequence& keys, CommandId id);
+    KeyboardMap& Keyboard() { return *keyboard_; }
+    // Called with each command that ran, from a menu, a button or a key.
+    void SetCommandObserver(std::function<void(CommandId)> observer) { observer_ = std::move(observer); }
     // Brings every bound action up to date with its command's state.
     void UpdateCommandUI();
 
     // Registers a bar under its window number, the command that toggles it.
     void RegisterBar(CommandId id, QWidget* bar);
+    void UnregisterBar(CommandId id) { bars_.remove(id); }
     QWidget* GetBar(CommandId id) const { return bars_.value(id, nullptr); }
 
     // Shows `pane` (the frame takes it) in place of the view until
@@ -76,6 +85,8 @@ private:
     QMultiHash<CommandId, QPointer<QAction>> actions_;
     QHash<CommandId, QWidget*> bars_;
     QStackedWidget* client_;
+    std::unique_ptr<KeyboardMap> keyboard_;
+    std::function<void(CommandId)> observer_;
     PrintPreviewPane* preview_ = nullptr;
 };
 

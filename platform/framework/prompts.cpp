@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -47,6 +48,12 @@ QString Prompts::AskSavePath(QWidget* parent, const SaveRequest& request) {
 bool Prompts::AskPrint(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString Prompts::AskText(QWidget* parent, const QString& title, const QString& label, const QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? answer.trimmed() : QString();
 }
 
 bool Prompts::AskPrintSetup(QWidget* parent, QPrinter& printer) {

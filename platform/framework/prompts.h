@@ -35,6 +35,8 @@ public:
     virtual bool AskPrint(QWidget* parent, QPrinter& printer);
     // The printer set-up dialog; false when the user cancels.
     virtual bool AskPrintSetup(QWidget* parent, QPrinter& printer);
+    // A line of text, starting from `text`; empty when the user cancels.
+    virtual QString AskText(QWidget* parent, const QString& title, const QString& label, const QString& text);
 
     static Prompts& Current();
     // Makes `prompts` the current one (null restores Qt's dialogs) and

@@ -15,6 +15,7 @@
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/resource_ids.h"
+#include "res/string_table.h"
 #include "res/tool_bars.h"
 #include "tests/app/app_fixture.h"
 #include "tests/docview/docview_fixture.h"
@@ -23,9 +24,13 @@ namespace {
 
 using app_test::AppTest;
 
+// The texts of the items, the expand item of personalized menus left out.
 QStringList Texts(const QList<QAction*>& actions) {
     QStringList texts;
-    for (QAction* action : actions) texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (QAction* action : actions) {
+        if (action->objectName() == QLatin1String("halvekExpandItem")) continue;
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
     return texts;
 }
 
@@ -68,6 +73,7 @@ TEST_F(MainFrameTest, HasMenuBarAboveTheStandardToolBarAndTheStatusBarWithItsPan
 TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfThePlaceholder) {
     QMenu* file = TopMenu(frame(), 0);
     Open(file);
+    frame().customization().Personalization().Expand(file);
     EXPECT_EQ(Texts(file->actions()),
               (QStringList{"生成新迷宫(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
                            "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近的文件", "-", "退出(&X)"}));
@@ -87,9 +93,13 @@ TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfTheP
     EXPECT_FALSE(placeholder->isVisible());
 }
 
-TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPrompts) {
+TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPromptsAndEndWithTheCustomizeButton) {
     QList<QAction*> buttons = frame().bars().toolBar()->actions();
-    ASSERT_EQ(buttons.size(), 5);
+    ASSERT_EQ(buttons.size(), 6);
+    QToolButton* customize = frame().bars().toolBar()->CustomizeButton();
+    ASSERT_NE(customize, nullptr);
+    EXPECT_EQ(frame().bars().toolBar()->widgetForAction(buttons.takeLast()), customize);
+    EXPECT_EQ(customize->toolTip(), QStringLiteral("自定义..."));
     EXPECT_TRUE(buttons[2]->isSeparator());
     const QStringList tips{"生成", "保存", "-", "打印", "关于"};
     for (int i = 0; i < buttons.size(); ++i) {
@@ -103,7 +113,8 @@ TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPrompts) {
 
 TEST_F(MainFrameTest, ToolBarWithoutItsImageStripShowsTextButtons) {
     platform::FrameWindow bare;
-    FrameBars bars(bare);
+    platform::FrameCustomization customization(bare, res::LoadString);
+    FrameBars bars(bare, customization);
     platform::ToolBarTemplate missing = res::ToolBar(res::kIdrToolBar256);
     missing.imagePath = ":/res/no-such-strip.bmp";
     ASSERT_TRUE(bars.CreateToolBar(missing, QStringLiteral("标准")));
