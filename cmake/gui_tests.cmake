@@ -19,6 +19,7 @@ halvek_add_test(framework_tests
     ${gui_tests}/framework/scroll_view_tests.cpp
     ${gui_tests}/framework/template_dialog_tests.cpp
     ${gui_tests}/framework/unsigned_reading_tests.cpp
+    ${gui_tests}/framework/workspace_state_tests.cpp
   LIBRARIES halvek_gui_test_support)
 
 halvek_add_test(res_tests
@@ -44,7 +45,10 @@ halvek_link_window(app_tests)
 
 halvek_add_test(frame_tests
   SOURCES
+    ${gui_tests}/frame/application_look_tests.cpp
+    ${gui_tests}/frame/customization_tests.cpp
     ${gui_tests}/frame/main_frame_tests.cpp
+    ${gui_tests}/frame/workspace_tests.cpp
     ${gui_tests}/docview/docview_fixture.cpp
   LIBRARIES halvek_app_test_support)
 halvek_link_window(frame_tests)

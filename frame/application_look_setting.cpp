@@ -1,6 +1,7 @@
 #include "frame/application_look_setting.h"
 
 #include <QSettings>
+#include <limits>
 
 namespace {
 
@@ -11,8 +12,9 @@ constexpr const char* kKey = "Workspace/ApplicationLook";
 std::uint32_t ReadApplicationLook() {
     QSettings settings;
     bool ok = false;
-    const uint look = settings.value(QLatin1String(kKey), kDefaultApplicationLook).toUInt(&ok);
-    return ok ? look : kDefaultApplicationLook;
+    const qulonglong look = settings.value(QLatin1String(kKey), kDefaultApplicationLook).toULongLong(&ok);
+    return ok && look <= std::numeric_limits<std::uint32_t>::max() ? static_cast<std::uint32_t>(look)
+                                                                   : kDefaultApplicationLook;
 }
 
 void WriteApplicationLook(std::uint32_t look) {

@@ -229,8 +229,6 @@ bool CustomizableToolBar::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Dropped on another bar, or off the bars, the button leaves this bar; a
-// drop on this bar moved it already.
 void CustomizableToolBar::StartDrag(int index) {
     pressedIndex_ = -1;
     const ToolBarButton button = buttons_.value(index);
@@ -238,10 +236,14 @@ void CustomizableToolBar::StartDrag(int index) {
     drag->setMimeData(ButtonMimeData(button, id_, index));
     drag->setPixmap(buttonActions_[index]->icon().pixmap(iconSize()));
     drag->exec(Qt::MoveAction);
-    auto* target = qobject_cast<QWidget*>(drag->target());
-    const bool onSelf = target != nullptr && (target == this || isAncestorOf(target));
+    const QWidget* target = qobject_cast<QWidget*>(drag->target());
     drag->deleteLater();
-    if (!onSelf && index < buttons_.size() && buttons_[index] == button) RemoveButton(index);
+    FinishDrag(index, button, target);
+}
+
+void CustomizableToolBar::FinishDrag(int index, const ToolBarButton& button, const QWidget* target) {
+    const bool onSelf = target != nullptr && (target == this || isAncestorOf(target));
+    if (!onSelf && index >= 0 && index < buttons_.size() && buttons_[index] == button) RemoveButton(index);
 }
 
 } // namespace platform

@@ -47,6 +47,9 @@ public:
     // Takes a button dragged from a bar or the customize dialog; false when
     // `data` holds none.
     bool DropButton(const QMimeData& data, const QPoint& pos);
+    // After button `index` was dragged to `target` (null: off every bar):
+    // it leaves this bar unless a drop on this bar moved it already.
+    void FinishDrag(int index, const ToolBarButton& button, const QWidget* target);
     // The drag data of button `index` of this bar, or of a command from the
     // customize dialog when `bar` is 0.
     static QMimeData* ButtonMimeData(const ToolBarButton& button, CommandId bar = 0, int index = -1);

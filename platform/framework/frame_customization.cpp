@@ -159,14 +159,14 @@ WorkspaceState FrameCustomization::State() const {
 
 void FrameCustomization::Apply(const WorkspaceState& state) {
     for (const ToolBarState& stored : state.toolBars) {
-        QList<ToolBarButton> buttons;
-        for (const ToolBarButton& button : stored.buttons) {
-            if (button.id == 0 || catalog_.Contains(button.id)) buttons.append(button);
-        }
+        const bool known = std::all_of(stored.buttons.cbegin(), stored.buttons.cend(), [this](const ToolBarButton& b) {
+            return b.id == 0 || catalog_.Contains(b.id);
+        });
+        if (!known) continue;
         auto* bar = dynamic_cast<CustomizableToolBar*>(frame_.GetBar(stored.id));
         const bool user = firstUser_ != 0 && stored.id >= firstUser_ && stored.id <= lastUser_;
         if (bar == nullptr && user) bar = MakeUserToolBar(stored.id, stored.name);
-        if (bar != nullptr) bar->SetButtons(buttons);
+        if (bar != nullptr) bar->SetButtons(stored.buttons);
     }
     for (auto it = state.keys.cbegin(); it != state.keys.cend(); ++it) {
         if (catalog_.Contains(it.key())) frame_.Keyboard().SetKeys(it.key(), it.value());

@@ -59,7 +59,8 @@ public:
     // Everything above as the workspace keeps it, and back.
     WorkspaceState State() const;
     // Makes the user tool bars of `state` first, so a saved layout finds
-    // them; ignores what does not fit (unknown bars, numbers out of range).
+    // them; ignores what does not fit (unknown bars, numbers out of range,
+    // a bar holding an unknown command).
     void Apply(const WorkspaceState& state);
 
     static QString ApplicationMenuName();

@@ -44,6 +44,11 @@ QString FakePrompts::AskSavePath(QWidget* /*parent*/, const platform::SaveReques
     return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
 }
 
+QString FakePrompts::AskText(QWidget* /*parent*/, const QString& /*title*/, const QString& /*label*/,
+                             const QString& /*text*/) {
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
+
 bool FakePrompts::AskPrint(QWidget* /*parent*/, QPrinter& /*printer*/) {
     ++printQuestions;
     return printAnswer;

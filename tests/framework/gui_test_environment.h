@@ -28,10 +28,12 @@ public:
     QString AskSavePath(QWidget* parent, const platform::SaveRequest& request) override;
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     bool AskPrintSetup(QWidget* parent, QPrinter& printer) override;
+    QString AskText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
 
     std::vector<Shown> messages;
     std::vector<platform::SaveRequest> saveRequests;
     QStringList savePaths;  // the answers, in order; empty answers cancel
+    QStringList textAnswers;  // likewise for AskText
     bool printAnswer = true;
     int printQuestions = 0;
     int printSetupQuestions = 0;

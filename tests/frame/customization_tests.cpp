@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeySequenceEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+
+#include "platform/framework/commands_page.h"
+#include "platform/framework/keyboard_map.h"
+#include "platform/framework/keyboard_page.h"
+#include "platform/framework/menus_page.h"
+#include "platform/framework/options_page.h"
+#include "platform/framework/tool_bars_page.h"
+#include "res/resource_ids.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using platform::ToolBarButton;
+
+QList<platform::CommandId> ButtonIds(const platform::CustomizableToolBar* bar) {
+    QList<platform::CommandId> ids;
+    for (const ToolBarButton& button : bar->Buttons()) ids.append(button.id);
+    return ids;
+}
+
+class CustomizationTest : public app_test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    platform::CustomizeDialog* OpenDialog() {
+        EXPECT_TRUE(frame().RouteCommand(res::kIdViewCustomize));
+        return frame().customizeDialog();
+    }
+    template <class Page>
+    Page* PageOf(const char* title) {
+        return dynamic_cast<Page*>(OpenDialog()->Page(QString::fromUtf8(title)));
+    }
+};
+
+TEST_F(CustomizationTest, DialogOpensFromEveryCustomizeItemOnceAndGoesAwayWhenClosed) {
+    platform::CustomizeDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    QStringList titles;
+    for (int i = 0; i < dialog->Pages()->count(); ++i) titles.append(dialog->Pages()->tabText(i));
+    EXPECT_EQ(titles, (QStringList{"命令", "工具栏", "键盘", "菜单", "选项"}));
+
+    // The customize button's drop-down, the bar menu and the bar list all
+    // reach the same, single dialog.
+    QMenu* dropDown = frame().bars().toolBar()->CustomizeButton()->menu();
+    emit dropDown->aboutToShow();
+    dropDown->actions().last()->trigger();
+    std::unique_ptr<QMenu> barMenu(frame().createPopupMenu());
+    barMenu->actions().last()->trigger();
+    EXPECT_EQ(frame().customizeDialog(), dialog);
+    EXPECT_EQ(frame().findChildren<platform::CustomizeDialog*>().size(), 1);
+
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frame().customizeDialog(), nullptr);
+    EXPECT_TRUE(frame().findChildren<platform::CustomizeDialog*>().isEmpty());
+}
+
+TEST_F(CustomizationTest, CommandDraggedFromTheDialogBecomesAButtonWhereItIsDropped) {
+    auto* page = PageOf<platform::CommandsPage>("命令");
+    ASSERT_NE(page, nullptr);
+    QStringList categories;
+    for (int i = 0; i < page->Categories()->count(); ++i) categories.append(page->Categories()->item(i)->text());
+    EXPECT_EQ(categories, (QStringList{"文件", "视图", "帮助", "所有命令"}));
+    QListWidgetItem* saveAs = page->Commands()->findItems(QStringLiteral("另存为"), Qt::MatchExactly).value(0);
+    ASSERT_NE(saveAs, nullptr);
+    std::unique_ptr<QMimeData> data(page->Commands()->model()->mimeData({page->Commands()->indexFromItem(saveAs)}));
+    ASSERT_NE(data, nullptr);
+
+    platform::CustomizableToolBar* bar = frame().bars().toolBar();
+    frame().show();
+    const QPoint beforeSecond = bar->actionGeometry(bar->actions().at(1)).topLeft() + QPoint(1, 1);
+    ASSERT_TRUE(bar->DropButton(*data, beforeSecond));
+    EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57601, 57604, 57603, 0, 57607, 57664}));
+    EXPECT_EQ(bar->actions().at(1)->toolTip(), QStringLiteral("另存为"));
+    EXPECT_TRUE(bar->actions().at(1)->isEnabled());
+}
+
+// Alt-drag: within a bar the button moves; dropped on another bar it moves
+// there; dropped off every bar it is gone.
+TEST_F(CustomizationTest, QuickCustomizationMovesButtonsBetweenPlacesAndBarsAndRemovesThem) {
+    platform::CustomizableToolBar* bar = frame().bars().toolBar();
+    platform::CustomizableToolBar* other = frame().OnToolBarCreated(QStringLiteral("第二"));
+    ASSERT_NE(other, nullptr);
+    frame().show();
+    const ToolBarButton about{57664, -1};
+    std::unique_ptr<QMimeData> own(platform::CustomizableToolBar::ButtonMimeData(about, bar->Id(), 4));
+    ASSERT_TRUE(bar->DropButton(*own, QPoint(0, 0)));
+    bar->FinishDrag(4, about, bar);
+    EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57664, 57601, 57603, 0, 57607}));
+
+    const ToolBarButton print{57607, -1};
+    std::unique_ptr<QMimeData> moved(platform::CustomizableToolBar::ButtonMimeData(print, bar->Id(), 4));
+    ASSERT_TRUE(other->DropButton(*moved, QPoint(0, 0)));
+    bar->FinishDrag(4, print, other);
+    EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57664, 57601, 57603, 0}));
+    EXPECT_EQ(ButtonIds(other), (QList<platform::CommandId>{57607}));
+
+    other->FinishDrag(0, print, nullptr);
+    EXPECT_TRUE(other->Buttons().isEmpty());
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("57601"));
+    EXPECT_FALSE(bar->DropButton(foreign, QPoint(0, 0)));
+}
+
+TEST_F(CustomizationTest, CustomizeButtonDropDownRemovesAndPutsBackButtonsAndResets) {
+    platform::CustomizableToolBar* bar = frame().bars().toolBar();
+    QMenu* dropDown = bar->CustomizeButton()->menu();
+    emit dropDown->aboutToShow();
+    QMenu* buttons = dropDown->actions().at(0)->menu();
+    ASSERT_NE(buttons, nullptr);
+    QAction* save = buttons->actions().at(1);
+    EXPECT_EQ(save->text(), QStringLiteral("保存"));
+    EXPECT_TRUE(save->isChecked());
+    save->trigger();
+    EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57601, 0, 57607, 57664}));
+    emit dropDown->aboutToShow();
+    buttons = dropDown->actions().at(0)->menu();
+    EXPECT_FALSE(buttons->actions().at(1)->isChecked());
+    buttons->actions().at(1)->trigger();
+    EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57601, 57603, 0, 57607, 57664}));
+    bar->RemoveButton(0);
+    emit dropDown->aboutToShow();
+    dropDown->actions().at(0)->menu()->actions().last()->trigger();
+    EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57601, 57603, 0, 57607, 57664}));
+}
+
+TEST_F(CustomizationTest, TheEleventhUserToolBarIsRefused) {
+    auto* page = PageOf<platform::ToolBarsPage>("工具栏");
+    ASSERT_NE(page, nullptr);
+    for (int i = 1; i <= 11; ++i) prompts_.textAnswers.append(QStringLiteral("工具栏 %1").arg(i));
+    for (int i = 0; i < 11; ++i) page->NewToolBar();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_TRUE(prompts_.messages[0].text.contains(QStringLiteral("10")));
+    for (int index = 0; index < 10; ++index) {
+        platform::CustomizableToolBar* bar = frame().customization().GetUserToolBarByIndex(index);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->Id(), 59432 + index);
+        EXPECT_EQ(bar->windowTitle(), QStringLiteral("工具栏 %1").arg(index + 1));
+        EXPECT_NE(bar->CustomizeButton(), nullptr);
+    }
+    EXPECT_EQ(frame().customization().GetUserToolBarByIndex(10), nullptr);
+    EXPECT_EQ(frame().GetBar(59442), nullptr);
+
+    // Deleting one frees its number for the next.
+    page->Bars()->setCurrentRow(3);
+    page->DeleteToolBar();
+    EXPECT_EQ(frame().GetBar(59434), nullptr);
+    prompts_.textAnswers = {QStringLiteral("又一个")};
+    page->NewToolBar();
+    ASSERT_NE(frame().GetBar(59434), nullptr);
+    EXPECT_EQ(frame().GetBar(59434)->windowTitle(), QStringLiteral("又一个"));
+}
+
+TEST_F(CustomizationTest, KeysAreAssignedTakenFromTheirOwnerRemovedAndReset) {
+    auto* page = PageOf<platform::KeyboardPage>("键盘");
+    ASSERT_NE(page, nullptr);
+    platform::KeyboardMap& keys = frame().Keyboard();
+    page->Commands()->setCurrentRow(page->Commands()->row(
+        page->Commands()->findItems(QStringLiteral("另存为"), Qt::MatchExactly).value(0)));
+    page->NewKey()->setKeySequence(QKeySequence(QStringLiteral("Ctrl+O")));
+    page->Assign();
+    EXPECT_EQ(keys.CommandOf(QKeySequence(QStringLiteral("Ctrl+O"))), platform::kIdFileSaveAs);
+    EXPECT_TRUE(keys.Keys(platform::kIdFileOpen).isEmpty());
+    ASSERT_EQ(page->CurrentKeys()->count(), 1);
+
+    Activate();
+    view().GenerateMaze(30, 20, 3, 2);
+    QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(prompts_.saveRequests.size(), 1u);
+
+    page->CurrentKeys()->setCurrentRow(0);
+    page->RemoveKey();
+    EXPECT_EQ(keys.CommandOf(QKeySequence(QStringLiteral("Ctrl+O"))), 0);
+    page->ResetAll();
+    EXPECT_EQ(keys.CommandOf(QKeySequence(QStringLiteral("Ctrl+O"))), platform::kIdFileOpen);
+    EXPECT_TRUE(keys.Changes().isEmpty());
+}
+
+TEST_F(CustomizationTest, MenusPageOffersTheApplicationMenuAndTheEditContextMenu) {
+    auto* page = PageOf<platform::MenusPage>("菜单");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Menus()->count(), 2);
+    EXPECT_EQ(page->Menus()->itemText(1), QStringLiteral("编辑"));
+    page->Menus()->setCurrentIndex(1);
+    QStringList items;
+    for (int i = 0; i < page->Items()->count(); ++i) items.append(page->Items()->item(i)->text());
+    EXPECT_EQ(items, (QStringList{"剪切(&T)", "复制(&C)", "粘贴(&P)"}));
+
+    page->Menus()->setCurrentIndex(0);
+    QAction* about = frame().bars().FindMenuAction(platform::kIdAppAbout);
+    page->Items()->setCurrentItem(page->Items()->findItems(QStringLiteral("关于 Halvek(&A)..."), Qt::MatchExactly).value(0));
+    page->RemoveItem();
+    EXPECT_FALSE(about->isVisible());
+    page->ResetMenu();
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(CustomizationTest, OptionsTurnPersonalizationAndTextLabelsOnAndOff) {
+    auto* page = PageOf<platform::OptionsPage>("选项");
+    ASSERT_NE(page, nullptr);
+    QMenu* file = frame().bars().menuBar()->actions().at(0)->menu();
+    QAction* saveAs = frame().bars().FindMenuAction(platform::kIdFileSaveAs);
+    page->RecentlyUsedFirst()->setChecked(false);
+    EXPECT_FALSE(page->FullMenusAfterDelay()->isEnabled());
+    emit file->aboutToShow();
+    EXPECT_TRUE(saveAs->isVisible());
+    page->RecentlyUsedFirst()->setChecked(true);
+    emit file->aboutToShow();
+    EXPECT_FALSE(saveAs->isVisible());
+
+    page->TextLabels()->setChecked(true);
+    EXPECT_EQ(frame().bars().toolBar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    page->MenuAnimations()->setChecked(false);
+    EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
+    page->MenuShadows()->setChecked(false);
+    EXPECT_TRUE(file->windowFlags().testFlag(Qt::NoDropShadowWindowHint));
+    page->MenuAnimations()->setChecked(true);
+    EXPECT_EQ(frame().customization().Options(),
+              (platform::CustomizeOptions{.recentlyUsedFirst = true, .fullMenusAfterDelay = true, .menuAnimations = true,
+                                          .menuShadows = false, .textLabels = true}));
+}
+
+// Items shown by a menu as the user sees it, separators left out.
+QStringList ShownItems(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator()) texts.append(action->text());
+    }
+    return texts;
+}
+
+TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpandOnRequest) {
+    QMenu* file = frame().bars().menuBar()->actions().at(0)->menu();
+    emit file->aboutToShow();
+    EXPECT_EQ(ShownItems(file), (QStringList{"生成新迷宫(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "打印(&P)...\tCtrl+P",
+                                            "最近的文件", "退出(&X)", "⌄"}));
+    QMenu* looks = frame().bars().FindMenuAction(res::kIdViewAppLookOff2003)->menu() == nullptr
+                       ? qobject_cast<QMenu*>(frame().bars().FindMenuAction(res::kIdViewAppLookOff2003)->parent())
+                       : nullptr;
+    ASSERT_NE(looks, nullptr);
+    emit looks->aboutToShow();
+    EXPECT_EQ(ShownItems(looks), (QStringList{"Office 2003(&3)", "Visual Studio.NET 2005(&5)", "Office 2007(&7)", "⌄"}));
+
+    // Choosing the expand item shows the whole menu and keeps it open.
+    file->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QAction* expand = frame().customization().Personalization().ExpandItem(file);
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(expand).center());
+    EXPECT_TRUE(file->isVisible());
+    EXPECT_EQ(ShownItems(file).size(), 8);
+    file->close();
+
+    ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintSetup));
+    emit file->aboutToShow();
+    EXPECT_TRUE(ShownItems(file).contains(QStringLiteral("打印设置(&R)...")));
+    EXPECT_FALSE(ShownItems(file).contains(QStringLiteral("另存为(&A)...")));
+    Stop();
+    ASSERT_TRUE(Start());
+    file = frame().bars().menuBar()->actions().at(0)->menu();
+    emit file->aboutToShow();
+    EXPECT_TRUE(ShownItems(file).contains(QStringLiteral("打印设置(&R)...")));
+}
+
+TEST_F(CustomizationTest, OpenMenuExpandsByItselfAfterAShortDelay) {
+    QMenu* file = frame().bars().menuBar()->actions().at(0)->menu();
+    file->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QAction* saveAs = frame().bars().FindMenuAction(platform::kIdFileSaveAs);
+    EXPECT_FALSE(saveAs->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saveAs->isVisible(); },
+                                platform::MenuPersonalization::kExpandDelayMs * 3));
+    file->close();
+}
+
+} // namespace
