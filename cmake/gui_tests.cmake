@@ -52,3 +52,10 @@ halvek_add_test(frame_tests
     ${gui_tests}/docview/docview_fixture.cpp
   LIBRARIES halvek_app_test_support)
 halvek_link_window(frame_tests)
+
+# Not a test: saves a picture of the main window in each look and one of the
+# customize dialog (see docs/looks/README.md).
+add_executable(window_gallery ${gui_tests}/frame/window_gallery.cpp)
+halvek_link_window(window_gallery)
+target_link_libraries(window_gallery PRIVATE Qt6::Test halvek_warnings)
+set_target_properties(window_gallery PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -43,6 +43,9 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
     auto* lookLayout = new QGridLayout(look);
     images_->setViewMode(QListView::IconMode);
     images_->setIconSize(QSize(16, 16));
+    images_->setGridSize(QSize(24, 24));
+    images_->setResizeMode(QListView::Adjust);
+    images_->setMovement(QListView::Static);
     const CommandCatalog& catalog = customization.Catalog();
     for (int i = 0; i < catalog.UserImageCount(); ++i) new QListWidgetItem(catalog.UserImage(i), QString(), images_);
     images_->setEnabled(catalog.UserImageCount() > 0);

@@ -71,8 +71,11 @@ bool ReadKeys(const QList<QByteArray>& fields, WorkspaceState& state) {
     const QList<QByteArray> parts = fields[2].isEmpty() ? QList<QByteArray>{} : fields[2].split(';');
     if (parts.size() > kWorkspaceMaxKeysPerCommand) return false;
     for (const QByteArray& part : parts) {
-        const QKeySequence key = QKeySequence::fromString(Decode(part), QKeySequence::PortableText);
-        if (key.isEmpty()) return false;
+        // Only the text a key writes itself is taken: anything looser could
+        // read as some other key.
+        const QString text = Decode(part);
+        const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
+        if (key.isEmpty() || key.toString(QKeySequence::PortableText) != text) return false;
         keys.append(key);
     }
     state.keys.insert(id, keys);

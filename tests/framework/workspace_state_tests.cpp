@@ -53,6 +53,8 @@ TEST(WorkspaceState, LinesThatCannotBeReadAreSkippedOneByOne) {
         "key\t57601\tnot a key at all;;",
         "key\t57601\t" + QByteArray("Ctrl%2BA;").repeated(platform::kWorkspaceMaxKeysPerCommand) + "Ctrl%2BB",
         "key\t-1\tCtrl%2BA",
+        "key\t57601\t\xff\xff%2BG",
+        "key\t57601\tctrl%2Ba",
         "usage\t57604\t4294967296",
         "usage\t57604\t-3",
         "usage\t57604",
