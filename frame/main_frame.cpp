@@ -112,6 +112,10 @@ void CMainFrame::EnableMenuPersonalization() {
         recentFileMenu_ = std::make_unique<platform::RecentFileMenu>(*this, placeholder, app_.recentFiles());
     }
     customization_.Personalization().SetBasicCommands(kBasicCommands);
+    // The list of bars stands in for its placeholder, a basic command.
+    if (QAction* barList = bars_.FindMenuAction(platform::kIdViewToolBar)) {
+        platform::MenuPersonalization::Exclude(qobject_cast<QMenu*>(barList->parent()));
+    }
     for (QAction* top : bars_.menuBar()->actions()) {
         if (top->menu() != nullptr) customization_.Personalization().Attach(top->menu());
     }

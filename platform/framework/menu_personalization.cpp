@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kHiddenProperty = "halvekCollapsedAway";
 constexpr const char* kExpandName = "halvekExpandItem";
+constexpr const char* kExcludedProperty = "halvekAlwaysWhole";
 
 bool IsRecentFile(CommandId id) { return id >= kIdFileMruFirst && id <= kIdFileMruLast; }
 
@@ -40,6 +41,8 @@ void MenuPersonalization::Attach(QMenu* menu) {
     menu->installEventFilter(this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { Collapse(menu); });
 }
+
+void MenuPersonalization::Exclude(QMenu* menu) { menu->setProperty(kExcludedProperty, true); }
 
 // Menus that rebuild their items as they open lose the item; it comes back
 // at the end.
@@ -72,7 +75,7 @@ bool MenuPersonalization::ShowsCollapsed(const QAction* action) const {
 void MenuPersonalization::Collapse(QMenu* menu) {
     Expand(menu);
     QAction* expand = AddExpandItem(menu);
-    if (!enabled_) return;
+    if (!enabled_ || menu->property(kExcludedProperty).toBool()) return;
     bool hidAny = false;
     for (QAction* action : menu->actions()) {
         if (action == expand || !action->isVisible() || ShowsCollapsed(action)) continue;

@@ -23,7 +23,6 @@ public:
     explicit MenuPersonalization(QObject* parent = nullptr);
 
     void SetBasicCommands(const QList<CommandId>& ids);
-    bool IsBasic(CommandId id) const { return basic_.contains(id); }
 
     void AddCommandUsage(CommandId id);
     const QHash<CommandId, quint32>& Usage() const { return usage_; }
@@ -34,8 +33,10 @@ public:
     // open menu expand by itself.
     void SetOptions(bool recentlyUsedFirst, bool fullMenusAfterDelay);
 
-    // `menu` and every menu under it open collapsed from now on.
+    // `menu` and every menu under it open collapsed from now on, except
+    // those excluded, which always open whole.
     void Attach(QMenu* menu);
+    static void Exclude(QMenu* menu);
     // Whether `action` shows in a collapsed menu.
     bool ShowsCollapsed(const QAction* action) const;
     // Shows every item of `menu` that collapsing hid.

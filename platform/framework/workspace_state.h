@@ -30,7 +30,7 @@ struct ToolBarState {
 struct CustomizeOptions {
     bool recentlyUsedFirst = true;  // personalized menus
     bool fullMenusAfterDelay = true;
-    bool menuAnimations = true;
+    bool menuAnimations = false;
     bool menuShadows = true;
     bool textLabels = false;
     friend bool operator==(const CustomizeOptions&, const CustomizeOptions&) = default;

@@ -95,6 +95,18 @@ TEST_F(CustomizationTest, CommandDraggedFromTheDialogBecomesAButtonWhereItIsDrop
 
 // Alt-drag: within a bar the button moves; dropped on another bar it moves
 // there; dropped off every bar it is gone.
+// With Alt held a click picks the button up instead of pressing it.
+TEST_F(CustomizationTest, AltClickOnAButtonDoesNotRunItsCommand) {
+    Activate();
+    platform::CustomizableToolBar* bar = frame().bars().toolBar();
+    QWidget* save = bar->widgetForAction(bar->actions().at(1));
+    const auto& usage = frame().customization().Personalization().Usage();
+    QTest::mouseClick(save, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(usage.value(platform::kIdFileSave), 0u);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(usage.value(platform::kIdFileSave), 1u);
+}
+
 TEST_F(CustomizationTest, QuickCustomizationMovesButtonsBetweenPlacesAndBarsAndRemovesThem) {
     platform::CustomizableToolBar* bar = frame().bars().toolBar();
     platform::CustomizableToolBar* other = frame().OnToolBarCreated(QStringLiteral("第二"));
@@ -258,6 +270,9 @@ TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpa
     ASSERT_NE(looks, nullptr);
     emit looks->aboutToShow();
     EXPECT_EQ(ShownItems(looks), (QStringList{"Office 2003(&3)", "Visual Studio.NET 2005(&5)", "Office 2007(&7)", "⌄"}));
+    QMenu* barList = qobject_cast<QMenu*>(frame().bars().FindMenuAction(platform::kIdViewToolBar)->parent());
+    emit barList->aboutToShow();
+    EXPECT_EQ(ShownItems(barList), (QStringList{"菜单栏", "标准", "状态栏", "自定义..."}));
 
     // Choosing the expand item shows the whole menu and keeps it open.
     file->popup(QPoint(10, 10));
