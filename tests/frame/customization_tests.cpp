@@ -171,6 +171,12 @@ TEST_F(CustomizationTest, TheEleventhUserToolBarIsRefused) {
     EXPECT_EQ(frame().customization().GetUserToolBarByIndex(10), nullptr);
     EXPECT_EQ(frame().GetBar(59442), nullptr);
 
+    page->Bars()->setCurrentRow(1);
+    prompts_.textAnswers = {QStringLiteral("改名")};
+    page->RenameToolBar();
+    EXPECT_EQ(frame().GetBar(59432)->windowTitle(), QStringLiteral("改名"));
+    EXPECT_EQ(page->Bars()->item(1)->text(), QStringLiteral("改名"));
+
     // Deleting one frees its number for the next.
     page->Bars()->setCurrentRow(3);
     page->DeleteToolBar();
