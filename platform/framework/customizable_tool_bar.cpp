@@ -100,6 +100,7 @@ void CustomizableToolBar::EnableCustomizeButton(bool enable, CommandId command, 
     if (enable && customizeAction_ == nullptr) AddCustomizeButton();
     if (!enable && customizeAction_ != nullptr) {
         delete customizeAction_;
+        delete customizeButton_;
         customizeAction_ = nullptr;
     }
 }

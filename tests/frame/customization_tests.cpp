@@ -152,6 +152,10 @@ TEST_F(CustomizationTest, CustomizeButtonDropDownRemovesAndPutsBackButtonsAndRes
     emit dropDown->aboutToShow();
     dropDown->actions().at(0)->menu()->actions().last()->trigger();
     EXPECT_EQ(ButtonIds(bar), (QList<platform::CommandId>{57601, 57603, 0, 57607, 57664}));
+
+    bar->EnableCustomizeButton(false, res::kIdViewCustomize, QString(), false);
+    EXPECT_EQ(bar->CustomizeButton(), nullptr);
+    EXPECT_EQ(bar->actions().size(), 5);
 }
 
 TEST_F(CustomizationTest, TheEleventhUserToolBarIsRefused) {
