@@ -129,7 +129,7 @@ void CustomizableToolBar::FillCustomizeMenu(QMenu* menu) {
             }
         }
         for (CommandId id : offered) {
-            QAction* item = buttons->addAction(catalog_.Icon(id), catalog_.Name(id));
+            QAction* item = buttons->addAction(catalog_.Name(id));
             item->setCheckable(true);
             item->setChecked(std::any_of(buttons_.cbegin(), buttons_.cend(), [id](const auto& b) { return b.id == id; }));
             connect(item, &QAction::triggered, this, [this, id] { ToggleButton(id); });
