@@ -70,6 +70,7 @@ CustomizableToolBar* FrameCustomization::MakeUserToolBar(CommandId id, const QSt
     bar->setObjectName(QStringLiteral("UserToolBar%1").arg(id));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
     frame_.addToolBar(Qt::TopToolBarArea, bar);
+    bar->show();
     frame_.RegisterBar(id, bar);
     AddToolBar(bar);
     return bar;

@@ -39,6 +39,17 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteToolBar(); });
     connect(reset_, &QPushButton::clicked, this, [this] { ResetToolBar(); });
 
+    layout->addWidget(MakeAppearanceGroup(), 6, 0, 1, 2);
+    connect(bars_, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    connect(bars_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (CustomizableToolBar* bar = BarOf(item)) bar->setVisible(item->checkState() == Qt::Checked);
+    });
+    FillBars();
+}
+
+// The buttons of the chosen bar beside the user-defined images; choosing an
+// image gives it to the chosen button.
+QGroupBox* ToolBarsPage::MakeAppearanceGroup() {
     auto* look = new QGroupBox(QStringLiteral("按钮外观"), this);
     auto* lookLayout = new QGridLayout(look);
     images_->setViewMode(QListView::IconMode);
@@ -46,7 +57,7 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
     images_->setGridSize(QSize(24, 24));
     images_->setResizeMode(QListView::Adjust);
     images_->setMovement(QListView::Static);
-    const CommandCatalog& catalog = customization.Catalog();
+    const CommandCatalog& catalog = customization_.Catalog();
     for (int i = 0; i < catalog.UserImageCount(); ++i) new QListWidgetItem(catalog.UserImage(i), QString(), images_);
     images_->setEnabled(catalog.UserImageCount() > 0);
     auto* ownImage = new QPushButton(QStringLiteral("默认图像(&I)"), look);
@@ -55,15 +66,9 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
     lookLayout->addWidget(buttons_, 1, 0, 2, 1);
     lookLayout->addWidget(images_, 1, 1);
     lookLayout->addWidget(ownImage, 2, 1);
-    layout->addWidget(look, 6, 0, 1, 2);
-
     connect(images_, &QListWidget::itemClicked, this, [this] { SetButtonImage(images_->currentRow()); });
     connect(ownImage, &QPushButton::clicked, this, [this] { SetButtonImage(-1); });
-    connect(bars_, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
-    connect(bars_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (CustomizableToolBar* bar = BarOf(item)) bar->setVisible(item->checkState() == Qt::Checked);
-    });
-    FillBars();
+    return look;
 }
 
 void ToolBarsPage::FillBars() {
@@ -119,7 +124,6 @@ void ToolBarsPage::NewToolBar() {
                                    MessageIcon::Warning);
         return;
     }
-    bar->show();
     FillBars();
     bars_->setCurrentRow(bars_->count() - 1);
 }

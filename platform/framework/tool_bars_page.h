@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -32,6 +33,7 @@ public:
     void SetButtonImage(int userImage);
 
 private:
+    QGroupBox* MakeAppearanceGroup();
     CustomizableToolBar* BarOf(const QListWidgetItem* item) const;
     void FillBars();
     void FillButtons();

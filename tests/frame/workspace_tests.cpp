@@ -26,6 +26,7 @@ class CustomWorkspaceTest : public app_test::AppTest {};
 
 TEST_F(CustomWorkspaceTest, UserToolBarKeysAndButtonsComeBackAtTheNextStartWithTheCustomizeButton) {
     ASSERT_TRUE(Start());
+    frame().show();
     platform::CustomizableToolBar* mine = frame().OnToolBarCreated(QStringLiteral("我的工具栏"));
     ASSERT_NE(mine, nullptr);
     mine->InsertButton(0, {platform::kIdFileSaveAs, -1});
@@ -50,6 +51,9 @@ TEST_F(CustomWorkspaceTest, UserToolBarKeysAndButtonsComeBackAtTheNextStartWithT
     QStringList names;
     for (QAction* action : barMenu->actions()) names.append(action->text());
     EXPECT_EQ(names, (QStringList{"菜单栏", "标准", "我的工具栏", "状态栏", "", "自定义..."}));
+    EXPECT_TRUE(barMenu->actions().at(2)->isChecked());
+    barMenu->actions().at(2)->trigger();
+    EXPECT_FALSE(restored->isVisibleTo(&frame()));
 }
 
 // Every value of the section garbled, of the wrong type or absurdly large:
