@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include "platform/looks/classic_style.h"
 #include "platform/looks/look_palette.h"
 #include "platform/looks/look_style_sheet.h"
 #include "platform/looks/wait_cursor.h"
@@ -55,7 +56,7 @@ void LookManager::ApplyAppearance(const LookAppearance& appearance) {
 void LookManager::SetBaseStyle(LookBaseStyle base) {
     switch (base) {
     case LookBaseStyle::Classic:
-        QApplication::setStyle(CreateStyle(QStringLiteral("Windows")));
+        QApplication::setStyle(new ClassicStyle);
         return;
     case LookBaseStyle::Fusion:
         QApplication::setStyle(CreateStyle(QStringLiteral("Fusion")));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QToolTip>
 #include <QWidget>
@@ -75,7 +76,9 @@ TEST_F(LookManagerTest, ClassicAndSystemLooksUseTheirBaseStylesWithoutASheet) {
     LookManager looks(testing_support::GuiApplication());
     EXPECT_EQ(looks.StartupStyleName(), "fusion");
     looks.ApplyLook(210);
-    EXPECT_EQ(QApplication::style()->name(), "windows");
+    const auto* classic = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(classic, nullptr);
+    EXPECT_EQ(classic->baseStyle()->name(), "windows");
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
     looks.ApplyLook(214);
     EXPECT_TRUE(qApp->styleSheet().contains("QToolTip"));

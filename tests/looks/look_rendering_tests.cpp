@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QStyleOptionMenuItem>
+#include <QPainter>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -114,6 +116,34 @@ TEST_F(LookRenderingTest, ClassicLookShowsFlatYellowToolTipsAfterAStyledLook) {
     EXPECT_EQ(PixelAt(image, 2, 2), QColor("#FFFFE1"));
     EXPECT_EQ(PixelAt(image, 2, -3), QColor("#FFFFE1"));
     QToolTip::hideText();
+}
+
+// The classic look marks the current item of a radio group with a bullet in
+// the check column, not with the tick of an ordinary checked item.
+TEST_F(LookRenderingTest, ClassicLookMarksTheCurrentRadioItemWithABullet) {
+    looks_.ApplyLook(210);
+    auto render = [](QStyleOptionMenuItem::CheckType type, bool checked) {
+        QStyleOptionMenuItem item;
+        item.rect = QRect(0, 0, 200, 22);
+        item.palette = QApplication::palette();
+        item.state = QStyle::State_Enabled;
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.text = QStringLiteral("Windows 2000(&2)");
+        item.checkType = type;
+        item.checked = checked;
+        QImage image(item.rect.size(), QImage::Format_RGB32);
+        image.fill(item.palette.color(QPalette::Button));
+        QPainter painter(&image);
+        QApplication::style()->drawControl(QStyle::CE_MenuItem, &item, &painter);
+        return image;
+    };
+    const QImage bullet = render(QStyleOptionMenuItem::Exclusive, true);
+    const QImage none = render(QStyleOptionMenuItem::Exclusive, false);
+    const QImage tick = render(QStyleOptionMenuItem::NonExclusive, true);
+    const QColor text = QApplication::palette().color(QPalette::Active, QPalette::Text);
+    EXPECT_EQ(bullet.pixelColor(10, 11), text) << "the bullet's centre";
+    EXPECT_NE(none.pixelColor(10, 11), text) << "no mark on an unchecked item";
+    EXPECT_NE(bullet, tick);
 }
 
 } // namespace
