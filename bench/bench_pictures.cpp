@@ -5,7 +5,6 @@
 #include <string>
 
 #include "maze/maze_picture.h"
-#include "platform/raster/surface.h"
 
 namespace bench {
 
@@ -27,16 +26,9 @@ const platform::Raster* DrawnPicture(const BenchPicture& picture) {
     auto found = drawn.find(picture.name);
     if (found != drawn.end()) return found->second.get();
 
-    const maze::PictureSize size = maze::PictureSizeFor(picture.parameters);
-    auto raster = platform::Raster::Create(size.width, size.height, kDepth);
-    if (!raster) return nullptr;
-    auto owned = std::make_unique<platform::Raster>(std::move(*raster));
-    platform::Surface surface(kDepth);
-    platform::Raster* kept = surface.SelectRaster(owned.get());
-    const auto result =
-        maze::DrawMaze(surface, picture.parameters, platform::kWhite, [] { return kBenchSeed; });
-    surface.SelectRaster(kept);
-    if (result != maze::DrawResult::Done) return nullptr;
+    maze::MazePicture made = maze::MakeMazePicture(picture.parameters, kDepth, platform::kWhite, [] { return kBenchSeed; });
+    if (!made.raster || made.result != maze::DrawResult::Done) return nullptr;
+    auto owned = std::make_unique<platform::Raster>(std::move(*made.raster));
     return drawn.emplace(picture.name, std::move(owned)).first->second.get();
 }
 

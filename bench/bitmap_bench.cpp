@@ -11,7 +11,7 @@
 
 #include "bench/bench_pictures.h"
 #include "bench/page_faults.h"
-#include "bench/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "bmpfile/bitmap_image.h"
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
@@ -89,7 +89,7 @@ bool CheckAndRemoveFile(Step step, const std::string& path, const bmp::BitmapLay
 // and are deleted between iterations, outside the timing.
 void BM_Bitmap(benchmark::State& state, Step step, const bench::BenchPicture& picture, int depth) {
     const platform::Raster* raster = bench::DrawnPicture(picture);
-    bench::TempFolder folder;
+    testing_support::TempFolder folder;
     if (raster == nullptr || folder.path().empty()) {
         state.SkipWithError("no picture or no folder under /tmp");
         return;

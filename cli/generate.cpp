@@ -49,18 +49,22 @@ std::string FileFailure(const bmp::WriteResult& result) {
     }
 }
 
+int ReportCarvingOutOfMemory(const maze::MazeParameters& p, std::FILE* errors) {
+    std::fprintf(errors, "halvek-cli: not enough memory to carve %d x %d cells\n", p.m_nCols, p.m_nRows);
+    return 1;
+}
+
+int ReportOpeningsUnwritten(std::FILE* errors) {
+    std::fprintf(errors, "halvek-cli: cannot write the openings to standard output\n");
+    return 1;
+}
+
 int PrintOpeningsOnly(const CliOptions& options, std::FILE* out, std::FILE* errors) {
     OpeningPrinter printer(out);
     const auto& p = options.parameters;
     const auto result = maze::CarveMaze(p.m_nCols, p.m_nRows, options.seed.value_or(maze::ClockSeed()), printer);
-    if (result == maze::CarveResult::OutOfMemory) {
-        std::fprintf(errors, "halvek-cli: not enough memory to carve %d x %d cells\n", p.m_nCols, p.m_nRows);
-        return 1;
-    }
-    if (!printer.Finish()) {
-        std::fprintf(errors, "halvek-cli: cannot write the openings to standard output\n");
-        return 1;
-    }
+    if (result == maze::CarveResult::OutOfMemory) return ReportCarvingOutOfMemory(p, errors);
+    if (!printer.Finish()) return ReportOpeningsUnwritten(errors);
     return 0;
 }
 
@@ -70,29 +74,20 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors) {
     if (options.openings && !options.output) return PrintOpeningsOnly(options, out, errors);
 
     const auto& p = options.parameters;
-    const maze::PictureSize size = maze::PictureSizeFor(p);
-    auto raster = platform::Raster::Create(size.width, size.height, options.depth);
-    if (!raster) {
-        std::fprintf(errors, "halvek-cli: not enough memory for a %d x %d picture\n", size.width, size.height);
-        return 1;
-    }
-    platform::Surface surface(options.depth);
-    surface.SelectRaster(&*raster);
-
     OpeningPrinter printer(out);
     maze::OpeningObserver observer;
     if (options.openings) observer = [&printer](const maze::WallOpening& opening) { printer(opening); };
     const auto seed = [&options] { return options.seed.value_or(maze::ClockSeed()); };
-    if (maze::DrawMaze(surface, p, options.windowColor, seed, observer) != maze::DrawResult::Done) {
-        std::fprintf(errors, "halvek-cli: not enough memory to carve %d x %d cells\n", p.m_nCols, p.m_nRows);
+    const maze::MazePicture picture = maze::MakeMazePicture(p, options.depth, options.windowColor, seed, observer);
+    if (!picture.raster) {
+        const maze::PictureSize size = maze::PictureSizeFor(p);
+        std::fprintf(errors, "halvek-cli: not enough memory for a %d x %d picture\n", size.width, size.height);
         return 1;
     }
-    if (options.openings && !printer.Finish()) {
-        std::fprintf(errors, "halvek-cli: cannot write the openings to standard output\n");
-        return 1;
-    }
+    if (picture.result != maze::DrawResult::Done) return ReportCarvingOutOfMemory(p, errors);
+    if (options.openings && !printer.Finish()) return ReportOpeningsUnwritten(errors);
     const std::string path = options.output.value_or(kDefaultOutput);
-    const bmp::WriteResult written = bmp::WriteBitmapFile(*raster, options.depth, path);
+    const bmp::WriteResult written = bmp::WriteBitmapFile(*picture.raster, options.depth, path);
     if (!written.ok()) {
         std::fprintf(errors, "halvek-cli: cannot write '%s': %s\n", path.c_str(), FileFailure(written).c_str());
         return 1;

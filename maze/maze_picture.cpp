@@ -80,4 +80,17 @@ DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters
     return carved == CarveResult::Done ? DrawResult::Done : DrawResult::OutOfMemory;
 }
 
+MazePicture MakeMazePicture(const MazeParameters& parameters, int depth, platform::ColorRef windowColor,
+                            const SeedSource& seed, const OpeningObserver& observer) {
+    MazePicture picture;
+    const PictureSize size = PictureSizeFor(parameters);
+    picture.raster = platform::Raster::Create(size.width, size.height, depth);
+    if (!picture.raster) return picture;
+    platform::Surface surface(depth);
+    platform::Raster* initial = surface.SelectRaster(&*picture.raster);
+    picture.result = DrawMaze(surface, parameters, windowColor, seed, observer);
+    surface.SelectRaster(initial);
+    return picture;
+}
+
 } // namespace maze

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "maze/direction.h"
 #include "maze/maze_parameters.h"
@@ -36,5 +37,17 @@ enum class DrawResult {
 // it was afterwards.
 DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters, platform::ColorRef windowColor,
                     const SeedSource& seed, const OpeningObserver& observer = {});
+
+// A maze drawn into a raster of its own, for callers that keep no surface.
+struct MazePicture {
+    std::optional<platform::Raster> raster;  // none when the picture's raster cannot be had
+    DrawResult result = DrawResult::OutOfMemory;
+};
+
+// Makes a raster of the picture's size for a display of `depth` bits and
+// draws the maze into it with DrawMaze. `parameters` must pass
+// CheckParameters.
+MazePicture MakeMazePicture(const MazeParameters& parameters, int depth, platform::ColorRef windowColor,
+                            const SeedSource& seed, const OpeningObserver& observer = {});
 
 } // namespace maze

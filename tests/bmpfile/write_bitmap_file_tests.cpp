@@ -31,12 +31,7 @@ std::uint32_t Le32(const std::vector<unsigned char>& bytes, std::size_t at) {
 std::uint16_t Le16(const std::vector<unsigned char>& bytes, std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); }
 
 platform::Raster MazeRaster(const maze::MazeParameters& p, int depth, platform::ColorRef window) {
-    const auto size = maze::PictureSizeFor(p);
-    auto raster = *platform::Raster::Create(size.width, size.height, depth);
-    platform::Surface surface(depth);
-    surface.SelectRaster(&raster);
-    maze::DrawMaze(surface, p, window, [] { return 31u; });
-    return raster;
+    return *maze::MakeMazePicture(p, depth, window, [] { return 31u; }).raster;
 }
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {

@@ -54,12 +54,8 @@ std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
 
 // The bytes the library makes for a maze, to hold the command's file against.
 std::string ExpectedFile(const maze::MazeParameters& p, std::uint32_t seed, int depth, platform::ColorRef window) {
-    const auto size = maze::PictureSizeFor(p);
-    auto raster = *platform::Raster::Create(size.width, size.height, depth);
-    platform::Surface surface(depth);
-    surface.SelectRaster(&raster);
-    maze::DrawMaze(surface, p, window, [seed] { return seed; });
-    const auto encoded = bmp::EncodeBitmap(raster, depth);
+    const auto picture = maze::MakeMazePicture(p, depth, window, [seed] { return seed; });
+    const auto encoded = bmp::EncodeBitmap(*picture.raster, depth);
     const auto& image = *encoded.image;
     std::string bytes(reinterpret_cast<const char*>(image.fileHeader.data()), image.fileHeader.size());
     bytes.append(reinterpret_cast<const char*>(image.block.data()), image.block.size());

@@ -1,5 +1,7 @@
 #include "tests/framework/gui_test_environment.h"
 
+#include "tests/support/gui_application.h"
+
 #include <QDialog>
 #include <QSettings>
 #include <QTimer>
@@ -25,14 +27,7 @@ void PollForModal(const std::function<void(QWidget*)>& act, int waited) {
 
 } // namespace
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "halvek-gui-tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
+QApplication& Application() { return testing_support::GuiApplication(); }
 
 void FakePrompts::Message(QWidget* /*parent*/, const QString& text, platform::MessageIcon icon) {
     messages.push_back({text, icon});

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/looks/gui_application.h"
+#include "tests/support/gui_application.h"
 
 namespace platform {
 namespace {

@@ -15,21 +15,9 @@ namespace {
 constexpr Pixel kBlackPixel = 0x000000;
 constexpr Pixel kWhitePixel = 0xFFFFFF;
 
-// A picture drawn the way the view draws it: a raster of the picture's size
-// selected into a surface of the same depth.
-struct Drawn {
-    std::optional<platform::Raster> raster;
-    maze::DrawResult result = maze::DrawResult::BadParameters;
-};
-
-Drawn Draw(const MazeParameters& p, std::uint32_t seed, int depth = 32, platform::ColorRef window = platform::kWhite) {
-    Drawn drawn;
-    const auto size = maze::PictureSizeFor(p);
-    drawn.raster = platform::Raster::Create(size.width, size.height, depth);
-    platform::Surface surface(depth);
-    surface.SelectRaster(&*drawn.raster);
-    drawn.result = maze::DrawMaze(surface, p, window, [seed] { return seed; });
-    return drawn;
+maze::MazePicture Draw(const MazeParameters& p, std::uint32_t seed, int depth = 32,
+                       platform::ColorRef window = platform::kWhite) {
+    return maze::MakeMazePicture(p, depth, window, [seed] { return seed; });
 }
 
 // The expected 300 × 200, 3 × 2, seed 1 picture, painted pixel by pixel from
@@ -53,7 +41,7 @@ std::vector<Pixel> ExpectedSmallPicture() {
 } // namespace
 
 TEST(MazePicture, SmallMazeMatchesEveryPixel) {
-    const Drawn drawn = Draw({300, 200, 3, 2}, 1);
+    const maze::MazePicture drawn = Draw({300, 200, 3, 2}, 1);
     ASSERT_EQ(drawn.result, maze::DrawResult::Done);
     ASSERT_EQ(drawn.raster->width(), 330);
     ASSERT_EQ(drawn.raster->height(), 230);
@@ -68,7 +56,7 @@ TEST(MazePicture, SmallMazeMatchesEveryPixel) {
 }
 
 TEST(MazePicture, DefaultMazeHasTenPixelCellsInA1030Picture) {
-    const Drawn drawn = Draw({}, 5);
+    const maze::MazePicture drawn = Draw({}, 5);
     ASSERT_EQ(drawn.result, maze::DrawResult::Done);
     EXPECT_EQ(drawn.raster->width(), 1030);
     EXPECT_EQ(drawn.raster->height(), 1030);
@@ -87,7 +75,7 @@ TEST(MazePicture, DefaultMazeHasTenPixelCellsInA1030Picture) {
 }
 
 TEST(MazePicture, DroppedRemainderWidensTheBackgroundRightOfTheGrid) {
-    const Drawn drawn = Draw({1000, 1000, 3, 100}, 8);
+    const maze::MazePicture drawn = Draw({1000, 1000, 3, 100}, 8);
     ASSERT_EQ(drawn.result, maze::DrawResult::Done);
     EXPECT_EQ(drawn.raster->width(), 1030);
     int blackInRightLine = 0;
@@ -99,7 +87,7 @@ TEST(MazePicture, DroppedRemainderWidensTheBackgroundRightOfTheGrid) {
 }
 
 TEST(MazePicture, CellsNarrowerThanAPixelCollapseOntoTheFirstLine) {
-    const Drawn drawn = Draw({2, 40, 5, 4}, 3);
+    const maze::MazePicture drawn = Draw({2, 40, 5, 4}, 3);
     ASSERT_EQ(drawn.result, maze::DrawResult::Done);
     ASSERT_EQ(drawn.raster->width(), 32);
     for (int y = 0; y < drawn.raster->height(); ++y)
@@ -144,7 +132,7 @@ TEST(MazePicture, ObserverSeesTheCarvingOrderAndThePenIsGivenBack) {
 TEST(MazePicture, WindowColourIsShownAsTheDisplayShowsIt) {
     const platform::ColorRef window = platform::Rgb(200, 100, 50);
     for (int depth : {1, 4, 8, 16, 24, 32}) {
-        const Drawn drawn = Draw({100, 100, 10, 10}, 2, depth, window);
+        const maze::MazePicture drawn = Draw({100, 100, 10, 10}, 2, depth, window);
         ASSERT_EQ(drawn.result, maze::DrawResult::Done);
         EXPECT_EQ(drawn.raster->At(3, 3), platform::DisplayFormat(depth).Quantize(platform::PixelOf(window)))
             << "depth " << depth;
@@ -153,8 +141,8 @@ TEST(MazePicture, WindowColourIsShownAsTheDisplayShowsIt) {
 }
 
 TEST(MazePicture, SameSeedSamePicture) {
-    const Drawn a = Draw({500, 300, 25, 15}, 1234);
-    const Drawn b = Draw({500, 300, 25, 15}, 1234);
+    const maze::MazePicture a = Draw({500, 300, 25, 15}, 1234);
+    const maze::MazePicture b = Draw({500, 300, 25, 15}, 1234);
     for (int y = 0; y < 330; ++y)
         ASSERT_TRUE(std::equal(a.raster->Row(y), a.raster->Row(y) + 530, b.raster->Row(y))) << "row " << y;
 }
