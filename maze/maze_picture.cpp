@@ -14,14 +14,20 @@ struct Lattice {
     std::int32_t Y(std::int32_t j) const { return kMargin + j * cellH; }
 };
 
+// Lines that would fall on pixels already drawn (all of them, when the
+// cells are zero pixels wide or high) are drawn once.
 void DrawFullGrid(platform::Surface& surface, const Lattice& lattice, std::int32_t cols, std::int32_t rows) {
-    for (std::int32_t i = 0; i <= cols; ++i) {
-        surface.MoveTo(lattice.X(i), kMargin);
-        surface.LineTo(lattice.X(i), lattice.Y(rows));
+    const std::int64_t lastVertical = lattice.cellW > 0 ? cols : 0;
+    const std::int64_t lastHorizontal = lattice.cellH > 0 ? rows : 0;
+    for (std::int64_t i = 0; i <= lastVertical; ++i) {
+        const auto at = static_cast<std::int32_t>(i);
+        surface.MoveTo(lattice.X(at), kMargin);
+        surface.LineTo(lattice.X(at), lattice.Y(rows));
     }
-    for (std::int32_t j = 0; j <= rows; ++j) {
-        surface.MoveTo(kMargin, lattice.Y(j));
-        surface.LineTo(lattice.X(cols), lattice.Y(j));
+    for (std::int64_t j = 0; j <= lastHorizontal; ++j) {
+        const auto at = static_cast<std::int32_t>(j);
+        surface.MoveTo(kMargin, lattice.Y(at));
+        surface.LineTo(lattice.X(cols), lattice.Y(at));
     }
 }
 

@@ -11,15 +11,6 @@ namespace platform {
 
 namespace {
 
-void WriteColorTable(std::span<const Pixel> palette, std::byte* table) {
-    for (Pixel entry : palette) {
-        *table++ = std::byte(entry & 0xFF);
-        *table++ = std::byte((entry >> 8) & 0xFF);
-        *table++ = std::byte((entry >> 16) & 0xFF);
-        *table++ = std::byte{0};
-    }
-}
-
 // Pictures hold very few colours, so each colour's palette index is looked
 // up once and kept in a small direct-mapped table.
 class IndexCache {
@@ -78,6 +69,15 @@ void Row32(const Pixel* source, std::int32_t width, std::byte* out) {
 }
 
 } // namespace
+
+void WriteColorTable(std::span<const Pixel> palette, std::byte* table) {
+    for (Pixel entry : palette) {
+        *table++ = std::byte(entry & 0xFF);
+        *table++ = std::byte((entry >> 8) & 0xFF);
+        *table++ = std::byte((entry >> 16) & 0xFF);
+        *table++ = std::byte{0};
+    }
+}
 
 std::int64_t RowBytes(std::int32_t width, int bits) { return (std::int64_t{width} * bits + 31) / 32 * 4; }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/raster/raster.h"
 
@@ -9,6 +10,9 @@ namespace platform {
 
 // Bytes of one extracted row: B bits per pixel, padded to a multiple of 4.
 std::int64_t RowBytes(std::int32_t width, int bits);
+
+// Writes `palette` as a bitmap colour table: blue, green, red, 0 an entry.
+void WriteColorTable(std::span<const Pixel> palette, std::byte* table);
 
 // Writes the raster's rows into `rows` in the layout of an uncompressed
 // device-independent bitmap of `bits` (1, 4, 8, 24 or 32) bits per pixel:

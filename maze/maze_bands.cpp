@@ -1,0 +1,162 @@
+#include "maze/maze_bands.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/raster/display_format.h"
+
+namespace maze {
+
+namespace {
+
+constexpr std::uint8_t kUp = static_cast<std::uint8_t>(Direction::Up);
+constexpr std::uint8_t kDown = static_cast<std::uint8_t>(Direction::Down);
+constexpr std::uint8_t kLeft = static_cast<std::uint8_t>(Direction::Left);
+constexpr std::uint8_t kRight = static_cast<std::uint8_t>(Direction::Right);
+
+} // namespace
+
+MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor,
+                     int depth)
+    : codes_(maze.codes()),
+      cols_(maze.cols()),
+      rows_(maze.rows()),
+      cellW_(parameters.m_nWidth / parameters.m_nCols),
+      cellH_(parameters.m_nHeight / parameters.m_nRows),
+      width_(parameters.m_nWidth + kPictureExtra),
+      height_(parameters.m_nHeight + kPictureExtra) {
+    const platform::DisplayFormat format(depth);
+    colors_[kBackground] = format.Quantize(platform::PixelOf(windowColor));
+    colors_[kWall] = format.Quantize(platform::PixelOf(platform::kBlack));
+    if (cellW_ == 0 && cellH_ > 0 && cols_ > 1) {
+        rowOpensLeft_.assign(static_cast<std::size_t>(rows_), false);
+        rowOpensRight_.assign(static_cast<std::size_t>(rows_), false);
+        for (std::int64_t r = 0; r < rows_; ++r) {
+            const std::uint8_t* row = codes_ + r * cols_;
+            rowOpensLeft_[r] = std::find(row, row + cols_, kLeft) != row + cols_;
+            rowOpensRight_[r] = std::find(row, row + cols_, kRight) != row + cols_;
+        }
+    }
+}
+
+void MazeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
+    // Rows between two lattice rows of one cell row are all alike: make the
+    // first and copy it.
+    std::int64_t madeBetweenRow = -1;
+    const std::uint8_t* made = nullptr;
+    for (std::int32_t k = 0; k < count; ++k, indices += stride) {
+        const std::int32_t y = top + k;
+        if (cellW_ > 0 && cellH_ > 0 && y > kMargin && y < Y(rows_) && (y - kMargin) % cellH_ != 0) {
+            const std::int64_t r = (y - kMargin) / cellH_;
+            if (r == madeBetweenRow) {
+                std::memcpy(indices, made, static_cast<std::size_t>(width_));
+                continue;
+            }
+            madeBetweenRow = r;
+            made = indices;
+        }
+        ProduceRow(y, indices);
+    }
+}
+
+void MazeBands::ProduceRow(std::int32_t y, std::uint8_t* row) const {
+    std::memset(row, kBackground, static_cast<std::size_t>(width_));
+    if (y < kMargin || y > Y(rows_)) return;
+    if (cellH_ == 0) {
+        if (cellW_ > 0 && y == kMargin) FlatGridRow(row);
+        return;
+    }
+    if (cellW_ == 0) {
+        ThinGridColumn(y, row);
+        return;
+    }
+    const std::int64_t offset = y - kMargin;
+    if (offset % cellH_ == 0) LatticeRow(static_cast<std::int32_t>(offset / cellH_), row);
+    else BetweenLatticeRows(static_cast<std::int32_t>(offset / cellH_), row);
+}
+
+// Lattice row j: horizontal line j, with the inner walls between cell rows
+// j − 1 and j cleared where open, and the lattice points as the strokes
+// that start or end there leave them.
+void MazeBands::LatticeRow(std::int32_t j, std::uint8_t* row) const {
+    const std::int64_t right = X(cols_);
+    std::memset(row + kMargin, kWall, static_cast<std::size_t>(right - kMargin));
+    if (j < rows_) row[right] = kWall;  // the right outer line stops one row short of the bottom one
+    if (j > 0 && j < rows_ && cellW_ > 1) {
+        const std::uint8_t* above = codes_ + (j - 1) * cols_;
+        const std::uint8_t* below = above + cols_;
+        for (std::int64_t c = 0; c < cols_; ++c) {
+            if (below[c] == kDown || above[c] == kUp) {
+                std::memset(row + X(c) + 1, kBackground, static_cast<std::size_t>(cellW_ - 1));
+            }
+        }
+    }
+    LatticePoints(j, row);
+}
+
+// Lattice point (c, j) is cleared by the stroke that starts there (an Up
+// stroke along the wall to its right, a Right stroke down the wall below)
+// or ends there (a Down stroke from its left, a Left stroke from above);
+// the strokes that merely pass their other end keep it.
+void MazeBands::LatticePoints(std::int32_t j, std::uint8_t* row) const {
+    const bool hasAbove = j > 0, hasBelow = j < rows_;
+    for (std::int64_t c = 0; c <= cols_; ++c) {
+        const bool hasLeft = c > 0, hasRight = c < cols_;
+        const bool upStroke = hasAbove && hasBelow && hasRight && Code(j - 1, c) == kUp;
+        const bool downStroke = hasAbove && hasBelow && hasLeft && Code(j, c - 1) == kDown;
+        const bool leftStroke = hasAbove && hasLeft && hasRight && Code(j - 1, c - 1) == kLeft;
+        const bool rightStroke = hasBelow && hasLeft && hasRight && Code(j, c) == kRight;
+        if (upStroke || downStroke || leftStroke || rightStroke) row[X(c)] = kBackground;
+    }
+}
+
+// A row strictly inside cell row r: one pixel of every vertical line, the
+// inner ones cleared where the wall is open.
+void MazeBands::BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const {
+    const std::uint8_t* cells = codes_ + std::int64_t{r} * cols_;
+    row[X(0)] = kWall;
+    row[X(cols_)] = kWall;
+    for (std::int64_t i = 1; i < cols_; ++i) {
+        const bool open = cells[i] == kRight || cells[i - 1] == kLeft;
+        row[X(i)] = open ? kBackground : kWall;
+    }
+}
+
+// Cells zero pixels high: every horizontal line and every Up and Down
+// stroke lies on row 15, and nothing else is drawn.
+void MazeBands::FlatGridRow(std::uint8_t* row) const {
+    std::memset(row + kMargin, kWall, static_cast<std::size_t>(X(cols_) - kMargin));
+    // Which strokes fell on each column's segment, over all cell rows.
+    constexpr std::uint8_t kUpStroke = 1, kDownStroke = 2;
+    std::vector<std::uint8_t> strokes(static_cast<std::size_t>(cols_), 0);
+    for (std::int64_t r = 0; r < rows_; ++r) {
+        const std::uint8_t* cells = codes_ + r * cols_;
+        for (std::int64_t c = 0; c < cols_; ++c) {
+            // A cell entered from below had the Up stroke of the cell below drawn;
+            // a cell entered from above, the Down stroke of the cell above.
+            if (cells[c] == kUp) strokes[c] |= kUpStroke;
+            else if (cells[c] == kDown) strokes[c] |= kDownStroke;
+        }
+    }
+    const auto width = static_cast<std::size_t>(cellW_);
+    for (std::int64_t c = 0; c < cols_; ++c) {
+        if (strokes[c] & kUpStroke) std::memset(row + X(c), kBackground, width);      // x(c) .. x(c + 1) − 1
+        if (strokes[c] & kDownStroke) std::memset(row + X(c) + 1, kBackground, width);  // x(c) + 1 .. x(c + 1)
+    }
+}
+
+// Cells zero pixels wide: every vertical line and every Left and Right
+// stroke lies on column 15, and the horizontal ones have no length.
+void MazeBands::ThinGridColumn(std::int32_t y, std::uint8_t* row) const {
+    if (y >= Y(rows_) || rowOpensLeft_.empty()) {
+        if (y < Y(rows_)) row[kMargin] = kWall;
+        return;
+    }
+    const std::int64_t r = (y - kMargin) / cellH_;
+    // A Right stroke covers y(r) .. y(r + 1) − 1, a Left stroke y(r) + 1 .. y(r + 1).
+    const bool cleared = (y - kMargin) % cellH_ == 0 ? rowOpensRight_[r] || (r > 0 && rowOpensLeft_[r - 1])
+                                                      : rowOpensRight_[r] || rowOpensLeft_[r];
+    row[kMargin] = cleared ? kBackground : kWall;
+}
+
+} // namespace maze

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/raster/color.h"
+
+namespace platform {
+
+// A picture of a few colours that is made a band of rows at a time, in any
+// order, so that no whole picture need ever be held. Each pixel is an index
+// into colors().
+class BandSource {
+public:
+    virtual ~BandSource() = default;
+
+    virtual std::int32_t width() const = 0;
+    virtual std::int32_t height() const = 0;
+    // The colour each index stands for, as the picture's display shows it.
+    virtual std::span<const Pixel> colors() const = 0;
+    // Writes rows top .. top + count − 1 as one index byte a pixel, the rows
+    // `stride` bytes apart. The rows must lie inside the picture. Safe to
+    // call from several threads at once.
+    virtual void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const = 0;
+};
+
+} // namespace platform
