@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <functional>
 
@@ -376,6 +378,29 @@ TEST_F(LongGenerationTest, EscCancelsAndLeavesTheViewAsItWas) {
     EXPECT_EQ(view().m_nPictureWidth, 330);
     EXPECT_EQ(view().totalSize(), QSize(330, 230));
     EXPECT_TRUE(prompts_.messages.empty()) << "a cancelled maze is no error";
+}
+
+TEST_F(LongGenerationTest, SavingShowsProgressAndEscLeavesTheOldFile) {
+    Activate();
+    GenerateLarge([] {});
+    const QString path = TempPath(QStringLiteral("kept.bmp"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    QString status;
+    QTimer::singleShot(0, &frame(), [&] {
+        status = frame().bars().statusBar()->currentMessage();
+        QTest::keyClick(&view(), Qt::Key_Escape);
+    });
+    const bmp::WriteResult result = view().SavePicture(32, QFile::encodeName(path).toStdString());
+    EXPECT_EQ(result.status, bmp::WriteResult::Status::Cancelled);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("正在保存..."))) << status.toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old picture"));
+    EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 }
 
 } // namespace
