@@ -21,7 +21,7 @@ WriteResult WriteBitmapFile(const platform::Raster& raster, int displayDepth, co
         std::span<const std::byte>(image.block.data(), static_cast<std::size_t>(image.layout.BlockBytes())),
     };
     if (auto failure = platform::WriteFileAtomically(path, pieces)) {
-        return {WriteResult::Status::FileError, *failure};
+        return {WriteResult::Status::FileError, failure->reason, failure->code};
     }
     return {};
 }

@@ -15,6 +15,7 @@ struct WriteResult {
     };
     Status status = Status::Written;
     std::string reason;  // for FileError: the system's reason
+    int code = 0;        // for FileError: the system's error number
 
     bool ok() const { return status == Status::Written; }
 };
