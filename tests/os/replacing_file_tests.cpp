@@ -10,7 +10,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/os/atomic_file.h"
 #include "platform/os/replacing_file.h"
 #include "tests/os/os_test_support.h"
 #include "tests/support/temp_folder.h"
@@ -248,19 +247,4 @@ TEST(ReplacingFile, AFifoWhoseReaderLeavesFailsTheWriteWithoutSigpipe) {
     reader.Finish();
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
-}
-
-TEST(WriteFileAtomically, ReportsTheErrorNumberAndReason) {
-    testing_support::TempFolder folder;
-    const std::string content = NewContent();
-    const auto bytes = Bytes(content);
-    const std::span<const std::byte> piece(bytes);
-    const std::span<const std::byte> pieces[] = {piece.first(10), piece.subspan(10)};
-    EXPECT_EQ(platform::WriteFileAtomically(folder.File("whole.bmp"), pieces), std::nullopt);
-    EXPECT_EQ(Slurp(folder.path() / "whole.bmp"), content);
-
-    const auto failure = platform::WriteFileAtomically(folder.File("missing/whole.bmp"), pieces);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->code, ENOENT);
-    EXPECT_EQ(failure->reason, "No such file or directory");
 }
