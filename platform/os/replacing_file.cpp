@@ -148,15 +148,17 @@ ReplacingFile ReplacingFile::Open(const std::string& path) {
 }
 
 bool ReplacingFile::Start(const std::string& path) {
-    std::string target;
     if (path.empty()) return Fail(ENOENT);
-    if (const int error = FollowLinks(path, target)) return Fail(error);
-
+    // The kernel follows every kind of link here, also those in /proc whose
+    // text names no path (/dev/stdout on a pipe).
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return Fail(errno);
     if (exists && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return OpenDirectly(target, Mode::Direct);
+    if (exists && !S_ISREG(existing.st_mode)) return OpenDirectly(path, Mode::Direct);
+
+    std::string target;
+    if (const int error = FollowLinks(path, target)) return Fail(error);
     // Writing may be refused by the file's permissions alone, which a
     // rename in a writable folder would get round.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno);

@@ -264,3 +264,21 @@ TEST(WriteFileAtomically, ReportsTheErrorNumberAndReason) {
     EXPECT_EQ(failure->code, ENOENT);
     EXPECT_EQ(failure->reason, "No such file or directory");
 }
+
+// The kernel's own links, as /dev/stdout is on a pipe, name no path; the
+// pipe at their end is written directly.
+TEST(ReplacingFile, APipeReachedThroughProcSelfFdIsWrittenDirectly) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(ends[1]);
+    platform::ReplacingFile file = platform::ReplacingFile::Open(viaProc);
+    ASSERT_TRUE(file.is_open()) << file.error().reason;
+    EXPECT_EQ(file.mode(), platform::ReplacingFile::Mode::Direct);
+    ASSERT_TRUE(file.Write(Bytes("through the pipe")));
+    ASSERT_TRUE(file.Commit());
+    ::close(ends[1]);
+    char got[64] = {};
+    EXPECT_EQ(::read(ends[0], got, sizeof got), 16);
+    EXPECT_STREQ(got, "through the pipe");
+    ::close(ends[0]);
+}
