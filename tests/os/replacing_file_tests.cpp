@@ -53,10 +53,10 @@ struct TargetCase {
     const char* kind;
     std::function<void(const fs::path& folder)> make;
     std::string saveAs;
-    int error;                                   // 0 when the save succeeds
-    std::string contentAt;                       // where the new content must be (empty: nowhere)
-    std::optional<mode_t> mode;                  // that file's type and permissions
-    std::vector<std::string> names;              // everything in the folder afterwards
+    int error;                       // 0 when the save succeeds
+    std::string contentAt;           // where the new content must be (empty: nowhere)
+    std::optional<mode_t> mode;      // that file's type and permissions
+    std::vector<std::string> names;  // everything in the folder afterwards
 };
 
 const std::string kLongName = std::string(251, 'n') + ".bmp";
@@ -97,11 +97,12 @@ std::vector<TargetCase> TargetCases() {
          "link.bmp", 0, "real/target.bmp", S_IFREG | 0600, {"link.bmp", "real"}},
         {"dangling link", [](const fs::path& folder) { fs::create_symlink("made.bmp", folder / "link.bmp"); },
          "link.bmp", 0, "made.bmp", S_IFREG | 0644, {"link.bmp", "made.bmp"}},
-        {"FIFO with a reader", [](const fs::path& folder) {
+        {"FIFO with a reader",
+         [](const fs::path& folder) {
              ::mkfifo((folder / "fifo").c_str(), 0666);
              GiveToUser(folder / "fifo");
-         }, "fifo", 0,
-         "", S_IFIFO | 0644, {"fifo"}},
+         },
+         "fifo", 0, "", S_IFIFO | 0644, {"fifo"}},
         {"255-byte name", [](const fs::path&) {}, kLongName, 0, kLongName, S_IFREG | 0644, {kLongName}},
         {"writable file in a folder that takes no new file", locked(true), "locked/old.bmp", 0, "locked/old.bmp",
          S_IFREG | 0666, {"locked"}},
