@@ -134,7 +134,10 @@ int OpenFolder(const std::string& folder, bool& syncable) {
 bool TakeOverAttributes(int fd, const struct stat& existing) {
     struct stat made {};
     if (::fstat(fd, &made) == 0 && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid)) {
-        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+        // Not root: at least the group, where we belong to it.
+        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+        }
     }
     return ::fchmod(fd, existing.st_mode & 07777) == 0;
 }
@@ -148,15 +151,17 @@ ReplacingFile ReplacingFile::Open(const std::string& path) {
 }
 
 bool ReplacingFile::Start(const std::string& path) {
-    std::string target;
     if (path.empty()) return Fail(ENOENT);
-    if (const int error = FollowLinks(path, target)) return Fail(error);
-
+    // The kernel follows every kind of link here, also those in /proc whose
+    // text names no path (/dev/stdout on a pipe).
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return Fail(errno);
     if (exists && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return OpenDirectly(target, Mode::Direct);
+    if (exists && !S_ISREG(existing.st_mode)) return OpenDirectly(path, Mode::Direct);
+
+    std::string target;
+    if (const int error = FollowLinks(path, target)) return Fail(error);
     // Writing may be refused by the file's permissions alone, which a
     // rename in a writable folder would get round.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(errno);

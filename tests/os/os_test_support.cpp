@@ -49,8 +49,9 @@ int InChild(const std::function<int()>& work, bool asUser) {
     if (child < 0) return -1;
     if (child == 0) {
         ::umask(022);
-        if (asUser && RunningAsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)) {
-            ::_exit(255);
+        if (asUser && RunningAsRoot()) {
+            const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(kUser) == 0 && ::setuid(kUser) == 0;
+            if (!dropped) ::_exit(255);
         }
         ::_exit(work());
     }

@@ -52,10 +52,10 @@ struct TargetCase {
     const char* kind;
     std::function<void(const fs::path& folder)> make;
     std::string saveAs;
-    int error;                                   // 0 when the save succeeds
-    std::string contentAt;                       // where the new content must be (empty: nowhere)
-    std::optional<mode_t> mode;                  // that file's type and permissions
-    std::vector<std::string> names;              // everything in the folder afterwards
+    int error;                       // 0 when the save succeeds
+    std::string contentAt;           // where the new content must be (empty: nowhere)
+    std::optional<mode_t> mode;      // that file's type and permissions
+    std::vector<std::string> names;  // everything in the folder afterwards
 };
 
 const std::string kLongName = std::string(251, 'n') + ".bmp";
@@ -96,11 +96,12 @@ std::vector<TargetCase> TargetCases() {
          "link.bmp", 0, "real/target.bmp", S_IFREG | 0600, {"link.bmp", "real"}},
         {"dangling link", [](const fs::path& folder) { fs::create_symlink("made.bmp", folder / "link.bmp"); },
          "link.bmp", 0, "made.bmp", S_IFREG | 0644, {"link.bmp", "made.bmp"}},
-        {"FIFO with a reader", [](const fs::path& folder) {
+        {"FIFO with a reader",
+         [](const fs::path& folder) {
              ::mkfifo((folder / "fifo").c_str(), 0666);
              GiveToUser(folder / "fifo");
-         }, "fifo", 0,
-         "", S_IFIFO | 0644, {"fifo"}},
+         },
+         "fifo", 0, "", S_IFIFO | 0644, {"fifo"}},
         {"255-byte name", [](const fs::path&) {}, kLongName, 0, kLongName, S_IFREG | 0644, {kLongName}},
         {"writable file in a folder that takes no new file", locked(true), "locked/old.bmp", 0, "locked/old.bmp",
          S_IFREG | 0666, {"locked"}},
@@ -247,4 +248,22 @@ TEST(ReplacingFile, AFifoWhoseReaderLeavesFailsTheWriteWithoutSigpipe) {
     reader.Finish();
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
+}
+
+// The kernel's own links, as /dev/stdout is on a pipe, name no path; the
+// pipe at their end is written directly.
+TEST(ReplacingFile, APipeReachedThroughProcSelfFdIsWrittenDirectly) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(ends[1]);
+    platform::ReplacingFile file = platform::ReplacingFile::Open(viaProc);
+    ASSERT_TRUE(file.is_open()) << file.error().reason;
+    EXPECT_EQ(file.mode(), platform::ReplacingFile::Mode::Direct);
+    ASSERT_TRUE(file.Write(Bytes("through the pipe")));
+    ASSERT_TRUE(file.Commit());
+    ::close(ends[1]);
+    char got[64] = {};
+    EXPECT_EQ(::read(ends[0], got, sizeof got), 16);
+    EXPECT_STREQ(got, "through the pipe");
+    ::close(ends[0]);
 }
