@@ -15,6 +15,7 @@
 #include "platform/framework/menu_builder.h"
 #include "platform/framework/prompts.h"
 #include "platform/framework/qt_translation.h"
+#include "platform/framework/settings_file_guard.h"
 #include "platform/looks/look_manager.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
@@ -55,6 +56,7 @@ bool CHalvekApp::InitInstance(const QStringList& arguments) {
     qtTranslation_ = platform::InstallQtTranslation();
     QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
     QCoreApplication::setApplicationName(res::LoadString(res::kIdsAppTitle));
+    settingsGuard_ = std::make_unique<platform::SettingsFileGuard>();
     recentFiles_.ReadList();
     if (!CreateDocumentAndFrame()) {
         exitCode_ = 1;

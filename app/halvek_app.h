@@ -17,6 +17,7 @@ class QTranslator;
 
 namespace platform {
 class LookManager;
+class SettingsFileGuard;
 }
 
 // The application: names the settings store, makes the document, the main
@@ -73,6 +74,8 @@ private:
 
     static const platform::CommandEntry<CHalvekApp> kCommands[];
 
+    // Outlives everything that reads or writes a setting.
+    std::unique_ptr<platform::SettingsFileGuard> settingsGuard_;
     std::unique_ptr<QTranslator> qtTranslation_;
     std::unique_ptr<QPrinter> printer_;
     platform::RecentFileList recentFiles_;

@@ -48,6 +48,7 @@ halvek_add_test(frame_tests
     ${gui_tests}/frame/application_look_tests.cpp
     ${gui_tests}/frame/customization_tests.cpp
     ${gui_tests}/frame/main_frame_tests.cpp
+    ${gui_tests}/frame/settings_file_tests.cpp
     ${gui_tests}/frame/workspace_tests.cpp
     ${gui_tests}/docview/docview_fixture.cpp
   LIBRARIES halvek_app_test_support)

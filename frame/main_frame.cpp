@@ -24,7 +24,10 @@ namespace {
 constexpr const char* kGeometryKey = "Workspace/Geometry";
 constexpr const char* kStateKey = "Workspace/State";
 constexpr const char* kStatusBarKey = "Workspace/StatusBar";
-constexpr const char* kCustomizationKey = "Workspace/Customization";
+constexpr const char* kWorkspaceGroup = "Workspace";
+// Where an earlier version kept the customizations as one text value; it
+// is read no more and goes at the next save.
+constexpr const char* kOldCustomizationKey = "Workspace/Customization";
 constexpr const char* kIconPath = ":/res/halvek.ico";
 constexpr QSize kFirstSize(960, 720);
 
@@ -181,17 +184,19 @@ void CMainFrame::SaveWorkspace() const {
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings.setValue(QLatin1String(kStateKey), saveState());
     settings.setValue(QLatin1String(kStatusBarKey), bars_.statusBar()->isVisibleTo(this));
-    settings.setValue(QLatin1String(kCustomizationKey), platform::WriteWorkspaceState(customization_.State()));
+    settings.remove(QLatin1String(kOldCustomizationKey));
+    settings.beginGroup(QLatin1String(kWorkspaceGroup));
+    platform::WriteWorkspaceState(settings, customization_.State());
+    settings.endGroup();
 }
 
 // Each value that cannot be read leaves its part at the defaults. User
 // tool bars are made before the layout is restored, which places them.
 void CMainFrame::RestoreWorkspace() {
     QSettings settings;
-    const QVariant customization = settings.value(QLatin1String(kCustomizationKey));
-    customization_.Apply(customization.typeId() == QMetaType::QByteArray
-                             ? platform::ReadWorkspaceState(customization.toByteArray())
-                             : platform::WorkspaceState{});
+    settings.beginGroup(QLatin1String(kWorkspaceGroup));
+    customization_.Apply(platform::ReadWorkspaceState(settings));
+    settings.endGroup();
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray())) resize(kFirstSize);
     restoreState(settings.value(QLatin1String(kStateKey)).toByteArray());
     const QVariant statusBar = settings.value(QLatin1String(kStatusBarKey), true);

@@ -14,4 +14,16 @@ inline constexpr const char* kMenuBarName = "菜单栏";
 inline constexpr const char* kStatusBarName = "状态栏";
 inline constexpr const char* kPrintFailed = "无法打印: 打印机不可用。";
 
+// The printer set-up dialog.
+inline constexpr const char* kCancel = "取消";
+inline constexpr const char* kPrintSetupTitle = "打印设置";
+inline constexpr const char* kPrinterGroup = "打印机";
+inline constexpr const char* kPrinterName = "名称(&N):";
+inline constexpr const char* kPrintToPdfFile = "打印到文件 (PDF)";
+inline constexpr const char* kPaperGroup = "纸张";
+inline constexpr const char* kPaperSize = "大小(&Z):";
+inline constexpr const char* kOrientationGroup = "方向";
+inline constexpr const char* kPortrait = "纵向(&O)";
+inline constexpr const char* kLandscape = "横向(&A)";
+
 } // namespace platform::strings
