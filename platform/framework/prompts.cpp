@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -9,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 
 #include "platform/framework/dialog_flags.h"
 #include "platform/framework/focus_return.h"
@@ -42,6 +45,24 @@ void KeepCaptionWhole(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// Qt's own file dialog opens small, its detail columns cut to "Win…age";
+// it opens larger, each column as wide as its texts once the folder is read.
+constexpr QSize kFileDialogSize(760, 480);
+
+void ShowWholeColumns(QFileDialog& dialog) {
+    dialog.resize(dialog.sizeHint().expandedTo(kFileDialogSize));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* details = dialog.findChild<QTreeView*>();
+    if (model == nullptr || details == nullptr) return;
+    const auto fit = [details] {
+        for (int column = 0; column < details->model()->columnCount(details->rootIndex()); ++column) {
+            details->resizeColumnToContents(column);
+        }
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, details, fit);
+    QTimer::singleShot(0, details, fit);  // a folder read before sends no signal
+}
+
 } // namespace
 
 void Prompts::Message(QWidget* parent, const QString& text, MessageIcon icon) {
@@ -61,6 +82,7 @@ QString Prompts::AskSavePath(QWidget* parent, const SaveRequest& request) {
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.proposedPath);
+    ShowWholeColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,6 +37,50 @@ TEST_F(QtPromptsTest, MessageBoxHasTheApplicationsNameTheTextAndAChineseOkButton
     EXPECT_EQ(text, QStringLiteral("请输入一个正整数。"));
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(button, QStringLiteral("确定"));
+}
+
+// A short text without an icon still leaves the caption whole, and the
+// box asks for no minimize or maximize box.
+TEST_F(QtPromptsTest, ShortMessageLeavesRoomForTheWholeCaption) {
+    QCoreApplication::setApplicationName(QStringLiteral("Halvek"));
+    int width = 0;
+    int captionWidth = 0;
+    Qt::WindowFlags flags;
+    gui_test::OnNextModal([&](QWidget* box) {
+        width = box->width();
+        captionWidth = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+        flags = box->windowFlags();
+    });
+    platform::Prompts qtDialogs;
+    qtDialogs.Message(nullptr, QStringLiteral("Memory Error!"), platform::MessageIcon::None);
+    EXPECT_GE(width, captionWidth + 120);
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// The detail columns of the save dialog show their texts whole.
+TEST_F(QtPromptsTest, SaveDialogShowsWholeColumns) {
+    const QString name = QStringLiteral("一个很长很长的迷宫图片文件名 with a long name.bmp");
+    QFile file(TempPath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2222222, 'x'));
+    file.close();
+    std::vector<std::pair<int, int>> widths;  // each column's width and the width its texts need
+    gui_test::OnNextModal([&](QWidget* modal) {
+        auto* details = modal->findChild<QTreeView*>();
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) > 0; }, 3000));
+        QTest::qWait(50);
+        for (int column = 0; column < details->model()->columnCount(details->rootIndex()); ++column) {
+            const int needed = std::max(static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column), details->header()->sectionSizeHint(column));
+            widths.emplace_back(details->columnWidth(column), needed);
+        }
+    });
+    platform::Prompts qtDialogs;
+    qtDialogs.AskSavePath(nullptr, {QStringLiteral("另存为"), {QStringLiteral("所有文件(*.*)")}, QString(), TempPath(QStringLiteral("new.bmp"))});
+    ASSERT_EQ(widths.size(), 4u);
+    for (const auto& [width, needed] : widths) EXPECT_GE(width, needed);
 }
 
 } // namespace
