@@ -12,6 +12,7 @@ add_library(halvek_framework STATIC
   platform/framework/document.cpp
   platform/framework/display_info.cpp
   platform/framework/document_host.cpp
+  platform/framework/field_label.cpp
   platform/framework/focus_return.cpp
   platform/framework/frame_customization.cpp
   platform/framework/frame_window.cpp

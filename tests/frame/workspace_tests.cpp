@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QSettings>
 
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/keyboard_map.h"
 #include "platform/framework/tool_bars_page.h"
 #include "platform/framework/workspace_state.h"
@@ -134,7 +135,7 @@ TEST_P(UserImagesFileTest, ImagesOfTheFileReachTheCustomizeDialogWithinTheLimit)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(prompts_.messages.empty());
     frame().RouteCommand(res::kIdViewCustomize);
-    auto* page = dynamic_cast<platform::ToolBarsPage*>(frame().customizeDialog()->Page(QStringLiteral("工具栏")));
+    auto* page = dynamic_cast<platform::ToolBarsPage*>(frame().customizeDialog()->Page(QString::fromUtf8(platform::strings::kToolBarsTab)));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->UserImages()->count(), offered);
     EXPECT_EQ(page->UserImages()->isEnabled(), offered > 0);
