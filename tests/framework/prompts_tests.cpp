@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/framework/framework_strings.h"
+#include "platform/framework/print_setup_dialog.h"
 #include "platform/framework/prompts.h"
 #include "tests/framework/gui_test_environment.h"
 
@@ -57,6 +63,41 @@ TEST_F(QtPromptsTest, ShortMessageLeavesRoomForTheWholeCaption) {
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// Print Setup offers the printers there are and printing to a file, the
+// paper and the orientation; OK puts the choice into the printer, and
+// nothing is printed on the terminal.
+TEST_F(QtPromptsTest, PrintSetupChoosesPrinterPaperAndOrientationQuietly) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            // The offscreen platform says this of every fixed-size window.
+            const bool offscreenOnly = text.startsWith(QLatin1String("This plugin does not support"));
+            if (type != QtDebugMsg && type != QtInfoMsg && !offscreenOnly) warnings.append(text);
+        });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QStringList printers;
+    gui_test::OnNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<platform::PrintSetupDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->Printers()->count(); ++i) printers.append(dialog->Printers()->itemText(i));
+        EXPECT_EQ(dialog->Printers()->currentText(), QString::fromUtf8(platform::strings::kPrintToPdfFile));
+        dialog->PaperSizes()->setCurrentIndex(dialog->PaperSizes()->findData(static_cast<int>(QPageSize::A5)));
+        dialog->Landscape()->setChecked(true);
+        dialog->accept();
+    });
+    platform::Prompts qtDialogs;
+    const bool accepted = qtDialogs.AskPrintSetup(nullptr, printer);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(printers.size(), QPrinterInfo::availablePrinterNames().size() + 1);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 // The detail columns of the save dialog show their texts whole.
