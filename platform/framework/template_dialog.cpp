@@ -21,13 +21,6 @@ QSize MeasureBaseUnits(const QFont& font) {
 
 } // namespace
 
-const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id) {
-    for (const auto& control : dialogTemplate.controls) {
-        if (control.id == id) return &control;
-    }
-    return nullptr;
-}
-
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, kFixedSizeDialogFlags) {
     QFont font(QString::fromUtf8(dialogTemplate.fontName));

@@ -102,7 +102,7 @@ TEST_F(AppTest, RecentEntryOpensWithoutReadingAndAMissingOneIsReportedAndDropped
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("打开文档失败。"));
     EXPECT_EQ(document().GetPathName(), kept);
-    EXPECT_EQ(app().recentFiles().paths(), QStringList{gone});
+    EXPECT_EQ(app().RecentFiles().paths(), QStringList{gone});
     EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), gone);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Recent File List/File2")));
     EXPECT_FALSE(frame().QueryCommand(platform::kIdFileMruFirst + 1).enabled);

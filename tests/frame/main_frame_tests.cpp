@@ -113,7 +113,7 @@ TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPromptsAndEndWith
 
 TEST_F(MainFrameTest, ToolBarWithoutItsImageStripShowsTextButtons) {
     platform::FrameWindow bare;
-    platform::FrameCustomization customization(bare, res::LoadString);
+    platform::FrameCustomization customization(bare, res::TableString);
     FrameBars bars(bare, customization);
     platform::ToolBarTemplate missing = res::ToolBar(res::kIdrToolBar256);
     missing.imagePath = ":/res/no-such-strip.bmp";
@@ -298,7 +298,7 @@ TEST_F(WorkspaceTest, LayoutLookAndRecentFilesComeBackAtTheNextStart) {
     EXPECT_FALSE(frame().bars().statusBar()->isVisible());
     EXPECT_EQ(frame().size(), QSize(700, 500));
     EXPECT_EQ(app().m_nApplicationLook, 213u);
-    EXPECT_EQ(app().recentFiles().paths(), QStringList{TempPath(QStringLiteral("remembered.bmp"))});
+    EXPECT_EQ(app().RecentFiles().paths(), QStringList{TempPath(QStringLiteral("remembered.bmp"))});
 }
 
 TEST_F(WorkspaceTest, StoredLookOutsideTheMenuIsKeptAndWrittenBackWithNoRadioMark) {
