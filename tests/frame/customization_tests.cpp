@@ -86,7 +86,7 @@ TEST_F(CustomizationTest, CommandDraggedFromTheDialogBecomesAButtonWhereItIsDrop
     ASSERT_NE(page, nullptr);
     QStringList categories;
     for (int i = 0; i < page->Categories()->count(); ++i) categories.append(page->Categories()->item(i)->text());
-    EXPECT_EQ(categories, (QStringList{"文件", "视图", "帮助", "所有命令"}));
+    EXPECT_EQ(categories, (QStringList{"文件", "视图", "帮助", platform::strings::kAllCommands}));
     QListWidgetItem* saveAs = page->Commands()->findItems(QStringLiteral("另存为"), Qt::MatchExactly).value(0);
     ASSERT_NE(saveAs, nullptr);
     std::unique_ptr<QMimeData> data(page->Commands()->model()->mimeData({page->Commands()->indexFromItem(saveAs)}));
@@ -239,7 +239,7 @@ TEST_F(CustomizationTest, MenusPageOffersTheApplicationMenuAndTheEditContextMenu
 
     page->Menus()->setCurrentIndex(0);
     const QStringList items = Rows(page->Items());
-    EXPECT_EQ(items.count(QStringLiteral("状态栏")), 1) << items.join(u' ').toStdString();
+    EXPECT_EQ(items.count(QString::fromUtf8(platform::strings::kStatusBarName)), 1) << items.join(u' ').toStdString();
     EXPECT_TRUE(items.contains(QStringLiteral("保存")));
     for (const QString& item : items) EXPECT_FALSE(item.contains(u'&') || item.contains(u'\t')) << item.toStdString();
     QAction* about = frame().bars().FindMenuAction(platform::kIdAppAbout);
@@ -341,7 +341,7 @@ TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpa
     EXPECT_EQ(ShownItems(looks), (QStringList{"Office 2003(&3)", "Visual Studio.NET 2005(&5)", "Office 2007(&7)", "⌄"}));
     QMenu* barList = qobject_cast<QMenu*>(frame().bars().FindMenuAction(platform::kIdViewToolBar)->parent());
     emit barList->aboutToShow();
-    EXPECT_EQ(ShownItems(barList), (QStringList{"菜单栏", "标准", "状态栏", "自定义..."}));
+    EXPECT_EQ(ShownItems(barList), (QStringList{platform::strings::kMenuBarName, "标准", platform::strings::kStatusBarName, "自定义..."}));
 
     // Choosing the expand item shows the whole menu and keeps it open.
     file->popup(QPoint(10, 10));

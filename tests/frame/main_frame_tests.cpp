@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "platform/framework/command_ids.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/resource_ids.h"
@@ -215,7 +216,7 @@ TEST_F(MainFrameTest, BarListsNameEveryBarWithItsCheckMarkAndTheCustomizeItem) {
     QMenu* bars = TopMenu(frame(), 1)->actions().at(0)->menu();
     frame().bars().toolBar()->hide();
     Open(bars);
-    EXPECT_EQ(Texts(bars->actions()), (QStringList{"菜单栏", "标准", "状态栏", "-", "自定义..."}));
+    EXPECT_EQ(Texts(bars->actions()), (QStringList{platform::strings::kMenuBarName, "标准", platform::strings::kStatusBarName, "-", "自定义..."}));
     EXPECT_TRUE(bars->actions().at(0)->isChecked());
     EXPECT_FALSE(bars->actions().at(1)->isChecked());
     bars->actions().at(1)->trigger();

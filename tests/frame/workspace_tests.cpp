@@ -51,7 +51,8 @@ TEST_F(CustomWorkspaceTest, UserToolBarKeysAndButtonsComeBackAtTheNextStartWithT
     std::unique_ptr<QMenu> barMenu(frame().createPopupMenu());
     QStringList names;
     for (QAction* action : barMenu->actions()) names.append(action->text());
-    EXPECT_EQ(names, (QStringList{"菜单栏", "标准", "我的工具栏", "状态栏", "", "自定义..."}));
+    EXPECT_EQ(names, (QStringList{platform::strings::kMenuBarName, "标准", "我的工具栏", platform::strings::kStatusBarName, "",
+                                  "自定义..."}));
     EXPECT_TRUE(barMenu->actions().at(2)->isChecked());
     barMenu->actions().at(2)->trigger();
     EXPECT_FALSE(restored->isVisibleTo(&frame()));

@@ -38,11 +38,11 @@ TEST_F(QtPromptsTest, MessageBoxHasTheApplicationsNameTheTextAndAChineseOkButton
         box->button(QMessageBox::Ok)->click();
     });
     platform::Prompts qtDialogs;
-    qtDialogs.Message(nullptr, QStringLiteral("请输入一个正整数。"), platform::MessageIcon::Warning);
+    qtDialogs.Message(nullptr, QString::fromUtf8(platform::strings::kParseUnsigned), platform::MessageIcon::Warning);
     EXPECT_EQ(caption, QStringLiteral("Halvek"));
-    EXPECT_EQ(text, QStringLiteral("请输入一个正整数。"));
+    EXPECT_EQ(text, QString::fromUtf8(platform::strings::kParseUnsigned));
     EXPECT_EQ(icon, QMessageBox::Warning);
-    EXPECT_EQ(button, QStringLiteral("确定"));
+    EXPECT_EQ(button, QString::fromUtf8(platform::strings::kOk));
 }
 
 // A short text without an icon still leaves the caption whole, and the
@@ -119,7 +119,7 @@ TEST_F(QtPromptsTest, SaveDialogShowsWholeColumns) {
         }
     });
     platform::Prompts qtDialogs;
-    qtDialogs.AskSavePath(nullptr, {QStringLiteral("另存为"), {QStringLiteral("所有文件(*.*)")}, QString(), TempPath(QStringLiteral("new.bmp"))});
+    qtDialogs.AskSavePath(nullptr, {QString::fromUtf8(platform::strings::kSaveAsTitle), {QString::fromUtf8(platform::strings::kAllFilesFilter)}, QString(), TempPath(QStringLiteral("new.bmp"))});
     ASSERT_EQ(widths.size(), 4u);
     for (const auto& [width, needed] : widths) EXPECT_GE(width, needed);
 }
