@@ -16,7 +16,7 @@
 namespace platform {
 
 CustomizeDialog::CustomizeDialog(FrameCustomization& customization, QWidget* parent)
-    : QDialog(parent), pages_(new QTabWidget(this)) {
+    : QDialog(parent), focusReturn_(std::make_unique<FocusReturn>(parent)), pages_(new QTabWidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(strings::kCustomizeTitle));
     setObjectName(QStringLiteral("CustomizeDialog"));
@@ -36,6 +36,11 @@ CustomizeDialog::CustomizeDialog(FrameCustomization& customization, QWidget* par
 }
 
 CustomizeDialog::~CustomizeDialog() { CustomizableToolBar::SetCustomizing(false); }
+
+void CustomizeDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    focusReturn_.reset();
+}
 
 QWidget* CustomizeDialog::Page(const QString& title) const {
     for (int i = 0; i < pages_->count(); ++i) {

@@ -10,7 +10,7 @@ namespace platform {
 // (in the main window, the view) gets it back. Without a window manager
 // nothing else activates a window; with one, a question asked from within
 // another dialog, such as Save As's overwrite question, can leave no window
-// active. Lives for as long as the dialog does.
+// active. Lives until the dialog ends.
 class FocusReturn {
 public:
     // `parent` is the dialog's parent; null means the active window.

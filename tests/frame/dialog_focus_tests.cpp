@@ -111,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                       platform::Prompts::Current().Message(&test.frame(), QStringLiteral("Memory Error!"),
                                                            platform::MessageIcon::None);
                   }},
+        ModalCase{"Customize",
+                  [](DialogFocusTest& test) {
+                      ASSERT_TRUE(test.frame().RouteCommand(res::kIdViewCustomize));
+                      QDialog* dialog = test.frame().customizeDialog();
+                      dialog->activateWindow();
+                      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+                      QTest::keyClick(dialog, Qt::Key_Escape);
+                  }},
         ModalCase{"SaveAsOverAnExistingFile",
                   [](DialogFocusTest& test) {
                       SaveOverAnExistingFile(test, test.TempPath(QStringLiteral("old.bmp")));
