@@ -1,13 +1,12 @@
 #include "platform/framework/settings_file_guard.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -37,10 +36,10 @@ void PointStoreAt(const QString& userFolder, const QString& systemFolder) {
 } // namespace
 
 QString SettingsFileProblem(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
-    if (!S_ISREG(status.st_mode)) return QStringLiteral("is not a regular file");
-    if (status.st_size > kMaxSettingsFileBytes) return QStringLiteral("is larger than 1 MiB");
+    const QFileInfo file(path);
+    if (!file.exists()) return {};
+    if (!file.isFile()) return QStringLiteral("is not a regular file");
+    if (file.size() > kMaxSettingsFileBytes) return QStringLiteral("is larger than 1 MiB");
     return {};
 }
 
