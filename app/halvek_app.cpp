@@ -15,6 +15,7 @@
 #include "platform/framework/menu_builder.h"
 #include "platform/framework/prompts.h"
 #include "platform/framework/qt_translation.h"
+#include "platform/framework/settings_file_guard.h"
 #include "platform/looks/look_manager.h"
 #include "res/menus.h"
 #include "res/resource_ids.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kRegistryKey = "应用程序向导生成的本地应用程序";
 constexpr const char* kRecentFileSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
-constexpr unsigned kIdsEditMenu = 306;
 
 } // namespace
 
@@ -51,10 +51,11 @@ CHalvekApp::~CHalvekApp() {
 }
 
 bool CHalvekApp::InitInstance(const QStringList& arguments) {
-    platform::CaptureSystemColors(Looks().StartupPalette());
+    platform::CaptureSystemColors(SharedLooks().StartupPalette());
     qtTranslation_ = platform::InstallQtTranslation();
     QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
-    QCoreApplication::setApplicationName(res::LoadString(res::kIdsAppTitle));
+    QCoreApplication::setApplicationName(res::TableString(res::kIdsAppTitle));
+    settingsGuard_ = std::make_unique<platform::SettingsFileGuard>();
     recentFiles_.ReadList();
     if (!CreateDocumentAndFrame()) {
         exitCode_ = 1;
@@ -102,23 +103,23 @@ bool CHalvekApp::OpenDocumentFile(const QString& path) {
     return true;
 }
 
-platform::LookManager& CHalvekApp::Looks() {
+platform::LookManager& CHalvekApp::SharedLooks() {
     static platform::LookManager looks(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     return looks;
 }
 
 void CHalvekApp::PreLoadState() {
-    const QString name = res::LoadString(kIdsEditMenu);
+    const QString name = res::TableString(res::kIdsEditMenu);
     auto* menu = new QMenu(name, frame_.get());
     const platform::MenuTemplate edit = res::EditPopupMenu();
-    platform::MenuBuilder(*frame_, res::LoadString).Fill(menu, edit.items.front().popup);
+    platform::MenuBuilder(*frame_, res::TableString).Fill(menu, edit.items.front().popup);
     frame_->customization().AddContextMenu(name, menu);
 }
 
 QWidget* CHalvekApp::MainWindow() { return frame_.get(); }
 
 QString CHalvekApp::DocString(platform::DocStringField field) const {
-    return platform::DocStringFieldOf(res::LoadString(res::kIdrMainFrame), field);
+    return platform::DocStringFieldOf(res::TableString(res::kIdrMainFrame), field);
 }
 
 void CHalvekApp::AddToRecentFileList(const QString& path) {

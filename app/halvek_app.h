@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/command_line_info.h"
+#include "frame/main_frame_host.h"
 #include "platform/framework/command_target.h"
 #include "platform/framework/document_host.h"
 #include "platform/framework/recent_file_list.h"
@@ -17,12 +18,13 @@ class QTranslator;
 
 namespace platform {
 class LookManager;
+class SettingsFileGuard;
 }
 
 // The application: names the settings store, makes the document, the main
 // frame and the view, carries out the command line and answers the
 // application's commands. Needs a QApplication to exist.
-class CHalvekApp : public platform::CommandTarget, public platform::DocumentHost {
+class CHalvekApp : public platform::CommandTarget, public platform::DocumentHost, public MainFrameHost {
 public:
     CHalvekApp();
     ~CHalvekApp() override;
@@ -33,10 +35,10 @@ public:
     int ExitCode() const { return exitCode_; }
     // Registers the context menu "编辑" with the main frame's customization,
     // just before the frame restores its workspace.
-    void PreLoadState();
+    void PreLoadState() override;
     // The looks of the whole program, made the first time it is asked for:
     // before anything changes the style or palette, so it keeps the system's.
-    static platform::LookManager& Looks();
+    static platform::LookManager& SharedLooks();
 
     std::uint32_t m_nApplicationLook = 0;
     bool m_bHighColorImages = true;
@@ -44,7 +46,6 @@ public:
     CHalvekDoc* GetDocument() const { return document_.get(); }
     CMainFrame* GetMainFrame() const { return frame_.get(); }
     CHalvekView* GetView() const { return view_; }
-    platform::RecentFileList& recentFiles() { return recentFiles_; }
     QPrinter& printer() { return *printer_; }
 
     // Opens `path` for the document: reads nothing, takes its path and
@@ -55,6 +56,14 @@ public:
     QString DocString(platform::DocStringField field) const override;
     void AddToRecentFileList(const QString& path) override;
     void OnDocumentTitleChanged() override;
+
+    platform::CommandTarget& ApplicationTarget() override { return *this; }
+    std::uint32_t ApplicationLook() const override { return m_nApplicationLook; }
+    void SetApplicationLook(std::uint32_t look) override { m_nApplicationLook = look; }
+    bool HighColorImages() const override { return m_bHighColorImages; }
+    platform::LookManager& Looks() override { return SharedLooks(); }
+    platform::RecentFileList& RecentFiles() override { return recentFiles_; }
+    QString WindowTitle() const override { return DocString(platform::DocStringField::WindowTitle); }
 
     bool OnCommand(platform::CommandId id) override;
     bool OnUpdateCommand(platform::CmdUI& ui) override;
@@ -73,6 +82,8 @@ private:
 
     static const platform::CommandEntry<CHalvekApp> kCommands[];
 
+    // Outlives everything that reads or writes a setting.
+    std::unique_ptr<platform::SettingsFileGuard> settingsGuard_;
     std::unique_ptr<QTranslator> qtTranslation_;
     std::unique_ptr<QPrinter> printer_;
     platform::RecentFileList recentFiles_;

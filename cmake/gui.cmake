@@ -13,7 +13,9 @@ add_library(halvek_framework STATIC
   platform/framework/document.cpp
   platform/framework/display_info.cpp
   platform/framework/document_host.cpp
+  platform/framework/field_label.cpp
   platform/framework/file_error_text.cpp
+  platform/framework/focus_return.cpp
   platform/framework/frame_customization.cpp
   platform/framework/frame_window.cpp
   platform/framework/indicator_status_bar.cpp
@@ -26,12 +28,14 @@ add_library(halvek_framework STATIC
   platform/framework/options_page.cpp
   platform/framework/print_job.cpp
   platform/framework/print_preview_pane.cpp
+  platform/framework/print_setup_dialog.cpp
   platform/framework/prompt_string.cpp
   platform/framework/prompts.cpp
   platform/framework/qt_translation.cpp
   platform/framework/recent_file_list.cpp
   platform/framework/recent_file_menu.cpp
   platform/framework/scroll_view.cpp
+  platform/framework/settings_file_guard.cpp
   platform/framework/template_dialog.cpp
   platform/framework/tool_bars_page.cpp
   platform/framework/workspace_state.cpp

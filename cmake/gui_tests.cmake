@@ -47,7 +47,9 @@ halvek_add_test(frame_tests
   SOURCES
     ${gui_tests}/frame/application_look_tests.cpp
     ${gui_tests}/frame/customization_tests.cpp
+    ${gui_tests}/frame/dialog_focus_tests.cpp
     ${gui_tests}/frame/main_frame_tests.cpp
+    ${gui_tests}/frame/settings_file_tests.cpp
     ${gui_tests}/frame/workspace_tests.cpp
     ${gui_tests}/docview/docview_fixture.cpp
   LIBRARIES halvek_app_test_support)

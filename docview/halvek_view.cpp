@@ -242,7 +242,7 @@ void CHalvekView::OnFilePreview() {
                                              platform::MessageIcon::Error);
         return;
     }
-    auto* pane = new platform::PrintPreviewPane(*this, *printer_, res::LoadString, frame);
+    auto* pane = new platform::PrintPreviewPane(*this, *printer_, res::TableString, frame);
     pane->onClose = [frame] { frame->EndPreview(); };
     pane->onPrint = [this, frame] {
         frame->EndPreview();

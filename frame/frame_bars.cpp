@@ -53,7 +53,7 @@ bool FrameBars::CreateMenuBar(const platform::MenuTemplate& menu) {
     menuBarHost_->setObjectName(QStringLiteral("MenuBar"));
     menuBar_ = new QMenuBar(menuBarHost_);
     menuBar_->setNativeMenuBar(false);
-    platform::MenuBuilder(frame_, res::LoadString).Fill(menuBar_, menu.items);
+    platform::MenuBuilder(frame_, res::TableString).Fill(menuBar_, menu.items);
     menuBarHost_->addWidget(menuBar_);
     frame_.RegisterBar(platform::kIdViewMenuBar, menuBarHost_);
     ReplaceBarListPlaceholder();
@@ -83,7 +83,7 @@ void FrameBars::FillBarList(QMenu* menu) const {
         frame_.BindAction(entry, id);
     }
     menu->addSeparator();
-    QAction* customize = menu->addAction(res::LoadString(res::kIdsToolbarCustomize));
+    QAction* customize = menu->addAction(res::TableString(res::kIdsToolbarCustomize));
     customize->setData(res::kIdViewCustomize);
     frame_.BindAction(customize, res::kIdViewCustomize);
     frame_.UpdateCommandUI();
@@ -104,7 +104,7 @@ bool FrameBars::CreateToolBar(const platform::ToolBarTemplate& toolBar, const QS
 }
 
 bool FrameBars::CreateStatusBar(std::span<const platform::IndicatorPane> panes) {
-    statusBar_ = new platform::IndicatorStatusBar(res::LoadString(res::kIdsIdleMessage), &frame_);
+    statusBar_ = new platform::IndicatorStatusBar(res::TableString(res::kIdsIdleMessage), &frame_);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
     statusBar_->setWindowTitle(QString::fromUtf8(platform::strings::kStatusBarName));
     frame_.setStatusBar(statusBar_);

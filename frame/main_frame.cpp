@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QSettings>
 
-#include "app/halvek_app.h"
 #include "frame/application_look_setting.h"
+#include "frame/main_frame_host.h"
 #include "platform/framework/customize_dialog.h"
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/recent_file_menu.h"
@@ -24,7 +24,10 @@ namespace {
 constexpr const char* kGeometryKey = "Workspace/Geometry";
 constexpr const char* kStateKey = "Workspace/State";
 constexpr const char* kStatusBarKey = "Workspace/StatusBar";
-constexpr const char* kCustomizationKey = "Workspace/Customization";
+constexpr const char* kWorkspaceGroup = "Workspace";
+// Where an earlier version kept the customizations as one text value; it
+// is read no more and goes at the next save.
+constexpr const char* kOldCustomizationKey = "Workspace/Customization";
 constexpr const char* kIconPath = ":/res/halvek.ico";
 constexpr QSize kFirstSize(960, 720);
 
@@ -47,10 +50,10 @@ const platform::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
      .update = &CMainFrame::OnUpdateApplicationLook},
 };
 
-CMainFrame::CMainFrame(CHalvekApp& app)
-    : app_(app), customization_(*this, res::LoadString), bars_(*this, customization_) {
-    app_.m_nApplicationLook = ReadApplicationLook();
-    SetApplicationTarget(&app_);
+CMainFrame::CMainFrame(MainFrameHost& host)
+    : host_(host), customization_(*this, res::TableString), bars_(*this, customization_) {
+    host_.SetApplicationLook(ReadApplicationLook());
+    SetApplicationTarget(&host_.ApplicationTarget());
     setWindowIcon(QIcon(QString::fromLatin1(kIconPath)));
     customization_.requestToolBar = [this](const QString& name) { return OnToolBarCreated(name); };
     SetCommandObserver([this](platform::CommandId id) { customization_.Personalization().AddCommandUsage(id); });
@@ -61,9 +64,9 @@ CMainFrame::~CMainFrame() = default;
 bool CMainFrame::LoadFrame() {
     if (OnCreate() != 0) return false;
     OnUpdateFrameTitle(QString());
-    app_.PreLoadState();
+    host_.PreLoadState();
     RestoreWorkspace();
-    const QString label = res::LoadString(res::kIdsToolbarCustomize);
+    const QString label = res::TableString(res::kIdsToolbarCustomize);
     for (int index = 0; index < 10; ++index) {
         if (platform::CustomizableToolBar* bar = customization_.GetUserToolBarByIndex(index)) {
             bar->EnableCustomizeButton(true, res::kIdViewCustomize, label, true);
@@ -73,13 +76,13 @@ bool CMainFrame::LoadFrame() {
 }
 
 int CMainFrame::OnCreate() {
-    OnApplicationLook(app_.m_nApplicationLook);
+    OnApplicationLook(host_.ApplicationLook());
     customization_.Catalog().AddMenu(res::MainMenu());
     if (!bars_.CreateMenuBar(res::MainMenu())) return -1;
     customization_.SetApplicationMenu(bars_.menuBar());
-    const int toolBarId = app_.m_bHighColorImages ? res::kIdrToolBar256 : res::kIdrMainFrame;
-    if (!bars_.CreateToolBar(res::ToolBar(toolBarId), res::LoadString(res::kIdsToolbarStandard))) return -1;
-    bars_.toolBar()->EnableCustomizeButton(true, res::kIdViewCustomize, res::LoadString(res::kIdsToolbarCustomize), true);
+    const int toolBarId = host_.HighColorImages() ? res::kIdrToolBar256 : res::kIdrMainFrame;
+    if (!bars_.CreateToolBar(res::ToolBar(toolBarId), res::TableString(res::kIdsToolbarStandard))) return -1;
+    bars_.toolBar()->EnableCustomizeButton(true, res::kIdViewCustomize, res::TableString(res::kIdsToolbarCustomize), true);
     customization_.InitUserToolbars(platform::kIdUserToolBarFirst, platform::kIdUserToolBarLast);
     if (!bars_.CreateStatusBar(res::StatusIndicators())) return -1;
     bars_.AddAccelerators(res::MainAccelerators());
@@ -109,7 +112,7 @@ void CMainFrame::LoadUserImages() {
 // menu, so it is made first.
 void CMainFrame::EnableMenuPersonalization() {
     if (QAction* placeholder = bars_.FindMenuAction(platform::kIdFileMruFirst)) {
-        recentFileMenu_ = std::make_unique<platform::RecentFileMenu>(*this, placeholder, app_.recentFiles());
+        recentFileMenu_ = std::make_unique<platform::RecentFileMenu>(*this, placeholder, host_.RecentFiles());
     }
     customization_.Personalization().SetBasicCommands(kBasicCommands);
     // The list of bars stands in for its placeholder, a basic command.
@@ -122,7 +125,7 @@ void CMainFrame::EnableMenuPersonalization() {
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
-    const QString title = app_.DocString(platform::DocStringField::WindowTitle);
+    const QString title = host_.WindowTitle();
     setWindowTitle(documentTitle.isEmpty() ? title : documentTitle + QStringLiteral(" - ") + title);
 }
 
@@ -133,16 +136,16 @@ QMenu* CMainFrame::createPopupMenu() {
 }
 
 void CMainFrame::OnApplicationLook(std::uint32_t id) {
-    app_.m_nApplicationLook = id;
-    SetDockingMode(CHalvekApp::Looks().ApplyLook(id));
+    host_.SetApplicationLook(id);
+    SetDockingMode(host_.Looks().ApplyLook(id));
     update();
-    WriteApplicationLook(app_.m_nApplicationLook);
+    WriteApplicationLook(id);
 }
 
 void CMainFrame::OnUpdateApplicationLook(platform::CmdUI& ui) {
     ui.enabled = true;
     ui.radio = true;
-    ui.checked = app_.m_nApplicationLook == ui.id;
+    ui.checked = host_.ApplicationLook() == ui.id;
 }
 
 // Smart docking animates a bar into the place it will take and lets bars
@@ -167,7 +170,7 @@ void CMainFrame::OnCustomize() {
 platform::CustomizableToolBar* CMainFrame::OnToolBarCreated(const QString& name) {
     platform::CustomizableToolBar* bar = customization_.CreateUserToolBar(name);
     if (bar == nullptr) return nullptr;
-    bar->EnableCustomizeButton(true, res::kIdViewCustomize, res::LoadString(res::kIdsToolbarCustomize), true);
+    bar->EnableCustomizeButton(true, res::kIdViewCustomize, res::TableString(res::kIdsToolbarCustomize), true);
     return bar;
 }
 
@@ -181,17 +184,19 @@ void CMainFrame::SaveWorkspace() const {
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings.setValue(QLatin1String(kStateKey), saveState());
     settings.setValue(QLatin1String(kStatusBarKey), bars_.statusBar()->isVisibleTo(this));
-    settings.setValue(QLatin1String(kCustomizationKey), platform::WriteWorkspaceState(customization_.State()));
+    settings.remove(QLatin1String(kOldCustomizationKey));
+    settings.beginGroup(QLatin1String(kWorkspaceGroup));
+    platform::WriteWorkspaceState(settings, customization_.State());
+    settings.endGroup();
 }
 
 // Each value that cannot be read leaves its part at the defaults. User
 // tool bars are made before the layout is restored, which places them.
 void CMainFrame::RestoreWorkspace() {
     QSettings settings;
-    const QVariant customization = settings.value(QLatin1String(kCustomizationKey));
-    customization_.Apply(customization.typeId() == QMetaType::QByteArray
-                             ? platform::ReadWorkspaceState(customization.toByteArray())
-                             : platform::WorkspaceState{});
+    settings.beginGroup(QLatin1String(kWorkspaceGroup));
+    customization_.Apply(platform::ReadWorkspaceState(settings));
+    settings.endGroup();
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray())) resize(kFirstSize);
     restoreState(settings.value(QLatin1String(kStateKey)).toByteArray());
     const QVariant statusBar = settings.value(QLatin1String(kStatusBarKey), true);

@@ -10,7 +10,7 @@
 #include "platform/framework/frame_window.h"
 #include "platform/looks/look_table.h"
 
-class CHalvekApp;
+class MainFrameHost;
 
 namespace platform {
 class RecentFileMenu;
@@ -22,8 +22,8 @@ class RecentFileMenu;
 // the settings section "Workspace" from one run to the next.
 class CMainFrame : public platform::FrameWindow {
 public:
-    // Reads the stored look into the application's m_nApplicationLook.
-    explicit CMainFrame(CHalvekApp& app);
+    // Reads the stored look into the application's.
+    explicit CMainFrame(MainFrameHost& host);
     ~CMainFrame() override;
 
     // Builds the bars, then restores the stored workspace and gives the
@@ -69,7 +69,7 @@ private:
 
     static const platform::CommandEntry<CMainFrame> kCommands[];
 
-    CHalvekApp& app_;
+    MainFrameHost& host_;
     platform::FrameCustomization customization_;
     FrameBars bars_;
     std::unique_ptr<platform::RecentFileMenu> recentFileMenu_;

@@ -28,6 +28,7 @@ inline constexpr CommandId kIdViewAppLookOff2007Aqua = 218;
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;
 inline constexpr unsigned kIdsToolbarCustomize = 125;
+inline constexpr unsigned kIdsEditMenu = 306;  // the edit context menu's name
 inline constexpr unsigned kIdsAppTitle = 57344;
 inline constexpr unsigned kIdsIdleMessage = 57345;
 

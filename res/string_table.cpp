@@ -58,7 +58,7 @@ constexpr platform::StringEntry kStrings[] = {
 
 std::span<const platform::StringEntry> StringTable() { return kStrings; }
 
-QString LoadString(unsigned id) {
+QString TableString(unsigned id) {
     for (const auto& entry : kStrings) {
         if (entry.id == id) return QString::fromUtf8(entry.text);
     }

@@ -10,6 +10,6 @@ namespace res {
 std::span<const platform::StringEntry> StringTable();
 
 // String `id` of the table; empty when the table has none.
-QString LoadString(unsigned id);
+QString TableString(unsigned id);
 
 } // namespace res

@@ -5,12 +5,12 @@
 #include <QListWidget>
 
 #include "platform/framework/customizable_tool_bar.h"
+#include "platform/framework/field_label.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/frame_customization.h"
 
 namespace platform {
 namespace {
-
-constexpr const char* kAllCommands = "所有命令";
 
 // A command list whose items drag as tool-bar buttons.
 class CommandList : public QListWidget {
@@ -31,15 +31,15 @@ CommandsPage::CommandsPage(FrameCustomization& customization)
       commands_(new CommandList),
       description_(new QLabel(this)) {
     categories_->addItems(customization.Catalog().Categories());
-    categories_->addItem(QString::fromUtf8(kAllCommands));
+    categories_->addItem(QString::fromUtf8(strings::kAllCommands));
     commands_->setParent(this);
     commands_->setDragEnabled(true);
     commands_->setDragDropMode(QAbstractItemView::DragOnly);
     description_->setWordWrap(true);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("要向工具栏添加命令: 选择类别，然后将命令从此对话框拖到工具栏上。"), this), 0, 0, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("类别(&G):"), this), 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("命令(&D):"), this), 1, 1);
+    layout->addWidget(new QLabel(QString::fromUtf8(strings::kCommandsHint), this), 0, 0, 1, 2);
+    layout->addWidget(FieldLabel(strings::kCategoriesLabel, categories_, this), 1, 0);
+    layout->addWidget(FieldLabel(strings::kCommandsLabel, commands_, this), 1, 1);
     layout->addWidget(categories_, 2, 0);
     layout->addWidget(commands_, 2, 1);
     layout->addWidget(description_, 3, 0, 1, 2);
@@ -55,7 +55,7 @@ void CommandsPage::ShowCategory() {
     commands_->clear();
     const QListWidgetItem* current = categories_->currentItem();
     if (current == nullptr) return;
-    const QString category = current->text() == QString::fromUtf8(kAllCommands) ? QString() : current->text();
+    const QString category = current->text() == QString::fromUtf8(strings::kAllCommands) ? QString() : current->text();
     const CommandCatalog& catalog = customization_.Catalog();
     for (const CommandCatalog::Command& command : catalog.Commands(category)) {
         auto* item = new QListWidgetItem(catalog.Icon(command.id), command.name, commands_);

@@ -10,6 +10,7 @@
 
 #include "platform/framework/command_catalog.h"
 #include "platform/framework/frame_window.h"
+#include "platform/framework/framework_strings.h"
 
 namespace platform {
 namespace {
@@ -64,9 +65,17 @@ void CustomizableToolBar::SetButtonImage(int index, int userImage) {
     Changed();
 }
 
+void CustomizableToolBar::OnButtonsChanged(QObject* receiver, std::function<void()> call) {
+    observers_.append({receiver, std::move(call)});
+}
+
 void CustomizableToolBar::Changed() {
     Rebuild();
-    if (onChanged) onChanged();
+    observers_.removeIf([](const auto& observer) { return observer.first.isNull(); });
+    const auto observers = observers_;
+    for (const auto& [receiver, call] : observers) {
+        if (receiver) call();
+    }
 }
 
 void CustomizableToolBar::Rebuild() {
@@ -121,7 +130,7 @@ void CustomizableToolBar::AddCustomizeButton() {
 void CustomizableToolBar::FillCustomizeMenu(QMenu* menu) {
     menu->clear();
     if (quickCustomize_) {
-        QMenu* buttons = menu->addMenu(QStringLiteral("添加或删除按钮(&A)"));
+        QMenu* buttons = menu->addMenu(QString::fromUtf8(strings::kAddOrRemoveButtons));
         QList<CommandId> offered;
         for (const QList<ToolBarButton>* list : {&defaults_, &buttons_}) {
             for (const ToolBarButton& button : *list) {
@@ -135,7 +144,7 @@ void CustomizableToolBar::FillCustomizeMenu(QMenu* menu) {
             connect(item, &QAction::triggered, this, [this, id] { ToggleButton(id); });
         }
         buttons->addSeparator();
-        connect(buttons->addAction(QStringLiteral("重置工具栏(&R)")), &QAction::triggered, this, [this] { Reset(); });
+        connect(buttons->addAction(QString::fromUtf8(strings::kResetToolBar)), &QAction::triggered, this, [this] { Reset(); });
         menu->addSeparator();
     }
     QAction* customize = menu->addAction(customizeLabel_);

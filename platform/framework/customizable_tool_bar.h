@@ -54,8 +54,9 @@ public:
     // customize dialog when `bar` is 0.
     static QMimeData* ButtonMimeData(const ToolBarButton& button, CommandId bar = 0, int index = -1);
 
-    // Called after every change of the buttons.
-    std::function<void()> onChanged;
+    // Calls `call` after every change of the buttons, for as long as
+    // `receiver` lives.
+    void OnButtonsChanged(QObject* receiver, std::function<void()> call);
 
     // Alt-dragging buttons works for every bar while enabled; while the
     // customize dialog is open buttons drag without Alt.
@@ -89,6 +90,7 @@ private:
     bool quickCustomize_ = false;
     int pressedIndex_ = -1;
     QPoint pressedAt_;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> observers_;
 
     static inline bool quickCustomization_ = false;
     static inline bool customizing_ = false;

@@ -7,6 +7,7 @@
 
 #include "platform/framework/commands_page.h"
 #include "platform/framework/customizable_tool_bar.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/keyboard_page.h"
 #include "platform/framework/menus_page.h"
 #include "platform/framework/options_page.h"
@@ -15,17 +16,17 @@
 namespace platform {
 
 CustomizeDialog::CustomizeDialog(FrameCustomization& customization, QWidget* parent)
-    : QDialog(parent), pages_(new QTabWidget(this)) {
+    : QDialog(parent), focusReturn_(std::make_unique<FocusReturn>(parent)), pages_(new QTabWidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("自定义"));
+    setWindowTitle(QString::fromUtf8(strings::kCustomizeTitle));
     setObjectName(QStringLiteral("CustomizeDialog"));
-    pages_->addTab(new CommandsPage(customization), QStringLiteral("命令"));
-    pages_->addTab(new ToolBarsPage(customization), QStringLiteral("工具栏"));
-    pages_->addTab(new KeyboardPage(customization), QStringLiteral("键盘"));
-    pages_->addTab(new MenusPage(customization), QStringLiteral("菜单"));
-    pages_->addTab(new OptionsPage(customization), QStringLiteral("选项"));
+    pages_->addTab(new CommandsPage(customization), QString::fromUtf8(strings::kCommandsTab));
+    pages_->addTab(new ToolBarsPage(customization), QString::fromUtf8(strings::kToolBarsTab));
+    pages_->addTab(new KeyboardPage(customization), QString::fromUtf8(strings::kKeyboardTab));
+    pages_->addTab(new MenusPage(customization), QString::fromUtf8(strings::kMenusTab));
+    pages_->addTab(new OptionsPage(customization), QString::fromUtf8(strings::kOptionsTab));
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString::fromUtf8(strings::kClose), QDialogButtonBox::RejectRole);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
@@ -35,6 +36,11 @@ CustomizeDialog::CustomizeDialog(FrameCustomization& customization, QWidget* par
 }
 
 CustomizeDialog::~CustomizeDialog() { CustomizableToolBar::SetCustomizing(false); }
+
+void CustomizeDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    focusReturn_.reset();
+}
 
 QWidget* CustomizeDialog::Page(const QString& title) const {
     for (int i = 0; i < pages_->count(); ++i) {

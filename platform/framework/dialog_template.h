@@ -35,7 +35,4 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// The control of `dialogTemplate` with number `id`; null when there is none.
-const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id);
-
 } // namespace platform

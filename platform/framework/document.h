@@ -19,7 +19,6 @@ class Document : public CommandTarget {
 public:
     explicit Document(DocumentHost* host = nullptr);
 
-    void SetHost(DocumentHost* host) { host_ = host; }
     DocumentHost* host() const { return host_; }
 
     const QString& GetTitle() const { return title_; }

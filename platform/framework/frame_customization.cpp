@@ -5,6 +5,7 @@
 
 #include "platform/framework/command_ids.h"
 #include "platform/framework/frame_window.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/keyboard_map.h"
 
 namespace platform {
@@ -12,10 +13,12 @@ namespace {
 
 constexpr const char* kRemovedProperty = "halvekRemovedByUser";
 
+// A menu that rebuilds its items as it opens (the list of bars) holds
+// nothing a removal could stick to.
 void CollectCommands(const QList<QAction*>& actions, QList<QAction*>& found) {
     for (QAction* action : actions) {
         if (action->menu() != nullptr) {
-            CollectCommands(action->menu()->actions(), found);
+            if (!MenuPersonalization::IsExcluded(action->menu())) CollectCommands(action->menu()->actions(), found);
             continue;
         }
         const uint id = action->data().toUInt();
@@ -34,7 +37,7 @@ FrameCustomization::FrameCustomization(FrameWindow& frame, CommandCatalog::Strin
     requestToolBar = [this](const QString& name) { return CreateUserToolBar(name); };
 }
 
-QString FrameCustomization::ApplicationMenuName() { return QStringLiteral("应用程序菜单"); }
+QString FrameCustomization::ApplicationMenuName() { return QString::fromUtf8(strings::kApplicationMenu); }
 
 void FrameCustomization::AddToolBar(CustomizableToolBar* bar) {
     bars_.append(bar);

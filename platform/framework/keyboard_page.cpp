@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/framework/field_label.h"
 #include "platform/framework/frame_customization.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/keyboard_map.h"
 
@@ -21,17 +23,17 @@ KeyboardPage::KeyboardPage(FrameCustomization& customization)
       newKey_(new QKeySequenceEdit(this)),
       owner_(new QLabel(this)) {
     categories_->addItems(customization.Catalog().Categories());
-    auto* assign = new QPushButton(QStringLiteral("指定(&A)"), this);
-    auto* remove = new QPushButton(QStringLiteral("删除(&R)"), this);
-    auto* reset = new QPushButton(QStringLiteral("全部重置(&S)"), this);
+    auto* assign = new QPushButton(QString::fromUtf8(strings::kAssignButton), this);
+    auto* remove = new QPushButton(QString::fromUtf8(strings::kRemoveKeyButton), this);
+    auto* reset = new QPushButton(QString::fromUtf8(strings::kResetAllButton), this);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("类别(&G):"), this), 0, 0);
+    layout->addWidget(FieldLabel(strings::kCategoriesLabel, categories_, this), 0, 0);
     layout->addWidget(categories_, 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("命令(&D):"), this), 2, 0);
+    layout->addWidget(FieldLabel(strings::kCommandsLabel, commands_, this), 2, 0);
     layout->addWidget(commands_, 3, 0, 4, 1);
-    layout->addWidget(new QLabel(QStringLiteral("当前键(&U):"), this), 0, 1);
+    layout->addWidget(FieldLabel(strings::kCurrentKeysLabel, keys_, this), 0, 1);
     layout->addWidget(keys_, 1, 1, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("按新快捷键(&N):"), this), 3, 1);
+    layout->addWidget(FieldLabel(strings::kNewKeyLabel, newKey_, this), 3, 1);
     layout->addWidget(newKey_, 4, 1);
     layout->addWidget(owner_, 5, 1);
     layout->addWidget(assign, 0, 2);
@@ -44,7 +46,7 @@ KeyboardPage::KeyboardPage(FrameCustomization& customization)
     connect(commands_, &QListWidget::currentRowChanged, this, [this] { FillKeys(); });
     connect(newKey_, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence& key) {
         const CommandId owner = customization_.Frame().Keyboard().CommandOf(key);
-        owner_->setText(owner != 0 ? QStringLiteral("当前指定给: %1").arg(customization_.Catalog().Name(owner)) : QString());
+        owner_->setText(owner != 0 ? QString::fromUtf8(strings::kKeyOwner).arg(customization_.Catalog().Name(owner)) : QString());
     });
     FillCommands();
 }

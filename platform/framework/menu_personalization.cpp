@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/framework/command_ids.h"
+#include "platform/framework/framework_strings.h"
 
 namespace platform {
 namespace {
@@ -44,13 +45,15 @@ void MenuPersonalization::Attach(QMenu* menu) {
 
 void MenuPersonalization::Exclude(QMenu* menu) { menu->setProperty(kExcludedProperty, true); }
 
+bool MenuPersonalization::IsExcluded(const QMenu* menu) { return menu->property(kExcludedProperty).toBool(); }
+
 // Menus that rebuild their items as they open lose the item; it comes back
 // at the end.
 QAction* MenuPersonalization::AddExpandItem(QMenu* menu) {
     if (QAction* existing = ExpandItem(menu)) return existing;
-    auto* expand = new QAction(QStringLiteral("⌄"), menu);
+    auto* expand = new QAction(QString::fromUtf8(strings::kExpandItem), menu);
     expand->setObjectName(QLatin1String(kExpandName));
-    expand->setToolTip(QStringLiteral("展开"));
+    expand->setToolTip(QString::fromUtf8(strings::kExpandTip));
     expand->setVisible(false);
     menu->addAction(expand);
     return expand;
@@ -75,7 +78,7 @@ bool MenuPersonalization::ShowsCollapsed(const QAction* action) const {
 void MenuPersonalization::Collapse(QMenu* menu) {
     Expand(menu);
     QAction* expand = AddExpandItem(menu);
-    if (!enabled_ || menu->property(kExcludedProperty).toBool()) return;
+    if (!enabled_ || IsExcluded(menu)) return;
     bool hidAny = false;
     for (QAction* action : menu->actions()) {
         if (action == expand || !action->isVisible() || ShowsCollapsed(action)) continue;

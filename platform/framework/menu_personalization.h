@@ -37,6 +37,8 @@ public:
     // those excluded, which always open whole.
     void Attach(QMenu* menu);
     static void Exclude(QMenu* menu);
+    // Whether `menu` rebuilds its items as it opens and so is left whole.
+    static bool IsExcluded(const QMenu* menu);
     // Whether `action` shows in a collapsed menu.
     bool ShowsCollapsed(const QAction* action) const;
     // Shows every item of `menu` that collapsing hid.

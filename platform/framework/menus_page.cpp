@@ -7,19 +7,22 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/framework/command_catalog.h"
+#include "platform/framework/field_label.h"
 #include "platform/framework/frame_customization.h"
+#include "platform/framework/framework_strings.h"
 
 namespace platform {
 
 MenusPage::MenusPage(FrameCustomization& customization)
     : customization_(customization), menus_(new QComboBox(this)), items_(new QListWidget(this)) {
     menus_->addItems(customization.MenuNames());
-    auto* remove = new QPushButton(QStringLiteral("删除(&D)"), this);
-    auto* reset = new QPushButton(QStringLiteral("重置(&R)"), this);
+    auto* remove = new QPushButton(QString::fromUtf8(strings::kDeleteButton), this);
+    auto* reset = new QPushButton(QString::fromUtf8(strings::kResetButton), this);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("显示菜单(&S):"), this), 0, 0);
+    layout->addWidget(FieldLabel(strings::kShowMenuLabel, menus_, this), 0, 0);
     layout->addWidget(menus_, 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("命令(&C):"), this), 2, 0);
+    layout->addWidget(FieldLabel(strings::kMenuItemsLabel, items_, this), 2, 0);
     layout->addWidget(items_, 3, 0, 3, 1);
     layout->addWidget(remove, 3, 1);
     layout->addWidget(reset, 4, 1);
@@ -33,7 +36,7 @@ void MenusPage::FillItems() {
     items_->clear();
     for (QAction* action : customization_.MenuCommands(menus_->currentText())) {
         if (!action->isVisible() && action->property("halvekRemovedByUser").toBool()) continue;
-        auto* item = new QListWidgetItem(action->text().section(QLatin1Char('\t'), 0, 0), items_);
+        auto* item = new QListWidgetItem(PlainMenuText(action->text()), items_);
         item->setData(Qt::UserRole, action->data());
     }
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/framework/frame_customization.h"
+#include "platform/framework/framework_strings.h"
 
 namespace platform {
 namespace {
@@ -21,17 +22,17 @@ QCheckBox* AddCheckBox(QLayout* layout, const char* text, bool checked) {
 
 OptionsPage::OptionsPage(FrameCustomization& customization) : customization_(customization) {
     const CustomizeOptions& options = customization.Options();
-    auto* menus = new QGroupBox(QStringLiteral("个性化菜单和工具栏"), this);
+    auto* menus = new QGroupBox(QString::fromUtf8(strings::kPersonalizedGroup), this);
     auto* menusLayout = new QVBoxLayout(menus);
-    recentlyUsedFirst_ = AddCheckBox(menusLayout, "菜单中首先显示最近使用的命令(&N)", options.recentlyUsedFirst);
-    fullMenusAfterDelay_ = AddCheckBox(menusLayout, "在短暂延迟后显示完整菜单(&U)", options.fullMenusAfterDelay);
-    auto* resetUsage = new QPushButton(QStringLiteral("重置菜单和工具栏使用数据(&R)"), menus);
+    recentlyUsedFirst_ = AddCheckBox(menusLayout, strings::kRecentlyUsedFirst, options.recentlyUsedFirst);
+    fullMenusAfterDelay_ = AddCheckBox(menusLayout, strings::kFullMenusAfterDelay, options.fullMenusAfterDelay);
+    auto* resetUsage = new QPushButton(QString::fromUtf8(strings::kResetUsage), menus);
     menusLayout->addWidget(resetUsage);
-    auto* other = new QGroupBox(QStringLiteral("其他"), this);
+    auto* other = new QGroupBox(QString::fromUtf8(strings::kOtherGroup), this);
     auto* otherLayout = new QVBoxLayout(other);
-    menuAnimations_ = AddCheckBox(otherLayout, "菜单动画(&M)", options.menuAnimations);
-    menuShadows_ = AddCheckBox(otherLayout, "显示菜单阴影(&H)", options.menuShadows);
-    textLabels_ = AddCheckBox(otherLayout, "在按钮上显示文本标签(&T)", options.textLabels);
+    menuAnimations_ = AddCheckBox(otherLayout, strings::kMenuAnimations, options.menuAnimations);
+    menuShadows_ = AddCheckBox(otherLayout, strings::kMenuShadows, options.menuShadows);
+    textLabels_ = AddCheckBox(otherLayout, strings::kTextLabels, options.textLabels);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(menus);
     layout->addWidget(other);

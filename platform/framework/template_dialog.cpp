@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "platform/framework/data_exchange.h"
+#include "platform/framework/dialog_flags.h"
+#include "platform/framework/focus_return.h"
 
 namespace platform {
 namespace {
@@ -19,15 +21,8 @@ QSize MeasureBaseUnits(const QFont& font) {
 
 } // namespace
 
-const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id) {
-    for (const auto& control : dialogTemplate.controls) {
-        if (control.id == id) return &control;
-    }
-    return nullptr;
-}
-
 TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kFixedSizeDialogFlags) {
     QFont font(QString::fromUtf8(dialogTemplate.fontName));
     font.setPointSize(dialogTemplate.pointSize);
     setFont(font);
@@ -74,7 +69,10 @@ QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
     return label;
 }
 
-int TemplateDialog::DoModal() { return exec(); }
+int TemplateDialog::DoModal() {
+    const FocusReturn focusReturn(parentWidget());
+    return exec();
+}
 
 bool TemplateDialog::UpdateData(bool saveAndValidate) {
     DataExchange dx(*this, saveAndValidate);

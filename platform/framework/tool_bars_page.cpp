@@ -1,5 +1,6 @@
 #include "platform/framework/tool_bars_page.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,18 +8,30 @@
 #include <QPushButton>
 
 #include "platform/framework/customizable_tool_bar.h"
+#include "platform/framework/field_label.h"
 #include "platform/framework/frame_customization.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/prompts.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kNameLabel = "工具栏名称(&T):";
-
 QPushButton* AddButton(QGridLayout* layout, const char* text, int row, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     layout->addWidget(button, row, 1);
     return button;
+}
+
+// A separator's row shows a line, as on the bar; it takes no image.
+void AddSeparatorRow(QListWidget* list) {
+    auto* item = new QListWidgetItem(list);
+    item->setFlags(Qt::NoItemFlags);
+    item->setData(Qt::AccessibleTextRole, QString::fromUtf8(strings::kSeparatorName));
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    item->setSizeHint(QSize(0, line->sizeHint().height() + 6));
+    list->setItemWidget(item, line);
 }
 
 } // namespace
@@ -29,12 +42,12 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
       buttons_(new QListWidget(this)),
       images_(new QListWidget(this)) {
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("工具栏(&A):"), this), 0, 0);
+    layout->addWidget(FieldLabel(strings::kToolBarsLabel, bars_, this), 0, 0);
     layout->addWidget(bars_, 1, 0, 5, 1);
-    connect(AddButton(layout, "新建(&N)...", 1, this), &QPushButton::clicked, this, [this] { NewToolBar(); });
-    rename_ = AddButton(layout, "重命名(&E)...", 2, this);
-    delete_ = AddButton(layout, "删除(&D)", 3, this);
-    reset_ = AddButton(layout, "重置(&R)", 4, this);
+    connect(AddButton(layout, strings::kNewToolBarButton, 1, this), &QPushButton::clicked, this, [this] { NewToolBar(); });
+    rename_ = AddButton(layout, strings::kRenameToolBarButton, 2, this);
+    delete_ = AddButton(layout, strings::kDeleteButton, 3, this);
+    reset_ = AddButton(layout, strings::kResetButton, 4, this);
     connect(rename_, &QPushButton::clicked, this, [this] { RenameToolBar(); });
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteToolBar(); });
     connect(reset_, &QPushButton::clicked, this, [this] { ResetToolBar(); });
@@ -50,7 +63,7 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
 // The buttons of the chosen bar beside the user-defined images; choosing an
 // image gives it to the chosen button.
 QGroupBox* ToolBarsPage::MakeAppearanceGroup() {
-    auto* look = new QGroupBox(QStringLiteral("按钮外观"), this);
+    auto* look = new QGroupBox(QString::fromUtf8(strings::kButtonLookGroup), this);
     auto* lookLayout = new QGridLayout(look);
     images_->setViewMode(QListView::IconMode);
     images_->setIconSize(QSize(16, 16));
@@ -60,9 +73,9 @@ QGroupBox* ToolBarsPage::MakeAppearanceGroup() {
     const CommandCatalog& catalog = customization_.Catalog();
     for (int i = 0; i < catalog.UserImageCount(); ++i) new QListWidgetItem(catalog.UserImage(i), QString(), images_);
     images_->setEnabled(catalog.UserImageCount() > 0);
-    auto* ownImage = new QPushButton(QStringLiteral("默认图像(&I)"), look);
-    lookLayout->addWidget(new QLabel(QStringLiteral("按钮(&B):"), look), 0, 0);
-    lookLayout->addWidget(new QLabel(QStringLiteral("用户定义的图像(&U):"), look), 0, 1);
+    auto* ownImage = new QPushButton(QString::fromUtf8(strings::kOwnImageButton), look);
+    lookLayout->addWidget(FieldLabel(strings::kButtonsLabel, buttons_, look), 0, 0);
+    lookLayout->addWidget(FieldLabel(strings::kUserImagesLabel, images_, look), 0, 1);
     lookLayout->addWidget(buttons_, 1, 0, 2, 1);
     lookLayout->addWidget(images_, 1, 1);
     lookLayout->addWidget(ownImage, 2, 1);
@@ -76,6 +89,7 @@ void ToolBarsPage::FillBars() {
     const int row = bars_->currentRow();
     bars_->clear();
     for (CustomizableToolBar* bar : customization_.ToolBars()) {
+        Watch(bar);
         auto* item = new QListWidgetItem(bar->windowTitle(), bars_);
         item->setData(Qt::UserRole, bar->Id());
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -83,6 +97,16 @@ void ToolBarsPage::FillBars() {
     }
     bars_->setCurrentRow(std::clamp(row, 0, bars_->count() - 1));
     UpdateButtons();
+}
+
+// Buttons change on the bars themselves too (dragged there, or from a bar's
+// drop-down) while the page is open.
+void ToolBarsPage::Watch(CustomizableToolBar* bar) {
+    if (watched_.contains(bar)) return;
+    watched_.append(bar);
+    bar->OnButtonsChanged(this, [this, bar] {
+        if (bar == CurrentBar()) FillButtons();
+    });
 }
 
 CustomizableToolBar* ToolBarsPage::BarOf(const QListWidgetItem* item) const {
@@ -103,25 +127,34 @@ void ToolBarsPage::UpdateButtons() {
     FillButtons();
 }
 
+// Row i stands for button i of the bar; the chosen row stays chosen.
 void ToolBarsPage::FillButtons() {
+    const int row = buttons_->currentRow();
     buttons_->clear();
     CustomizableToolBar* bar = CurrentBar();
     if (bar == nullptr) return;
     const CommandCatalog& catalog = customization_.Catalog();
     for (const ToolBarButton& button : bar->Buttons()) {
+        if (button.id == 0) {
+            AddSeparatorRow(buttons_);
+            continue;
+        }
         const QIcon icon = button.userImage >= 0 ? catalog.UserImage(button.userImage) : catalog.Icon(button.id);
-        new QListWidgetItem(icon, button.id == 0 ? QStringLiteral("-") : catalog.Name(button.id), buttons_);
+        new QListWidgetItem(icon, catalog.Name(button.id), buttons_);
+    }
+    if (row >= 0 && row < buttons_->count() && buttons_->item(row)->flags() != Qt::NoItemFlags) {
+        buttons_->setCurrentRow(row);
     }
 }
 
 void ToolBarsPage::NewToolBar() {
-    const QString proposed = QStringLiteral("自定义 %1").arg(bars_->count());
-    const QString name = Prompts::Current().AskText(this, QStringLiteral("新建工具栏"), QString::fromUtf8(kNameLabel), proposed);
+    const QString proposed = QString::fromUtf8(strings::kNewToolBarName).arg(bars_->count());
+    const QString name = Prompts::Current().AskText(this, QString::fromUtf8(strings::kNewToolBarTitle),
+                                                    QString::fromUtf8(strings::kToolBarNameLabel), proposed);
     if (name.isEmpty()) return;
     CustomizableToolBar* bar = customization_.requestToolBar(name);
     if (bar == nullptr) {
-        Prompts::Current().Message(this, QStringLiteral("无法创建新工具栏：用户定义的工具栏最多只能有 10 个。"),
-                                   MessageIcon::Warning);
+        Prompts::Current().Message(this, QString::fromUtf8(strings::kTooManyToolBars), MessageIcon::Warning);
         return;
     }
     FillBars();
@@ -131,8 +164,8 @@ void ToolBarsPage::NewToolBar() {
 void ToolBarsPage::RenameToolBar() {
     CustomizableToolBar* bar = CurrentBar();
     if (!customization_.IsUserToolBar(bar)) return;
-    const QString name =
-        Prompts::Current().AskText(this, QStringLiteral("重命名工具栏"), QString::fromUtf8(kNameLabel), bar->windowTitle());
+    const QString name = Prompts::Current().AskText(this, QString::fromUtf8(strings::kRenameToolBarTitle),
+                                                    QString::fromUtf8(strings::kToolBarNameLabel), bar->windowTitle());
     if (name.isEmpty()) return;
     bar->setWindowTitle(name);
     FillBars();
@@ -147,16 +180,14 @@ void ToolBarsPage::DeleteToolBar() {
 
 void ToolBarsPage::ResetToolBar() {
     if (CustomizableToolBar* bar = CurrentBar()) bar->Reset();
-    FillButtons();
 }
 
 void ToolBarsPage::SetButtonImage(int userImage) {
     CustomizableToolBar* bar = CurrentBar();
     const int index = buttons_->currentRow();
-    if (bar == nullptr || index < 0 || userImage >= customization_.Catalog().UserImageCount()) return;
+    if (bar == nullptr || index < 0 || index >= bar->Buttons().size() || bar->Buttons()[index].id == 0) return;
+    if (userImage >= customization_.Catalog().UserImageCount()) return;
     bar->SetButtonImage(index, userImage);
-    FillButtons();
-    buttons_->setCurrentRow(index);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -38,6 +39,7 @@ private:
     void FillBars();
     void FillButtons();
     void UpdateButtons();
+    void Watch(CustomizableToolBar* bar);
 
     FrameCustomization& customization_;
     QListWidget* bars_;
@@ -46,6 +48,7 @@ private:
     QPushButton* rename_;
     QPushButton* delete_;
     QPushButton* reset_;
+    QList<QPointer<CustomizableToolBar>> watched_;
 };
 
 } // namespace platform

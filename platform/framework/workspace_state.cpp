@@ -1,14 +1,26 @@
 #include "platform/framework/workspace_state.h"
 
 #include <QSet>
-#include <QUrl>
+#include <QSettings>
 #include <limits>
 
 namespace platform {
 namespace {
 
-constexpr char kHeader[] = "halvek-workspace 1";
-constexpr int kMaxUserImage = 1 << 16;
+constexpr const char* kToolBars = "ToolBars";
+constexpr const char* kButtons = "Buttons";
+constexpr const char* kKeys = "Keys";
+constexpr const char* kRemovedMenuItems = "RemovedMenuItems";
+constexpr const char* kUsage = "Usage";
+constexpr const char* kOptions = "Options";
+constexpr const char* kId = "Id";
+constexpr const char* kName = "Name";
+constexpr const char* kCommand = "Command";
+constexpr const char* kImage = "Image";
+constexpr const char* kKey = "Key";
+constexpr const char* kMenu = "Menu";
+constexpr const char* kCommands = "Commands";
+constexpr const char* kCount = "Count";
 
 struct OptionField {
     const char* name;
@@ -16,178 +28,230 @@ struct OptionField {
 };
 
 constexpr OptionField kOptionFields[] = {
-    {"recentlyUsedFirst", &CustomizeOptions::recentlyUsedFirst},
-    {"fullMenusAfterDelay", &CustomizeOptions::fullMenusAfterDelay},
-    {"menuAnimations", &CustomizeOptions::menuAnimations},
-    {"menuShadows", &CustomizeOptions::menuShadows},
-    {"textLabels", &CustomizeOptions::textLabels},
+    {"RecentlyUsedFirst", &CustomizeOptions::recentlyUsedFirst},
+    {"FullMenusAfterDelay", &CustomizeOptions::fullMenusAfterDelay},
+    {"MenuAnimations", &CustomizeOptions::menuAnimations},
+    {"MenuShadows", &CustomizeOptions::menuShadows},
+    {"TextLabels", &CustomizeOptions::textLabels},
 };
 
-QByteArray Encode(const QString& text) { return QUrl::toPercentEncoding(text); }
-QString Decode(const QByteArray& bytes) { return QUrl::fromPercentEncoding(bytes); }
+QString Name(const char* key) { return QLatin1String(key); }
 
-bool ReadNumber(const QByteArray& field, quint64 max, quint64& value) {
+// Plain decimal digits only: no sign, blank or other base that a looser
+// reading would take.
+bool ReadNumber(QSettings& settings, const char* key, quint64 max, quint64& value) {
+    const QVariant stored = settings.value(Name(key));
+    if (stored.typeId() != QMetaType::QString && !stored.canConvert<quint64>()) return false;
+    const QString text = stored.toString();
+    if (text.isEmpty() || text.size() > 20) return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    }
     bool ok = false;
-    value = field.toULongLong(&ok);
+    value = text.toULongLong(&ok);
     return ok && value <= max;
 }
 
-bool ReadCommand(const QByteArray& field, CommandId& id) {
+bool ReadCommand(QSettings& settings, const char* key, CommandId& id) {
     quint64 value = 0;
-    if (!ReadNumber(field, std::numeric_limits<CommandId>::max(), value)) return false;
+    if (!ReadNumber(settings, key, std::numeric_limits<CommandId>::max(), value)) return false;
     id = static_cast<CommandId>(value);
     return true;
 }
 
-bool ReadButton(const QByteArray& field, ToolBarButton& button) {
-    const QList<QByteArray> parts = field.split(':');
-    if (parts.size() > 2 || !ReadCommand(parts[0], button.id)) return false;
-    if (parts.size() == 1) return true;
+bool ReadText(QSettings& settings, const char* key, QString& text) {
+    const QVariant stored = settings.value(Name(key));
+    if (stored.typeId() != QMetaType::QString) return false;
+    text = stored.toString();
+    return text.size() <= kWorkspaceMaxNameLength;
+}
+
+// Runs `readEntry` on each entry of array `name` that has at most `limit`
+// entries; false, reading none, when the array is longer.
+template <typename ReadEntry>
+bool ReadArray(QSettings& settings, const char* name, int limit, ReadEntry readEntry) {
+    const int size = settings.beginReadArray(Name(name));
+    const bool fits = size <= limit;
+    for (int i = 0; fits && i < size; ++i) {
+        settings.setArrayIndex(i);
+        readEntry();
+    }
+    settings.endArray();
+    return fits;
+}
+
+bool ReadButton(QSettings& settings, ToolBarButton& button) {
+    if (!ReadCommand(settings, kCommand, button.id)) return false;
+    if (!settings.contains(Name(kImage))) return true;
     quint64 image = 0;
-    if (!ReadNumber(parts[1], kMaxUserImage, image)) return false;
+    if (!ReadNumber(settings, kImage, kWorkspaceMaxUserImage, image)) return false;
     button.userImage = static_cast<int>(image);
     return true;
 }
 
-bool ReadToolBar(const QList<QByteArray>& fields, ToolBarState& bar) {
-    if (fields.size() != 4 || !ReadCommand(fields[1], bar.id)) return false;
-    bar.name = Decode(fields[2]);
-    if (bar.name.size() > kWorkspaceMaxNameLength) return false;
-    if (fields[3].isEmpty()) return true;
-    const QList<QByteArray> buttons = fields[3].split(',');
-    if (buttons.size() > kWorkspaceMaxButtons) return false;
-    for (const QByteArray& field : buttons) {
+bool ReadToolBar(QSettings& settings, ToolBarState& bar) {
+    if (!ReadCommand(settings, kId, bar.id) || !ReadText(settings, kName, bar.name)) return false;
+    bool whole = true;
+    const bool fits = ReadArray(settings, kButtons, kWorkspaceMaxButtons, [&] {
         ToolBarButton button;
-        if (!ReadButton(field, button)) return false;
-        bar.buttons.append(button);
-    }
-    return true;
+        if (ReadButton(settings, button)) bar.buttons.append(button);
+        else whole = false;
+    });
+    return fits && whole;
 }
 
-bool ReadKeys(const QList<QByteArray>& fields, WorkspaceState& state) {
-    CommandId id = 0;
-    if (fields.size() != 3 || !ReadCommand(fields[1], id)) return false;
-    QList<QKeySequence> keys;
-    const QList<QByteArray> parts = fields[2].isEmpty() ? QList<QByteArray>{} : fields[2].split(';');
-    if (parts.size() > kWorkspaceMaxKeysPerCommand) return false;
-    for (const QByteArray& part : parts) {
-        // Only the text a key writes itself is taken: anything looser could
-        // read as some other key.
-        const QString text = Decode(part);
-        const QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
-        if (key.isEmpty() || key.toString(QKeySequence::PortableText) != text) return false;
-        keys.append(key);
-    }
-    state.keys.insert(id, keys);
-    return true;
-}
-
-bool ReadRemovedItems(const QList<QByteArray>& fields, WorkspaceState& state) {
-    if (fields.size() != 3) return false;
-    const QString menu = Decode(fields[1]);
-    const QList<QByteArray> parts = fields[2].split(',');
-    if (menu.size() > kWorkspaceMaxNameLength || parts.size() > kWorkspaceMaxButtons) return false;
-    QList<CommandId> ids;
-    for (const QByteArray& part : parts) {
-        CommandId id = 0;
-        if (!ReadCommand(part, id)) return false;
-        ids.append(id);
-    }
-    state.removedMenuItems.insert(menu, ids);
-    return true;
-}
-
-bool ReadUsage(const QList<QByteArray>& fields, WorkspaceState& state) {
-    CommandId id = 0;
-    quint64 count = 0;
-    if (fields.size() != 3 || !ReadCommand(fields[1], id)) return false;
-    if (!ReadNumber(fields[2], std::numeric_limits<quint32>::max(), count)) return false;
-    state.usage.insert(id, static_cast<quint32>(count));
-    return true;
-}
-
-bool ReadOption(const QList<QByteArray>& fields, WorkspaceState& state) {
-    if (fields.size() != 3 || (fields[2] != "0" && fields[2] != "1")) return false;
-    for (const OptionField& option : kOptionFields) {
-        if (fields[1] == option.name) {
-            state.options.*(option.member) = fields[2] == "1";
-            return true;
-        }
-    }
-    return false;
-}
-
-void ReadLine(const QByteArray& line, WorkspaceState& state, QSet<CommandId>& barsSeen) {
-    const QList<QByteArray> fields = line.split('\t');
-    const QByteArray& kind = fields[0];
-    if (kind == "toolbar") {
+void ReadToolBars(QSettings& settings, WorkspaceState& state) {
+    QSet<CommandId> seen;
+    ReadArray(settings, kToolBars, kWorkspaceMaxEntries, [&] {
         ToolBarState bar;
-        if (ReadToolBar(fields, bar) && !barsSeen.contains(bar.id)) {
-            barsSeen.insert(bar.id);
-            state.toolBars.append(bar);
+        if (!ReadToolBar(settings, bar) || seen.contains(bar.id)) return;
+        seen.insert(bar.id);
+        state.toolBars.append(bar);
+    });
+}
+
+// Only the text a key writes itself is taken: anything looser could read
+// as some other key.
+bool ReadKey(QSettings& settings, QKeySequence& key) {
+    const QVariant stored = settings.value(Name(kKey));
+    if (stored.typeId() != QMetaType::QString) return false;
+    const QString text = stored.toString();
+    key = QKeySequence::fromString(text, QKeySequence::PortableText);
+    return !key.isEmpty() && key.toString(QKeySequence::PortableText) == text;
+}
+
+void ReadKeys(QSettings& settings, WorkspaceState& state) {
+    ReadArray(settings, kKeys, kWorkspaceMaxEntries, [&] {
+        CommandId id = 0;
+        if (!ReadCommand(settings, kCommand, id)) return;
+        QList<QKeySequence> keys;
+        bool whole = true;
+        const bool fits = ReadArray(settings, kKeys, kWorkspaceMaxKeysPerCommand, [&] {
+            QKeySequence key;
+            if (ReadKey(settings, key)) keys.append(key);
+            else whole = false;
+        });
+        if (fits && whole) state.keys.insert(id, keys);
+    });
+}
+
+void ReadRemovedMenuItems(QSettings& settings, WorkspaceState& state) {
+    ReadArray(settings, kRemovedMenuItems, kWorkspaceMaxEntries, [&] {
+        QString menu;
+        if (!ReadText(settings, kMenu, menu)) return;
+        QList<CommandId> ids;
+        bool whole = true;
+        const bool fits = ReadArray(settings, kCommands, kWorkspaceMaxButtons, [&] {
+            CommandId id = 0;
+            if (ReadCommand(settings, kCommand, id)) ids.append(id);
+            else whole = false;
+        });
+        if (fits && whole && !ids.isEmpty()) state.removedMenuItems.insert(menu, ids);
+    });
+}
+
+void ReadUsage(QSettings& settings, WorkspaceState& state) {
+    ReadArray(settings, kUsage, kWorkspaceMaxEntries, [&] {
+        CommandId id = 0;
+        quint64 count = 0;
+        if (!ReadCommand(settings, kCommand, id)) return;
+        if (!ReadNumber(settings, kCount, std::numeric_limits<quint32>::max(), count)) return;
+        state.usage.insert(id, static_cast<quint32>(count));
+    });
+}
+
+void ReadOptions(QSettings& settings, CustomizeOptions& options) {
+    settings.beginGroup(Name(kOptions));
+    for (const OptionField& option : kOptionFields) {
+        const QString text = settings.value(Name(option.name)).toString();
+        if (text == QLatin1String("true") || text == QLatin1String("false")) {
+            options.*(option.member) = text == QLatin1String("true");
         }
-    } else if (kind == "key") {
-        ReadKeys(fields, state);
-    } else if (kind == "menu") {
-        ReadRemovedItems(fields, state);
-    } else if (kind == "usage") {
-        ReadUsage(fields, state);
-    } else if (kind == "option") {
-        ReadOption(fields, state);
     }
+    settings.endGroup();
 }
 
-QByteArray JoinButtons(const QList<ToolBarButton>& buttons) {
-    QList<QByteArray> fields;
-    for (const ToolBarButton& button : buttons) {
-        QByteArray field = QByteArray::number(button.id);
-        if (button.userImage >= 0) field += ':' + QByteArray::number(button.userImage);
-        fields.append(field);
+void WriteToolBars(QSettings& settings, const QList<ToolBarState>& bars) {
+    settings.beginWriteArray(Name(kToolBars), static_cast<int>(bars.size()));
+    for (int i = 0; i < bars.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(Name(kId), bars[i].id);
+        settings.setValue(Name(kName), bars[i].name);
+        settings.beginWriteArray(Name(kButtons), static_cast<int>(bars[i].buttons.size()));
+        for (int j = 0; j < bars[i].buttons.size(); ++j) {
+            settings.setArrayIndex(j);
+            settings.setValue(Name(kCommand), bars[i].buttons[j].id);
+            if (bars[i].buttons[j].userImage >= 0) settings.setValue(Name(kImage), bars[i].buttons[j].userImage);
+        }
+        settings.endArray();
     }
-    return fields.join(',');
+    settings.endArray();
 }
 
-QByteArray JoinKeys(const QList<QKeySequence>& keys) {
-    QList<QByteArray> fields;
-    for (const QKeySequence& key : keys) fields.append(Encode(key.toString(QKeySequence::PortableText)));
-    return fields.join(';');
+void WriteKeys(QSettings& settings, const QHash<CommandId, QList<QKeySequence>>& keys) {
+    settings.beginWriteArray(Name(kKeys), static_cast<int>(keys.size()));
+    int i = 0;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        settings.setArrayIndex(i++);
+        settings.setValue(Name(kCommand), it.key());
+        settings.beginWriteArray(Name(kKeys), static_cast<int>(it.value().size()));
+        for (int j = 0; j < it.value().size(); ++j) {
+            settings.setArrayIndex(j);
+            settings.setValue(Name(kKey), it.value()[j].toString(QKeySequence::PortableText));
+        }
+        settings.endArray();
+    }
+    settings.endArray();
 }
 
-QByteArray JoinIds(const QList<CommandId>& ids) {
-    QList<QByteArray> fields;
-    for (CommandId id : ids) fields.append(QByteArray::number(id));
-    return fields.join(',');
+void WriteRemovedMenuItems(QSettings& settings, const QHash<QString, QList<CommandId>>& removed) {
+    settings.beginWriteArray(Name(kRemovedMenuItems));
+    int i = 0;
+    for (auto it = removed.cbegin(); it != removed.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        settings.setArrayIndex(i++);
+        settings.setValue(Name(kMenu), it.key());
+        settings.beginWriteArray(Name(kCommands), static_cast<int>(it.value().size()));
+        for (int j = 0; j < it.value().size(); ++j) {
+            settings.setArrayIndex(j);
+            settings.setValue(Name(kCommand), it.value()[j]);
+        }
+        settings.endArray();
+    }
+    settings.endArray();
+}
+
+void WriteUsage(QSettings& settings, const QHash<CommandId, quint32>& usage) {
+    settings.beginWriteArray(Name(kUsage), static_cast<int>(usage.size()));
+    int i = 0;
+    for (auto it = usage.cbegin(); it != usage.cend(); ++it) {
+        settings.setArrayIndex(i++);
+        settings.setValue(Name(kCommand), it.key());
+        settings.setValue(Name(kCount), it.value());
+    }
+    settings.endArray();
 }
 
 } // namespace
 
-QByteArray WriteWorkspaceState(const WorkspaceState& state) {
-    QList<QByteArray> lines{kHeader};
-    for (const ToolBarState& bar : state.toolBars) {
-        lines.append("toolbar\t" + QByteArray::number(bar.id) + '\t' + Encode(bar.name) + '\t' + JoinButtons(bar.buttons));
-    }
-    for (auto it = state.keys.cbegin(); it != state.keys.cend(); ++it) {
-        lines.append("key\t" + QByteArray::number(it.key()) + '\t' + JoinKeys(it.value()));
-    }
-    for (auto it = state.removedMenuItems.cbegin(); it != state.removedMenuItems.cend(); ++it) {
-        if (!it.value().isEmpty()) lines.append("menu\t" + Encode(it.key()) + '\t' + JoinIds(it.value()));
-    }
-    for (auto it = state.usage.cbegin(); it != state.usage.cend(); ++it) {
-        lines.append("usage\t" + QByteArray::number(it.key()) + '\t' + QByteArray::number(it.value()));
-    }
-    for (const OptionField& option : kOptionFields) {
-        lines.append(QByteArray("option\t") + option.name + '\t' + (state.options.*(option.member) ? "1" : "0"));
-    }
-    return lines.join('\n') + '\n';
+void WriteWorkspaceState(QSettings& settings, const WorkspaceState& state) {
+    for (const char* name : {kToolBars, kKeys, kRemovedMenuItems, kUsage, kOptions}) settings.remove(Name(name));
+    WriteToolBars(settings, state.toolBars);
+    WriteKeys(settings, state.keys);
+    WriteRemovedMenuItems(settings, state.removedMenuItems);
+    WriteUsage(settings, state.usage);
+    settings.beginGroup(Name(kOptions));
+    for (const OptionField& option : kOptionFields) settings.setValue(Name(option.name), state.options.*(option.member));
+    settings.endGroup();
 }
 
-WorkspaceState ReadWorkspaceState(const QByteArray& bytes) {
+WorkspaceState ReadWorkspaceState(QSettings& settings) {
     WorkspaceState state;
-    if (bytes.size() > kWorkspaceMaxBytes) return state;
-    const QList<QByteArray> lines = bytes.split('\n');
-    if (lines.isEmpty() || lines[0] != kHeader) return state;
-    QSet<CommandId> barsSeen;
-    for (qsizetype i = 1; i < lines.size(); ++i) ReadLine(lines[i], state, barsSeen);
+    ReadToolBars(settings, state);
+    ReadKeys(settings, state);
+    ReadRemovedMenuItems(settings, state);
+    ReadUsage(settings, state);
+    ReadOptions(settings, state.options);
     return state;
 }
 

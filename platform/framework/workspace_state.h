@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
 #include "platform/framework/command_target.h"
+
+class QSettings;
 
 namespace platform {
 
@@ -37,7 +38,7 @@ struct CustomizeOptions {
 };
 
 // The user's customizations of tool bars, menus and keys, and the usage
-// counts behind personalized menus. Kept in the settings as one value.
+// counts behind personalized menus.
 struct WorkspaceState {
     // Tool bars whose buttons differ from their defaults, user tool bars
     // included (their numbers say which are which).
@@ -52,17 +53,22 @@ struct WorkspaceState {
     friend bool operator==(const WorkspaceState&, const WorkspaceState&) = default;
 };
 
-// Limits past which a stored workspace is taken as hostile and ignored.
-inline constexpr qsizetype kWorkspaceMaxBytes = 1 << 20;
-inline constexpr int kWorkspaceMaxButtons = 256;
+// Limits past which a stored entry is taken as hostile and ignored.
+inline constexpr int kWorkspaceMaxEntries = 1024;  // tool bars, commands with keys, menus, usage counts
+inline constexpr int kWorkspaceMaxButtons = 256;   // buttons of a bar, removed items of a menu
 inline constexpr int kWorkspaceMaxKeysPerCommand = 8;
 inline constexpr int kWorkspaceMaxNameLength = 256;
+inline constexpr int kWorkspaceMaxUserImage = 1 << 16;
 
-QByteArray WriteWorkspaceState(const WorkspaceState& state);
+// Writes `state` into the current group of `settings` as arrays and groups
+// ("ToolBars/1/Buttons/2/Command", "Keys/1/Keys/1/Key", "Options/TextLabels"),
+// replacing what the group held of them before.
+void WriteWorkspaceState(QSettings& settings, const WorkspaceState& state);
 
-// The state held in `bytes` as WriteWorkspaceState writes it. Lines that
-// cannot be read (unknown, garbled, out of range, repeated tool bars) are
-// skipped one by one; bytes over kWorkspaceMaxBytes give the defaults.
-WorkspaceState ReadWorkspaceState(const QByteArray& bytes);
+// The state the current group of `settings` holds as WriteWorkspaceState
+// writes it. Entries that cannot be read (garbled, of the wrong kind, out
+// of range, over a limit, repeated tool bars) are skipped one by one; the
+// defaults stand for whatever is missing.
+WorkspaceState ReadWorkspaceState(QSettings& settings);
 
 } // namespace platform

@@ -12,6 +12,7 @@
 
 #include "app/command_line_info.h"
 #include "platform/framework/command_ids.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/template_dialog.h"
 #include "tests/app/app_fixture.h"
 
@@ -100,9 +101,9 @@ TEST_F(AppTest, RecentEntryOpensWithoutReadingAndAMissingOneIsReportedAndDropped
     QFile::remove(kept);
     EXPECT_TRUE(frame().RouteCommand(platform::kIdFileMruFirst));
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("打开文档失败。"));
+    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(platform::strings::kOpenFailed));
     EXPECT_EQ(document().GetPathName(), kept);
-    EXPECT_EQ(app().recentFiles().paths(), QStringList{gone});
+    EXPECT_EQ(app().RecentFiles().paths(), QStringList{gone});
     EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), gone);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Recent File List/File2")));
     EXPECT_FALSE(frame().QueryCommand(platform::kIdFileMruFirst + 1).enabled);
@@ -126,7 +127,7 @@ TEST_F(AppTest, NamedFileThatCannotBeOpenedEndsStartUpAfterTheMessage) {
     EXPECT_FALSE(Start({TempPath(QStringLiteral("absent.bmp"))}));
     EXPECT_EQ(app().ExitCode(), 1);
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("打开文档失败。"));
+    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(platform::strings::kOpenFailed));
 }
 
 TEST_F(AppTest, FileNewKeepsParametersAndPictureButClearsPathAndScrollArea) {

@@ -9,7 +9,7 @@
 namespace docview_test {
 
 QString TestHost::DocString(platform::DocStringField field) const {
-    return platform::DocStringFieldOf(res::LoadString(res::kIdrMainFrame), field);
+    return platform::DocStringFieldOf(res::TableString(res::kIdrMainFrame), field);
 }
 
 DocViewTest::DocViewTest() : view_(new CHalvekView) {

@@ -111,7 +111,7 @@ TEST_F(HalvekViewTest, PrintedPageHoldsTheWholePictureScaledToFitWithItsProporti
 TEST_F(HalvekViewTest, PrintPreviewShowsThePictureOpaqueOnThePage) {
     view_->GenerateMaze(300, 200, 1, 1);
     QPrinter printer(QPrinter::HighResolution);
-    platform::PrintPreviewPane pane(*view_, printer, res::LoadString);
+    platform::PrintPreviewPane pane(*view_, printer, res::TableString);
     pane.resize(600, 600);
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));

@@ -47,7 +47,7 @@ QVariant StoredLook() { return QSettings().value(QStringLiteral("Workspace/Appli
 
 class ApplicationLookTest : public app_test::AppTest, public ::testing::WithParamInterface<LookRow> {
 protected:
-    platform::LookManager& looks() { return CHalvekApp::Looks(); }
+    platform::LookManager& looks() { return CHalvekApp::SharedLooks(); }
 
     // The manager and colour style in force match the row, the style given
     // what it was before.
@@ -103,10 +103,10 @@ TEST_F(ApplicationLookStyleTest, OtherNumberKeepsTheColourStyleInForce) {
     ASSERT_TRUE(Start());
     frame().RouteCommand(res::kIdViewAppLookOff2007Silver);
     frame().OnApplicationLook(300);
-    EXPECT_EQ(CHalvekApp::Looks().CurrentColourStyle(), Office2007Style::Silver);
+    EXPECT_EQ(CHalvekApp::SharedLooks().CurrentColourStyle(), Office2007Style::Silver);
     frame().RouteCommand(res::kIdViewAppLookOff2007Aqua);
     frame().OnApplicationLook(0);
-    EXPECT_EQ(CHalvekApp::Looks().CurrentColourStyle(), Office2007Style::Aqua);
+    EXPECT_EQ(CHalvekApp::SharedLooks().CurrentColourStyle(), Office2007Style::Aqua);
 }
 
 // A stored value that is no number is read as the default look.

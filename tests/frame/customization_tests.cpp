@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeySequenceEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QComboBox>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "platform/framework/commands_page.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/keyboard_map.h"
 #include "platform/framework/keyboard_page.h"
 #include "platform/framework/menus_page.h"
@@ -46,6 +48,11 @@ protected:
     Page* PageOf(const char* title) {
         return dynamic_cast<Page*>(OpenDialog()->Page(QString::fromUtf8(title)));
     }
+    static QStringList Rows(const QListWidget* list) {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) rows.append(list->item(i)->text());
+        return rows;
+    }
 };
 
 TEST_F(CustomizationTest, DialogOpensFromEveryCustomizeItemOnceAndGoesAwayWhenClosed) {
@@ -55,7 +62,8 @@ TEST_F(CustomizationTest, DialogOpensFromEveryCustomizeItemOnceAndGoesAwayWhenCl
     EXPECT_FALSE(dialog->isModal());
     QStringList titles;
     for (int i = 0; i < dialog->Pages()->count(); ++i) titles.append(dialog->Pages()->tabText(i));
-    EXPECT_EQ(titles, (QStringList{"命令", "工具栏", "键盘", "菜单", "选项"}));
+    using namespace platform::strings;
+    EXPECT_EQ(titles, (QStringList{kCommandsTab, kToolBarsTab, kKeyboardTab, kMenusTab, kOptionsTab}));
 
     // The customize button's drop-down, the bar menu and the bar list all
     // reach the same, single dialog.
@@ -74,11 +82,11 @@ TEST_F(CustomizationTest, DialogOpensFromEveryCustomizeItemOnceAndGoesAwayWhenCl
 }
 
 TEST_F(CustomizationTest, CommandDraggedFromTheDialogBecomesAButtonWhereItIsDropped) {
-    auto* page = PageOf<platform::CommandsPage>("命令");
+    auto* page = PageOf<platform::CommandsPage>(platform::strings::kCommandsTab);
     ASSERT_NE(page, nullptr);
     QStringList categories;
     for (int i = 0; i < page->Categories()->count(); ++i) categories.append(page->Categories()->item(i)->text());
-    EXPECT_EQ(categories, (QStringList{"文件", "视图", "帮助", "所有命令"}));
+    EXPECT_EQ(categories, (QStringList{"文件", "视图", "帮助", platform::strings::kAllCommands}));
     QListWidgetItem* saveAs = page->Commands()->findItems(QStringLiteral("另存为"), Qt::MatchExactly).value(0);
     ASSERT_NE(saveAs, nullptr);
     std::unique_ptr<QMimeData> data(page->Commands()->model()->mimeData({page->Commands()->indexFromItem(saveAs)}));
@@ -159,7 +167,7 @@ TEST_F(CustomizationTest, CustomizeButtonDropDownRemovesAndPutsBackButtonsAndRes
 }
 
 TEST_F(CustomizationTest, TheEleventhUserToolBarIsRefused) {
-    auto* page = PageOf<platform::ToolBarsPage>("工具栏");
+    auto* page = PageOf<platform::ToolBarsPage>(platform::strings::kToolBarsTab);
     ASSERT_NE(page, nullptr);
     for (int i = 1; i <= 11; ++i) prompts_.textAnswers.append(QStringLiteral("工具栏 %1").arg(i));
     for (int i = 0; i < 11; ++i) page->NewToolBar();
@@ -192,7 +200,7 @@ TEST_F(CustomizationTest, TheEleventhUserToolBarIsRefused) {
 }
 
 TEST_F(CustomizationTest, KeysAreAssignedTakenFromTheirOwnerRemovedAndReset) {
-    auto* page = PageOf<platform::KeyboardPage>("键盘");
+    auto* page = PageOf<platform::KeyboardPage>(platform::strings::kKeyboardTab);
     ASSERT_NE(page, nullptr);
     platform::KeyboardMap& keys = frame().Keyboard();
     page->Commands()->setCurrentRow(page->Commands()->row(
@@ -216,27 +224,78 @@ TEST_F(CustomizationTest, KeysAreAssignedTakenFromTheirOwnerRemovedAndReset) {
     EXPECT_TRUE(keys.Changes().isEmpty());
 }
 
+// Items read as their menus show them, each once: the list of bars, which
+// rebuilds itself as it opens, is no part of the menu to customize.
 TEST_F(CustomizationTest, MenusPageOffersTheApplicationMenuAndTheEditContextMenu) {
-    auto* page = PageOf<platform::MenusPage>("菜单");
+    if (QAction* barList = frame().bars().FindMenuAction(platform::kIdViewToolBar)) {
+        emit qobject_cast<QMenu*>(barList->parent())->aboutToShow();
+    }
+    auto* page = PageOf<platform::MenusPage>(platform::strings::kMenusTab);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->Menus()->count(), 2);
     EXPECT_EQ(page->Menus()->itemText(1), QStringLiteral("编辑"));
     page->Menus()->setCurrentIndex(1);
-    QStringList items;
-    for (int i = 0; i < page->Items()->count(); ++i) items.append(page->Items()->item(i)->text());
-    EXPECT_EQ(items, (QStringList{"剪切(&T)", "复制(&C)", "粘贴(&P)"}));
+    EXPECT_EQ(Rows(page->Items()), (QStringList{"剪切", "复制", "粘贴"}));
 
     page->Menus()->setCurrentIndex(0);
+    const QStringList items = Rows(page->Items());
+    EXPECT_EQ(items.count(QString::fromUtf8(platform::strings::kStatusBarName)), 1) << items.join(u' ').toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("保存")));
+    for (const QString& item : items) EXPECT_FALSE(item.contains(u'&') || item.contains(u'\t')) << item.toStdString();
     QAction* about = frame().bars().FindMenuAction(platform::kIdAppAbout);
-    page->Items()->setCurrentItem(page->Items()->findItems(QStringLiteral("关于 Halvek(&A)..."), Qt::MatchExactly).value(0));
+    page->Items()->setCurrentItem(page->Items()->findItems(QStringLiteral("关于 Halvek"), Qt::MatchExactly).value(0));
     page->RemoveItem();
     EXPECT_FALSE(about->isVisible());
     page->ResetMenu();
     EXPECT_TRUE(about->isVisible());
 }
 
+// Every label with an access key names its field: the key shows underlined
+// and Alt with it moves the focus there.
+TEST_F(CustomizationTest, LabelsWithAccessKeysMoveTheFocusToTheirFields) {
+    platform::CustomizeDialog* dialog = OpenDialog();
+    for (int i = 0; i < dialog->Pages()->count(); ++i) {
+        for (const QLabel* label : dialog->Pages()->widget(i)->findChildren<QLabel*>()) {
+            if (!label->text().contains(u'&')) continue;
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
+    auto* keys = dynamic_cast<platform::KeyboardPage*>(dialog->Page(QString::fromUtf8(platform::strings::kKeyboardTab)));
+    ASSERT_NE(keys, nullptr);
+    dialog->Pages()->setCurrentWidget(keys);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), keys->NewKey());
+    QTest::keyClick(dialog, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), keys->CurrentKeys());
+}
+
+// The button list follows the bar while the page is open, whatever changes
+// it; a separator shows as a line that takes no image.
+TEST_F(CustomizationTest, ToolBarsPageButtonListFollowsTheBar) {
+    auto* page = PageOf<platform::ToolBarsPage>(platform::strings::kToolBarsTab);
+    ASSERT_NE(page, nullptr);
+    page->Bars()->setCurrentRow(0);
+    platform::CustomizableToolBar* bar = frame().bars().toolBar();
+    ASSERT_EQ(page->CurrentBar(), bar);
+    EXPECT_EQ(Rows(page->Buttons()), (QStringList{"生成新迷宫", "保存", "", "打印", "关于 Halvek"}));
+    EXPECT_EQ(page->Buttons()->item(2)->flags(), Qt::NoItemFlags);
+    EXPECT_NE(page->Buttons()->itemWidget(page->Buttons()->item(2)), nullptr);
+
+    bar->InsertButton(1, {platform::kIdFileSaveAs, -1});
+    EXPECT_EQ(Rows(page->Buttons()), (QStringList{"生成新迷宫", "另存为", "保存", "", "打印", "关于 Halvek"}));
+    bar->RemoveButton(0);
+    EXPECT_EQ(Rows(page->Buttons()).first(), QStringLiteral("另存为"));
+    page->ResetToolBar();
+    EXPECT_EQ(Rows(page->Buttons()), (QStringList{"生成新迷宫", "保存", "", "打印", "关于 Halvek"}));
+    page->Buttons()->setCurrentRow(2);
+    page->SetButtonImage(-1);
+    EXPECT_EQ(bar->Buttons().at(2), (ToolBarButton{0, -1}));
+}
+
 TEST_F(CustomizationTest, OptionsTurnPersonalizationAndTextLabelsOnAndOff) {
-    auto* page = PageOf<platform::OptionsPage>("选项");
+    auto* page = PageOf<platform::OptionsPage>(platform::strings::kOptionsTab);
     ASSERT_NE(page, nullptr);
     QMenu* file = frame().bars().menuBar()->actions().at(0)->menu();
     QAction* saveAs = frame().bars().FindMenuAction(platform::kIdFileSaveAs);
@@ -282,7 +341,7 @@ TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpa
     EXPECT_EQ(ShownItems(looks), (QStringList{"Office 2003(&3)", "Visual Studio.NET 2005(&5)", "Office 2007(&7)", "⌄"}));
     QMenu* barList = qobject_cast<QMenu*>(frame().bars().FindMenuAction(platform::kIdViewToolBar)->parent());
     emit barList->aboutToShow();
-    EXPECT_EQ(ShownItems(barList), (QStringList{"菜单栏", "标准", "状态栏", "自定义..."}));
+    EXPECT_EQ(ShownItems(barList), (QStringList{platform::strings::kMenuBarName, "标准", platform::strings::kStatusBarName, "自定义..."}));
 
     // Choosing the expand item shows the whole menu and keeps it open.
     file->popup(QPoint(10, 10));

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/framework/command_ids.h"
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/resource_ids.h"
@@ -118,7 +119,7 @@ TEST_F(MainFrameTest, ToolBarButtonsCarryTheirImagesTooltipsAndPromptsAndEndWith
 
 TEST_F(MainFrameTest, ToolBarWithoutItsImageStripShowsTextButtons) {
     platform::FrameWindow bare;
-    platform::FrameCustomization customization(bare, res::LoadString);
+    platform::FrameCustomization customization(bare, res::TableString);
     FrameBars bars(bare, customization);
     platform::ToolBarTemplate missing = res::ToolBar(res::kIdrToolBar256);
     missing.imagePath = ":/res/no-such-strip.bmp";
@@ -220,7 +221,7 @@ TEST_F(MainFrameTest, BarListsNameEveryBarWithItsCheckMarkAndTheCustomizeItem) {
     QMenu* bars = TopMenu(frame(), 1)->actions().at(0)->menu();
     frame().bars().toolBar()->hide();
     Open(bars);
-    EXPECT_EQ(Texts(bars->actions()), (QStringList{"菜单栏", "标准", "状态栏", "-", "自定义..."}));
+    EXPECT_EQ(Texts(bars->actions()), (QStringList{platform::strings::kMenuBarName, "标准", platform::strings::kStatusBarName, "-", "自定义..."}));
     EXPECT_TRUE(bars->actions().at(0)->isChecked());
     EXPECT_FALSE(bars->actions().at(1)->isChecked());
     bars->actions().at(1)->trigger();
@@ -303,7 +304,7 @@ TEST_F(WorkspaceTest, LayoutLookAndRecentFilesComeBackAtTheNextStart) {
     EXPECT_FALSE(frame().bars().statusBar()->isVisible());
     EXPECT_EQ(frame().size(), QSize(700, 500));
     EXPECT_EQ(app().m_nApplicationLook, 213u);
-    EXPECT_EQ(app().recentFiles().paths(), QStringList{TempPath(QStringLiteral("remembered.bmp"))});
+    EXPECT_EQ(app().RecentFiles().paths(), QStringList{TempPath(QStringLiteral("remembered.bmp"))});
 }
 
 TEST_F(WorkspaceTest, StoredLookOutsideTheMenuIsKeptAndWrittenBackWithNoRadioMark) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QSettings>
 
+#include "platform/framework/framework_strings.h"
 #include "platform/framework/keyboard_map.h"
 #include "platform/framework/tool_bars_page.h"
 #include "platform/framework/workspace_state.h"
@@ -50,7 +51,8 @@ TEST_F(CustomWorkspaceTest, UserToolBarKeysAndButtonsComeBackAtTheNextStartWithT
     std::unique_ptr<QMenu> barMenu(frame().createPopupMenu());
     QStringList names;
     for (QAction* action : barMenu->actions()) names.append(action->text());
-    EXPECT_EQ(names, (QStringList{"菜单栏", "标准", "我的工具栏", "状态栏", "", "自定义..."}));
+    EXPECT_EQ(names, (QStringList{platform::strings::kMenuBarName, "标准", "我的工具栏", platform::strings::kStatusBarName, "",
+                                  "自定义..."}));
     EXPECT_TRUE(barMenu->actions().at(2)->isChecked());
     barMenu->actions().at(2)->trigger();
     EXPECT_FALSE(restored->isVisibleTo(&frame()));
@@ -65,7 +67,10 @@ TEST_F(CustomWorkspaceTest, GarbledWorkspaceFallsBackToTheDefaults) {
     for (const QVariant& value : garbage) {
         {
             QSettings stored = Stored();
-            for (const char* key : {"Geometry", "State", "StatusBar", "Customization", "ApplicationLook"}) {
+            for (const char* key : {"Geometry", "State", "StatusBar", "Customization", "ApplicationLook", "ToolBars",
+                                    "ToolBars/size", "ToolBars/1/Id", "ToolBars/1/Buttons/size", "Keys/size",
+                                    "Keys/1/Command", "Keys/1/Keys/size", "Usage/size", "RemovedMenuItems/size",
+                                    "Options/RecentlyUsedFirst", "Options"}) {
                 stored.setValue(QStringLiteral("Workspace/") + QLatin1String(key), value);
             }
         }
@@ -75,8 +80,27 @@ TEST_F(CustomWorkspaceTest, GarbledWorkspaceFallsBackToTheDefaults) {
         EXPECT_EQ(frame().customization().GetUserToolBarByIndex(0), nullptr);
         EXPECT_EQ(app().m_nApplicationLook, value.typeId() == QMetaType::Int ? 12345u : 214u);
         EXPECT_EQ(frame().Keyboard().CommandOf(QKeySequence(QStringLiteral("Ctrl+O"))), platform::kIdFileOpen);
+        EXPECT_EQ(frame().customization().Options(), platform::CustomizeOptions{});
         Stop();
     }
+}
+
+// Earlier versions kept the customizations as one text value. It is read
+// no more: the window starts with its defaults once, and the value goes at
+// the first save.
+TEST_F(CustomWorkspaceTest, CustomizationsInTheEarlierTextValueAreIgnoredOnce) {
+    Stored().setValue(QStringLiteral("Workspace/Customization"),
+                      QByteArray("halvek-workspace 1\ntoolbar\t59432\t%E6%88%91\t57601,0\nkey\t57601\tCtrl%2BG\n"
+                                 "option\ttextLabels\t1\n"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(frame().customization().GetUserToolBarByIndex(0), nullptr);
+    EXPECT_EQ(frame().Keyboard().CommandOf(QKeySequence(QStringLiteral("Ctrl+G"))), 0);
+    EXPECT_FALSE(frame().customization().Options().textLabels);
+    frame().Keyboard().Assign(platform::kIdFileOpen, QKeySequence(QStringLiteral("Ctrl+G")));
+    Stop();
+    EXPECT_FALSE(Stored().contains(QStringLiteral("Workspace/Customization")));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(frame().Keyboard().CommandOf(QKeySequence(QStringLiteral("Ctrl+G"))), platform::kIdFileOpen);
 }
 
 // A 16-pixel-high strip of `images` images, padded with zeros to `size` bytes.
@@ -112,7 +136,7 @@ TEST_P(UserImagesFileTest, ImagesOfTheFileReachTheCustomizeDialogWithinTheLimit)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(prompts_.messages.empty());
     frame().RouteCommand(res::kIdViewCustomize);
-    auto* page = dynamic_cast<platform::ToolBarsPage*>(frame().customizeDialog()->Page(QStringLiteral("工具栏")));
+    auto* page = dynamic_cast<platform::ToolBarsPage*>(frame().customizeDialog()->Page(QString::fromUtf8(platform::strings::kToolBarsTab)));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->UserImages()->count(), offered);
     EXPECT_EQ(page->UserImages()->isEnabled(), offered > 0);

@@ -55,6 +55,16 @@ TEST_F(TemplateDialogTest, PlacesControlsInDialogUnitsOfItsFont) {
     EXPECT_EQ(dialog_.GetDlgItem(-1), nullptr);
 }
 
+// Its size is fixed: the window manager is asked for a caption with the
+// close box only, no minimize or maximize box.
+TEST_F(TemplateDialogTest, FixedSizeDialogAsksForNoMinimizeOrMaximizeBox) {
+    const Qt::WindowFlags flags = dialog_.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
 TEST_F(TemplateDialogTest, OpensWithFieldsFilledAndFocusOnTheFirstTabStop) {
     dialog_.value = 42;
     dialog_.show();

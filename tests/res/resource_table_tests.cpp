@@ -26,6 +26,13 @@ bool HasNoPromptByDesign(CommandId id) {
            id == platform::kIdViewToolBar;
 }
 
+const platform::ControlTemplate* FindControl(const platform::DialogTemplate& dialog, int id) {
+    for (const auto& control : dialog.controls) {
+        if (control.id == id) return &control;
+    }
+    return nullptr;
+}
+
 void ForEachItem(std::span<const MenuItemTemplate> items, const std::function<void(const MenuItemTemplate&)>& visit) {
     for (const auto& item : items) {
         if (item.kind == MenuItemTemplate::Kind::Popup) ForEachItem(item.popup, visit);
@@ -52,9 +59,9 @@ TEST(ResourceTables, StringNumbersAreUnique) {
 TEST(ResourceTables, EveryMenuCommandHasAPromptStringExceptTheLooksAndThePlaceholder) {
     for (const MenuItemTemplate* item : AllMenuItems()) {
         if (HasNoPromptByDesign(item->id)) {
-            EXPECT_TRUE(res::LoadString(item->id).isEmpty()) << item->id;
+            EXPECT_TRUE(res::TableString(item->id).isEmpty()) << item->id;
         } else {
-            EXPECT_FALSE(platform::SplitPromptString(res::LoadString(item->id)).prompt.isEmpty()) << item->id;
+            EXPECT_FALSE(platform::SplitPromptString(res::TableString(item->id)).prompt.isEmpty()) << item->id;
         }
     }
 }
@@ -62,7 +69,7 @@ TEST(ResourceTables, EveryMenuCommandHasAPromptStringExceptTheLooksAndThePlaceho
 TEST(ResourceTables, EveryAcceleratorHasAPromptStringAndKeysShownInMenusMatchTheTable) {
     QHash<QString, CommandId> keyToCommand;
     for (const auto& entry : res::MainAccelerators().entries) {
-        EXPECT_FALSE(res::LoadString(entry.id).isEmpty()) << entry.id;
+        EXPECT_FALSE(res::TableString(entry.id).isEmpty()) << entry.id;
         const QString keys = QKeySequence(entry.key).toString(QKeySequence::PortableText);
         EXPECT_FALSE(keyToCommand.contains(keys)) << keys.toStdString();
         keyToCommand.insert(keys, entry.id);
@@ -88,16 +95,16 @@ TEST(ResourceTables, ToolBarsHoldTheSameButtonsInOrderEachWithPromptAndTooltip) 
         EXPECT_EQ(std::vector<CommandId>(toolBar.buttons.begin(), toolBar.buttons.end()), expected);
         for (CommandId button : toolBar.buttons) {
             if (button == platform::kIdSeparator) continue;
-            const auto text = platform::SplitPromptString(res::LoadString(button));
+            const auto text = platform::SplitPromptString(res::TableString(button));
             EXPECT_FALSE(text.prompt.isEmpty()) << button;
             EXPECT_FALSE(text.tooltip.isEmpty()) << button;
         }
     }
-    EXPECT_EQ(platform::SplitPromptString(res::LoadString(platform::kIdFileOpen)).tooltip, QStringLiteral("生成"));
+    EXPECT_EQ(platform::SplitPromptString(res::TableString(platform::kIdFileOpen)).tooltip, QStringLiteral("生成"));
 }
 
 TEST(ResourceTables, DocumentStringHasItsSevenFields) {
-    const QString docString = res::LoadString(res::kIdrMainFrame);
+    const QString docString = res::TableString(res::kIdrMainFrame);
     EXPECT_EQ(docString.split(QLatin1Char('\n')).size(), 7);
     EXPECT_EQ(platform::DocStringFieldOf(docString, platform::DocStringField::WindowTitle), QStringLiteral("迷宫生成"));
     EXPECT_EQ(platform::DocStringFieldOf(docString, platform::DocStringField::DocName), QStringLiteral("maze"));
@@ -108,7 +115,7 @@ TEST(ResourceTables, DocumentStringHasItsSevenFields) {
 
 TEST(ResourceTables, PreviewBarCommandsHaveTheirPromptStrings) {
     for (CommandId id = platform::kIdPreviewClose; id <= platform::kIdPreviewZoomOut; ++id) {
-        const auto text = platform::SplitPromptString(res::LoadString(id));
+        const auto text = platform::SplitPromptString(res::TableString(id));
         EXPECT_FALSE(text.prompt.isEmpty()) << id;
         EXPECT_FALSE(text.tooltip.isEmpty()) << id;
     }
@@ -133,7 +140,7 @@ TEST(ResourceTables, DialogControlsLieInsideTheirDialogWithUniqueNumbers) {
             if (control.id != -1) ids.push_back(control.id);
         }
         EXPECT_EQ(ids, row.ids) << row.dialog.id;
-        const auto* ok = platform::FindControl(row.dialog, platform::kIdOk);
+        const auto* ok = FindControl(row.dialog, platform::kIdOk);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->kind, platform::ControlKind::DefPushButton);
         EXPECT_STREQ(ok->text, "确定");
