@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "maze/carve_maze.h"
 #include "maze/maze_bands.h"
 #include "maze/maze_picture.h"
+#include "tests/support/bitmap_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +72,7 @@ TEST(WriteBitmapFile, DefaultPictureHasTheExpectedHeaders) {
     for (std::size_t at = 30; at < 54; at += 4) EXPECT_EQ(Le32(bytes, at), 0u) << "offset " << at;
 }
 
-// Every depth, read back by an independent reader and compared pixel by pixel.
+// Every depth, read back by a reader of its own and compared pixel by pixel.
 class WriteAtDepth : public testing::TestWithParam<int> {};
 
 TEST_P(WriteAtDepth, ReadsBackAsTheRaster) {
@@ -86,13 +85,13 @@ TEST_P(WriteAtDepth, ReadsBackAsTheRaster) {
 
     const auto layout = *bmp::LayoutFor(200, 120, depth);
     EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(layout.FileBytes()));
-    QImage image(QString::fromStdString(path));
-    ASSERT_FALSE(image.isNull()) << "depth " << depth;
-    ASSERT_EQ(image.width(), 200);
-    ASSERT_EQ(image.height(), 120);
+    const auto image = testing_support::ReadBitmapFile(path);
+    ASSERT_TRUE(image) << "depth " << depth;
+    ASSERT_EQ(image->width, 200);
+    ASSERT_EQ(image->height, 120);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, raster.At(x, y)) << "depth " << depth << " at " << x << "," << y;
+            ASSERT_EQ(image->At(x, y), raster.At(x, y)) << "depth " << depth << " at " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, WriteAtDepth, testing::Values(1, 4, 8, 15, 16, 24, 32));
