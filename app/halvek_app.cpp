@@ -29,16 +29,17 @@ constexpr int kRecentFileCount = 4;
 
 } // namespace
 
-const platform::CommandEntry<CHalvekApp> CHalvekApp::kCommands[] = {
-    {.first = platform::kIdAppAbout, .last = platform::kIdAppAbout, .run = &CHalvekApp::OnAbout},
-    {.first = platform::kIdFileNew, .last = platform::kIdFileNew, .run = &CHalvekApp::OnFileNew},
-    {.first = platform::kIdFilePrintSetup, .last = platform::kIdFilePrintSetup, .run = &CHalvekApp::OnFilePrintSetup},
-    {.first = platform::kIdAppExit, .last = platform::kIdAppExit, .run = &CHalvekApp::OnAppExit},
-    {.first = platform::kIdFileMruFirst,
-     .last = platform::kIdFileMruLast,
-     .runWithId = &CHalvekApp::OnOpenRecentFile,
-     .update = &CHalvekApp::OnUpdateRecentFile},
-};
+std::span<const platform::CommandEntry<CHalvekApp>> CHalvekApp::Commands() {
+    static constexpr platform::CommandEntry<CHalvekApp> kTable[] = {
+        platform::Row(platform::kIdAppAbout, &CHalvekApp::OnAbout),
+        platform::Row(platform::kIdFileNew, &CHalvekApp::OnFileNew),
+        platform::Row(platform::kIdFilePrintSetup, &CHalvekApp::OnFilePrintSetup),
+        platform::Row(platform::kIdAppExit, &CHalvekApp::OnAppExit),
+        platform::RangeRow(platform::kIdFileMruFirst, platform::kIdFileMruLast, &CHalvekApp::OnOpenRecentFile,
+                           &CHalvekApp::OnUpdateRecentFile),
+    };
+    return kTable;
+}
 
 CHalvekApp::CHalvekApp()
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
@@ -158,10 +159,3 @@ void CHalvekApp::OnUpdateRecentFile(platform::CmdUI& ui) {
     ui.enabled = ui.id - platform::kIdFileMruFirst < recentFiles_.paths().size();
 }
 
-bool CHalvekApp::OnCommand(platform::CommandId id) {
-    return platform::DispatchCommand<CHalvekApp>(*this, kCommands, id) || platform::CommandTarget::OnCommand(id);
-}
-
-bool CHalvekApp::OnUpdateCommand(platform::CmdUI& ui) {
-    return platform::DispatchUpdate<CHalvekApp>(*this, kCommands, ui) || platform::CommandTarget::OnUpdateCommand(ui);
-}

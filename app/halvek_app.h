@@ -6,7 +6,7 @@
 
 #include "app/command_line_info.h"
 #include "frame/main_frame_host.h"
-#include "platform/framework/command_target.h"
+#include "platform/framework/command_table.h"
 #include "platform/framework/document_host.h"
 #include "platform/framework/recent_file_list.h"
 
@@ -24,7 +24,9 @@ class SettingsFileGuard;
 // The application: names the settings store, makes the document, the main
 // frame and the view, carries out the command line and answers the
 // application's commands. Needs a QApplication to exist.
-class CHalvekApp : public platform::CommandTarget, public platform::DocumentHost, public MainFrameHost {
+class CHalvekApp : public platform::CommandTable<CHalvekApp, platform::CommandTarget>,
+                   public platform::DocumentHost,
+                   public MainFrameHost {
 public:
     CHalvekApp();
     ~CHalvekApp() override;
@@ -65,8 +67,7 @@ public:
     platform::RecentFileList& RecentFiles() override { return recentFiles_; }
     QString WindowTitle() const override { return DocString(platform::DocStringField::WindowTitle); }
 
-    bool OnCommand(platform::CommandId id) override;
-    bool OnUpdateCommand(platform::CmdUI& ui) override;
+    static std::span<const platform::CommandEntry<CHalvekApp>> Commands();
 
 protected:
     void OnAbout();
@@ -80,7 +81,6 @@ private:
     bool CreateDocumentAndFrame();
     bool ProcessShellCommand(const CommandLineInfo& info);
 
-    static const platform::CommandEntry<CHalvekApp> kCommands[];
 
     // Outlives everything that reads or writes a setting.
     std::unique_ptr<platform::SettingsFileGuard> settingsGuard_;

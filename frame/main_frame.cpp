@@ -42,13 +42,14 @@ const QList<platform::CommandId> kBasicCommands = {
 
 } // namespace
 
-const platform::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
-    {.first = res::kIdViewCustomize, .last = res::kIdViewCustomize, .run = &CMainFrame::OnCustomize},
-    {.first = res::kIdViewAppLookWin2000,
-     .last = res::kIdViewAppLookOff2007Aqua,
-     .runWithId = &CMainFrame::OnLookCommand,
-     .update = &CMainFrame::OnUpdateApplicationLook},
-};
+std::span<const platform::CommandEntry<CMainFrame>> CMainFrame::Commands() {
+    static constexpr platform::CommandEntry<CMainFrame> kTable[] = {
+        platform::Row(res::kIdViewCustomize, &CMainFrame::OnCustomize),
+        platform::RangeRow(res::kIdViewAppLookWin2000, res::kIdViewAppLookOff2007Aqua, &CMainFrame::OnLookCommand,
+                           &CMainFrame::OnUpdateApplicationLook),
+    };
+    return kTable;
+}
 
 CMainFrame::CMainFrame(MainFrameHost& host)
     : host_(host), customization_(*this, res::TableString), bars_(*this, customization_) {
@@ -204,11 +205,3 @@ void CMainFrame::RestoreWorkspace() {
                                                                         : statusBar.toString() != QLatin1String("false"));
 }
 
-bool CMainFrame::OnCommand(platform::CommandId id) {
-    return platform::DispatchCommand<CMainFrame>(*this, kCommands, id) || platform::FrameWindow::OnCommand(id);
-}
-
-bool CMainFrame::OnUpdateCommand(platform::CmdUI& ui) {
-    return platform::DispatchUpdate<CMainFrame>(*this, kCommands, ui) ||
-           platform::FrameWindow::OnUpdateCommand(ui);
-}

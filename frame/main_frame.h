@@ -20,7 +20,7 @@ class RecentFileMenu;
 // It applies and stores the application look, lets the user customize its
 // bars, menus and keys, and keeps its window layout and customizations in
 // the settings section "Workspace" from one run to the next.
-class CMainFrame : public platform::FrameWindow {
+class CMainFrame : public platform::CommandTable<CMainFrame, platform::FrameWindow> {
 public:
     // Reads the stored look into the application's.
     explicit CMainFrame(MainFrameHost& host);
@@ -49,8 +49,7 @@ public:
     // The list of bars that right-clicking a bar opens.
     QMenu* createPopupMenu() override;
 
-    bool OnCommand(platform::CommandId id) override;
-    bool OnUpdateCommand(platform::CmdUI& ui) override;
+    static std::span<const platform::CommandEntry<CMainFrame>> Commands();
 
     static constexpr const char* kUserImagesPath = "./UserImages.bmp";
 
@@ -66,8 +65,6 @@ private:
     void EnableMenuPersonalization();
     void SaveWorkspace() const;
     void RestoreWorkspace();
-
-    static const platform::CommandEntry<CMainFrame> kCommands[];
 
     MainFrameHost& host_;
     platform::FrameCustomization customization_;

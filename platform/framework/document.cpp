@@ -10,10 +10,13 @@
 
 namespace platform {
 
-const CommandEntry<Document> Document::kCommands[] = {
-    {.first = kIdFileSave, .last = kIdFileSave, .run = &Document::OnFileSave},
-    {.first = kIdFileSaveAs, .last = kIdFileSaveAs, .run = &Document::OnFileSaveAs},
-};
+std::span<const CommandEntry<Document>> Document::Commands() {
+    static constexpr CommandEntry<Document> kTable[] = {
+        Row(kIdFileSave, &Document::OnFileSave),
+        Row(kIdFileSaveAs, &Document::OnFileSaveAs),
+    };
+    return kTable;
+}
 
 Document::Document(DocumentHost* host) : host_(host) {}
 
@@ -77,13 +80,5 @@ bool Document::DoFileSave() {
 void Document::OnFileSave() { DoFileSave(); }
 
 void Document::OnFileSaveAs() { DoSave(QString()); }
-
-bool Document::OnCommand(CommandId id) {
-    return DispatchCommand<Document>(*this, kCommands, id) || CommandTarget::OnCommand(id);
-}
-
-bool Document::OnUpdateCommand(CmdUI& ui) {
-    return DispatchUpdate<Document>(*this, kCommands, ui) || CommandTarget::OnUpdateCommand(ui);
-}
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/framework/command_target.h"
+#include "platform/framework/command_table.h"
 #include "platform/framework/document_host.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ class ScrollView;
 // it. It answers Save (57603) and Save As (57604): the derived class writes
 // the file in OnSaveDocument, and the document takes the path only when
 // that succeeds.
-class Document : public CommandTarget {
+class Document : public CommandTable<Document, CommandTarget> {
 public:
     explicit Document(DocumentHost* host = nullptr);
 
@@ -31,6 +31,15 @@ public:
     void AddView(ScrollView* view);
     void RemoveView(ScrollView* view);
     std::span<ScrollView* const> views() const { return views_; }
+    // The views that are of type `View`, in the order they were added.
+    template <class View>
+    std::vector<View*> ViewsOf() const {
+        std::vector<View*> typed;
+        for (ScrollView* view : views_) {
+            if (auto* match = dynamic_cast<View*>(view)) typed.push_back(match);
+        }
+        return typed;
+    }
 
     // Clears the path; the derived class adds emptying its contents.
     virtual bool OnNewDocument();
@@ -49,8 +58,7 @@ public:
     // else as Save As.
     bool DoFileSave();
 
-    bool OnCommand(CommandId id) override;
-    bool OnUpdateCommand(CmdUI& ui) override;
+    static std::span<const CommandEntry<Document>> Commands();
 
 protected:
     void OnFileSave();
@@ -58,8 +66,6 @@ protected:
 
 private:
     QString ProposedSavePath() const;
-
-    static const CommandEntry<Document> kCommands[];
 
     DocumentHost* host_;
     QString title_;

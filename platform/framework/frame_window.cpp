@@ -29,20 +29,15 @@ QActionGroup* RadioGroupOf(QAction* action) {
 
 } // namespace
 
-const CommandEntry<FrameWindow> FrameWindow::kCommands[] = {
-    {.first = kIdViewToolBar,
-     .last = kIdViewStatusBar,
-     .runWithId = &FrameWindow::OnBarCheck,
-     .update = &FrameWindow::OnUpdateControlBarMenu},
-    {.first = kIdViewMenuBar,
-     .last = kIdViewMenuBar,
-     .runWithId = &FrameWindow::OnBarCheck,
-     .update = &FrameWindow::OnUpdateControlBarMenu},
-    {.first = kIdUserToolBarFirst,
-     .last = kIdUserToolBarLast,
-     .runWithId = &FrameWindow::OnBarCheck,
-     .update = &FrameWindow::OnUpdateControlBarMenu},
-};
+std::span<const CommandEntry<FrameWindow>> FrameWindow::Commands() {
+    static constexpr CommandEntry<FrameWindow> kTable[] = {
+        RangeRow(kIdViewToolBar, kIdViewStatusBar, &FrameWindow::OnBarCheck, &FrameWindow::OnUpdateControlBarMenu),
+        RangeRow(kIdViewMenuBar, kIdViewMenuBar, &FrameWindow::OnBarCheck, &FrameWindow::OnUpdateControlBarMenu),
+        RangeRow(kIdUserToolBarFirst, kIdUserToolBarLast, &FrameWindow::OnBarCheck,
+                 &FrameWindow::OnUpdateControlBarMenu),
+    };
+    return kTable;
+}
 
 FrameWindow::FrameWindow(QWidget* parent)
     : QMainWindow(parent),
@@ -157,12 +152,5 @@ void FrameWindow::OnUpdateControlBarMenu(CmdUI& ui) {
     ui.checked = bar != nullptr && bar->isVisibleTo(this);
 }
 
-bool FrameWindow::OnCommand(CommandId id) {
-    return DispatchCommand<FrameWindow>(*this, kCommands, id) || CommandTarget::OnCommand(id);
-}
-
-bool FrameWindow::OnUpdateCommand(CmdUI& ui) {
-    return DispatchUpdate<FrameWindow>(*this, kCommands, ui) || CommandTarget::OnUpdateCommand(ui);
-}
 
 } // namespace platform

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/framework/command_target.h"
+#include "platform/framework/command_table.h"
 
 class QAction;
 class QStackedWidget;
@@ -24,7 +24,7 @@ class ScrollView;
 // do nothing. It shows and hides its bars by their window numbers, and
 // hosts a print preview in place of its view, during which its commands
 // are disabled; closing the window then ends the preview instead.
-class FrameWindow : public QMainWindow, public CommandTarget {
+class FrameWindow : public QMainWindow, public CommandTable<FrameWindow, CommandTarget> {
 public:
     explicit FrameWindow(QWidget* parent = nullptr);
     ~FrameWindow() override;
@@ -64,8 +64,7 @@ public:
     void EndPreview();
     PrintPreviewPane* GetPreview() const { return preview_; }
 
-    bool OnCommand(CommandId id) override;
-    bool OnUpdateCommand(CmdUI& ui) override;
+    static std::span<const CommandEntry<FrameWindow>> Commands();
 
 protected:
     // The window is closing for good (not during a preview).
@@ -76,8 +75,6 @@ protected:
 
 private:
     QList<CommandTarget*> RouteTargets() const;
-
-    static const CommandEntry<FrameWindow> kCommands[];
 
     ScrollView* activeView_ = nullptr;
     CommandTarget* application_ = nullptr;
