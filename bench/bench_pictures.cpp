@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "maze/carve_maze.h"
 #include "maze/maze_picture.h"
 
 namespace bench {
@@ -30,6 +31,16 @@ const platform::Raster* DrawnPicture(const BenchPicture& picture) {
     if (!made.raster || made.result != maze::DrawResult::Done) return nullptr;
     auto owned = std::make_unique<platform::Raster>(std::move(*made.raster));
     return drawn.emplace(picture.name, std::move(owned)).first->second.get();
+}
+
+const maze::CarvedMaze* CarvedPicture(const BenchPicture& picture) {
+    static std::map<std::string, std::unique_ptr<maze::CarvedMaze>> carved;
+    auto found = carved.find(picture.name);
+    if (found != carved.end()) return found->second.get();
+    maze::CarveOutcome outcome = maze::Carve(picture.parameters.m_nCols, picture.parameters.m_nRows, kBenchSeed);
+    if (!outcome.maze) return nullptr;
+    auto owned = std::make_unique<maze::CarvedMaze>(std::move(*outcome.maze));
+    return carved.emplace(picture.name, std::move(owned)).first->second.get();
 }
 
 } // namespace bench

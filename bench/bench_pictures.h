@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "maze/carved_maze.h"
 #include "maze/maze_parameters.h"
 #include "platform/raster/raster.h"
 
@@ -27,5 +28,9 @@ std::int64_t PixelsOf(const maze::MazeParameters& parameters);
 // Drawn on first use and kept for the rest of the run, so several
 // benchmarks share one large raster. Null when it cannot be made.
 const platform::Raster* DrawnPicture(const BenchPicture& picture);
+
+// The maze of `picture` carved with seed kBenchSeed, kept for the run like
+// the drawn pictures. Null when it cannot be made.
+const maze::CarvedMaze* CarvedPicture(const BenchPicture& picture);
 
 } // namespace bench

@@ -2,29 +2,27 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
-#include <span>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "bench/bench_pictures.h"
 #include "bench/page_faults.h"
-#include "tests/support/temp_folder.h"
-#include "bmpfile/bitmap_image.h"
 #include "bmpfile/bitmap_layout.h"
+#include "bmpfile/bitmap_stream.h"
 #include "bmpfile/write_bitmap_file.h"
-#include "platform/os/atomic_file.h"
+#include "maze/maze_bands.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-// What one iteration does with the drawn picture.
+// What one iteration does with the carved maze.
 enum class Step {
-    Encode,         // EncodeBitmap alone: a fresh file block, header and rows
-    EncodeAndWrite, // WriteBitmapFile: what saving costs a user
-    Write,          // writing an already encoded file, as dd writes its bytes
-    WriteAndSync,   // the same, then fdatasync, as dd conv=fdatasync
+    Stream,        // make and encode every band, handing them to a sink that drops them
+    Save,          // WriteBitmapFile: the whole save a user waits for, synced
+    SameBytesDd,   // the file's number of bytes written in 4 MiB pieces and synced, as dd conv=fdatasync
 };
 
 struct StepRow {
@@ -33,43 +31,41 @@ struct StepRow {
 };
 
 constexpr std::array kSteps{
-    StepRow{Step::Encode, "Encode"},
-    StepRow{Step::EncodeAndWrite, "WriteBitmapFile"},
-    StepRow{Step::Write, "WriteEncoded"},
-    StepRow{Step::WriteAndSync, "WriteEncodedSynced"},
+    StepRow{Step::Stream, "StreamToNowhere"},
+    StepRow{Step::Save, "WriteBitmapFile"},
+    StepRow{Step::SameBytesDd, "DdSameBytesSynced"},
 };
 constexpr std::array kPictures{bench::kDefaultPicture, bench::kLargePicture};
-constexpr std::array kDisplayDepths{32, 24, 8};
+constexpr std::array kDisplayDepths{32, 24, 8, 1};
 
-bool SyncFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+// The baseline: a new file of `bytes` bytes from one reused 4 MiB buffer.
+bool WriteLikeDd(const std::string& path, std::int64_t bytes) {
+    static const std::vector<char> buffer(4 << 20, 0x55);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
-    const bool synced = ::fdatasync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    bool ok = true;
+    for (std::int64_t left = bytes; ok && left > 0;) {
+        const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(left, std::ssize(buffer)));
+        ok = ::write(fd, buffer.data(), piece) == static_cast<ssize_t>(piece);
+        left -= static_cast<std::int64_t>(piece);
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
-bool WriteEncoded(Step step, const bmp::BitmapImage& encoded, const std::string& path) {
-    const std::array<std::span<const std::byte>, 2> pieces{
-        std::span<const std::byte>(encoded.fileHeader),
-        std::span<const std::byte>(encoded.block.data(), encoded.block.size()),
-    };
-    if (platform::WriteFileAtomically(path, pieces)) return false;
-    return step != Step::WriteAndSync || SyncFile(path);
-}
-
-// Runs one step; false when it failed. `encoded` is needed by the write
-// steps only.
-bool RunStep(Step step, const platform::Raster& raster, int depth, const bmp::BitmapImage* encoded,
+bool RunStep(Step step, const maze::MazeBands& bands, int depth, const bmp::BitmapLayout& layout,
              const std::string& path) {
     switch (step) {
-    case Step::Encode: {
-        bmp::EncodeResult result = bmp::EncodeBitmap(raster, depth);
-        benchmark::DoNotOptimize(result.image);
-        return result.image.has_value();
+    case Step::Stream: {
+        std::int64_t seen = 0;
+        const auto result = bmp::StreamBitmap(bands, depth, [&seen](std::span<const std::byte> piece) {
+            seen += std::ssize(piece);
+            return true;
+        });
+        return result == bmp::StreamResult::Written && seen == layout.FileBytes();
     }
-    case Step::EncodeAndWrite: return bmp::WriteBitmapFile(raster, depth, path).ok();
-    case Step::Write:
-    case Step::WriteAndSync: return WriteEncoded(step, *encoded, path);
+    case Step::Save: return bmp::WriteBitmapFile(bands, depth, path).ok();
+    case Step::SameBytesDd: return WriteLikeDd(path, layout.FileBytes());
     }
     return false;
 }
@@ -77,7 +73,7 @@ bool RunStep(Step step, const platform::Raster& raster, int depth, const bmp::Bi
 // A written file must have the layout's length; a benchmark of a writer that
 // comes up short would measure nothing worth having. Removes the file.
 bool CheckAndRemoveFile(Step step, const std::string& path, const bmp::BitmapLayout& layout) {
-    if (step == Step::Encode) return true;
+    if (step == Step::Stream) return true;
     std::error_code error;
     const auto bytes = std::filesystem::file_size(path, error);
     std::filesystem::remove(path, error);
@@ -85,27 +81,21 @@ bool CheckAndRemoveFile(Step step, const std::string& path, const bmp::BitmapLay
 }
 
 // Reports file bytes per second, pixels per second (items) and the minor
-// page faults one iteration takes. Files go to a fresh folder under /tmp
-// and are deleted between iterations, outside the timing.
+// page faults one iteration takes. Files go to a fresh folder under /tmp and
+// are deleted between iterations, outside the timing.
 void BM_Bitmap(benchmark::State& state, Step step, const bench::BenchPicture& picture, int depth) {
-    const platform::Raster* raster = bench::DrawnPicture(picture);
+    const maze::CarvedMaze* carved = bench::CarvedPicture(picture);
     testing_support::TempFolder folder;
-    if (raster == nullptr || folder.path().empty()) {
-        state.SkipWithError("no picture or no folder under /tmp");
+    if (carved == nullptr || folder.path().empty()) {
+        state.SkipWithError("no maze or no folder under /tmp");
         return;
     }
-    const auto layout = bmp::LayoutFor(raster->width(), raster->height(), depth);
-    const bool writesEncoded = step == Step::Write || step == Step::WriteAndSync;
-    std::optional<bmp::BitmapImage> encoded;
-    if (writesEncoded) encoded = bmp::EncodeBitmap(*raster, depth).image;
-    if (!layout || (writesEncoded && !encoded)) {
-        state.SkipWithError("the picture cannot be encoded");
-        return;
-    }
+    const maze::MazeBands bands(*carved, picture.parameters, platform::kWhite, 32);
+    const auto layout = bmp::LayoutFor(bands.width(), bands.height(), depth);
     const std::string path = folder.File("maze.bmp");
     const std::int64_t faultsBefore = bench::MinorPageFaults();
     for (auto _ : state) {
-        if (!RunStep(step, *raster, depth, encoded ? &*encoded : nullptr, path)) {
+        if (!RunStep(step, bands, depth, *layout, path)) {
             state.SkipWithError("the step failed");
             break;
         }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "bench/bench_pictures.h"
 #include "bench/page_faults.h"
@@ -17,9 +18,52 @@ struct ChecksumSink {
     }
 };
 
+// The yardstick: the same search written as plain C on the same kind of
+// table (one byte a cell, the side it was entered from), with a loop over
+// the four directions, a division per visit and nothing else. Returns a
+// checksum of its openings.
+std::uint64_t PlainCarve(int cols, int rows, unsigned seed) {
+    const long cells = (long)cols * rows;
+    unsigned char* entered = (unsigned char*)calloc((size_t)cells, 1);
+    if (entered == NULL) return 0;
+    const long step[4] = {-cols, cols, -1, 1};
+    unsigned state = seed;
+    std::uint64_t sum = 0;
+    long p = 0;
+    entered[0] = 5;
+    for (;;) {
+        state = state * 214013u + 2531011u;
+        const int first = (int)((state >> 16) & 0x7FFF) % 4;
+        const long row = p / cols, col = p % cols;
+        int taken = -1;
+        for (int k = 0; k < 4 && taken < 0; ++k) {
+            const int d = (first + k) % 4;
+            const int exists = d == 0 ? row > 0 : d == 1 ? row < rows - 1 : d == 2 ? col > 0 : col < cols - 1;
+            if (exists && entered[p + step[d]] == 0) taken = d;
+        }
+        if (taken >= 0) {
+            sum += (std::uint64_t)p * 4u + (unsigned)taken + 1u;
+            p += step[taken];
+            entered[p] = (unsigned char)(taken + 1);
+            continue;
+        }
+        if (entered[p] == 5) break;
+        p -= step[entered[p] - 1];
+    }
+    free(entered);
+    return sum;
+}
+
+void BM_PlainCarve(benchmark::State& state) {
+    const auto cols = static_cast<int>(state.range(0));
+    const auto rows = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(PlainCarve(cols, rows, bench::kBenchSeed));
+    state.SetItemsProcessed(state.iterations() * std::int64_t{cols} * rows);
+}
+
 // Arguments: columns, rows. Reports cells per second (items), the bytes of
-// the two carving tables swept per second, and the minor page faults one
-// carving takes (its tables are fresh memory every time).
+// the carving table swept per second, and the minor page faults one carving
+// takes (its table is fresh memory every time).
 void BM_CarveMaze(benchmark::State& state) {
     const auto cols = static_cast<std::int32_t>(state.range(0));
     const auto rows = static_cast<std::int32_t>(state.range(1));
@@ -36,13 +80,20 @@ void BM_CarveMaze(benchmark::State& state) {
                                                   benchmark::Counter::kAvgIterations);
     const std::int64_t cells = std::int64_t{cols} * rows;
     state.SetItemsProcessed(state.iterations() * cells);
-    state.SetBytesProcessed(state.iterations() * cells * 2 * std::int64_t{sizeof(std::int32_t)});
+    state.SetBytesProcessed(state.iterations() * cells);
 }
 
 BENCHMARK(BM_CarveMaze)
     ->ArgNames({"cols", "rows"})
     ->Args({1000, 1000})
-    ->Args({1024, 1024})  // tables of exactly 4 MiB: the smallest that BigBlock puts in huge pages
+    ->Args({2048, 2048})  // a table of exactly 4 MiB: the smallest that BigBlock puts in huge pages
+    ->Args({4000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_PlainCarve)
+    ->ArgNames({"cols", "rows"})
+    ->Args({1000, 1000})
     ->Args({4000, 4000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

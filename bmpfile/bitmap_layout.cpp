@@ -20,6 +20,9 @@ std::optional<BitmapLayout> LayoutFor(std::int32_t width, std::int32_t height, i
     layout.bitsPerPixel = BitsForDisplayDepth(displayDepth);
     layout.colorTableBytes = layout.bitsPerPixel <= 8 ? (1 << layout.bitsPerPixel) * 4 : 0;
     const std::int64_t rowBytes = (std::int64_t{width} * layout.bitsPerPixel + 31) / 32 * 4;
+    // Checked before multiplying: the product of two 31-bit sizes at 32
+    // bits a pixel does not fit even 64 bits.
+    if (rowBytes > std::numeric_limits<std::int32_t>::max() / height) return std::nullopt;
     const std::int64_t imageBytes = rowBytes * height;
     const std::int64_t fileBytes = kFileHeaderBytes + kInfoHeaderBytes + layout.colorTableBytes + imageBytes;
     if (fileBytes > std::numeric_limits<std::int32_t>::max()) return std::nullopt;

@@ -1,28 +1,34 @@
 #include "bmpfile/write_bitmap_file.h"
 
-#include <array>
-#include <span>
-
-#include "bmpfile/bitmap_image.h"
-#include "platform/os/atomic_file.h"
+#include "bmpfile/bitmap_layout.h"
+#include "bmpfile/bitmap_stream.h"
+#include "platform/os/replacing_file.h"
 
 namespace bmp {
 
-WriteResult WriteBitmapFile(const platform::Raster& raster, int displayDepth, const std::string& path) {
-    EncodeResult encoded = EncodeBitmap(raster, displayDepth);
-    if (!encoded.image) {
-        return {encoded.error == EncodeError::TooLarge ? WriteResult::Status::TooLarge
-                                                       : WriteResult::Status::OutOfMemory,
-                {}};
+namespace {
+
+WriteResult FileFailure(const platform::FileError& error) {
+    return {WriteResult::Status::FileError, error.reason, error.code};
+}
+
+} // namespace
+
+WriteResult WriteBitmapFile(const platform::BandSource& source, int displayDepth, const std::string& path,
+                            const platform::RowProgress& progress) {
+    if (!LayoutFor(source.width(), source.height(), displayDepth)) return {WriteResult::Status::TooLarge, {}, 0};
+    platform::ReplacingFile file = platform::ReplacingFile::Open(path);
+    if (!file.is_open()) return FileFailure(file.error());
+    const StreamResult streamed = StreamBitmap(
+        source, displayDepth, [&file](std::span<const std::byte> piece) { return file.Write(piece); }, progress);
+    switch (streamed) {
+    case StreamResult::Written: break;
+    case StreamResult::TooLarge: return {WriteResult::Status::TooLarge, {}, 0};
+    case StreamResult::OutOfMemory: return {WriteResult::Status::OutOfMemory, {}, 0};
+    case StreamResult::Cancelled: return {WriteResult::Status::Cancelled, {}, 0};
+    case StreamResult::SinkFailed: return FileFailure(file.error());
     }
-    const BitmapImage& image = *encoded.image;
-    const std::array<std::span<const std::byte>, 2> pieces = {
-        std::span<const std::byte>(image.fileHeader),
-        std::span<const std::byte>(image.block.data(), static_cast<std::size_t>(image.layout.BlockBytes())),
-    };
-    if (auto failure = platform::WriteFileAtomically(path, pieces)) {
-        return {WriteResult::Status::FileError, *failure};
-    }
+    if (!file.Commit()) return FileFailure(file.error());
     return {};
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/raster/raster.h"
+#include "platform/raster/band_painter.h"
+#include "platform/raster/band_source.h"
 
 namespace bmp {
 
@@ -10,19 +11,24 @@ struct WriteResult {
     enum class Status {
         Written,
         TooLarge,     // the picture is too large for the file format
-        OutOfMemory,  // no memory for the file's image
+        OutOfMemory,  // no memory for a band of the file
         FileError,    // the file could not be created or written completely
+        Cancelled,    // the progress callback asked to stop
     };
     Status status = Status::Written;
     std::string reason;  // for FileError: the system's reason
+    int code = 0;        // for FileError: the system's error number
 
     bool ok() const { return status == Status::Written; }
 };
 
-// Saves `raster` at `path` as an uncompressed bitmap whose depth follows the
-// display's (`displayDepth` bits per pixel). The file is replaced whole, and
-// only once all of it is written: on any failure an existing file at `path`
-// is left as it was.
-WriteResult WriteBitmapFile(const platform::Raster& raster, int displayDepth, const std::string& path);
+// Saves the picture of `source` at `path` as an uncompressed bitmap whose
+// depth follows the display's (`displayDepth` bits per pixel), streamed a
+// band at a time. A picture too large for the format is refused before the
+// path is touched. The file is replaced whole, and only once all of it is
+// written: on any failure or cancellation an existing file at `path` is left
+// as it was. `progress` sees the rows written so far.
+WriteResult WriteBitmapFile(const platform::BandSource& source, int displayDepth, const std::string& path,
+                            const platform::RowProgress& progress = {});
 
 } // namespace bmp

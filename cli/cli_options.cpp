@@ -20,6 +20,7 @@ const char* const kUsage =
     "  --window-color HEX   background colour as RRGGBB (default FFFFFF)\n"
     "  --output FILE        write the picture to FILE\n"
     "  --openings           print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n"
+    "  --quiet              no progress line on a terminal\n"
     "  --help               show this text\n"
     "\n"
     "Without --output and --openings the picture goes to maze.bmp in the current folder.\n";
@@ -90,6 +91,17 @@ const std::vector<ValueOption>& ValueOptions() {
     return table;
 }
 
+// Options that take no value and switch something on.
+struct Flag {
+    std::string_view name;
+    bool CliOptions::*member;
+};
+constexpr Flag kFlags[] = {
+    {"--help", &CliOptions::help},
+    {"--openings", &CliOptions::openings},
+    {"--quiet", &CliOptions::quiet},
+};
+
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
 } // namespace
@@ -98,12 +110,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     CliOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (argument == "--openings") {
-            options.openings = true;
+        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return f.name == argument; });
+        if (flag != std::end(kFlags)) {
+            options.*(flag->member) = true;
             continue;
         }
         const auto& table = ValueOptions();

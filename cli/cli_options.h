@@ -17,6 +17,7 @@ struct CliOptions {
     platform::ColorRef windowColor = platform::kWhite;
     std::optional<std::string> output;
     bool openings = false;
+    bool quiet = false;  // no progress line
     bool help = false;
 };
 

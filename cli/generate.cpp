@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
+#include "cli/progress_line.h"
 #include "maze/carve_maze.h"
 #include "maze/clock_seed.h"
-#include "maze/maze_picture.h"
+#include "maze/maze_bands.h"
 
 namespace cli {
 
@@ -41,57 +43,68 @@ private:
     std::string buffer_;
 };
 
-std::string FileFailure(const bmp::WriteResult& result) {
+int Fail(std::FILE* errors, const std::string& message) {
+    std::fprintf(errors, "halvek-cli: %s\n", message.c_str());
+    return 1;
+}
+
+std::string WriteFailure(const bmp::WriteResult& result, const std::string& path) {
     switch (result.status) {
+    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write '" + path + "'";
     case bmp::WriteResult::Status::TooLarge: return "the picture is too large for a bitmap file";
-    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to encode the picture";
-    default: return result.reason;
+    default: return "cannot write '" + path + "': " + result.reason;
     }
 }
 
-int ReportCarvingOutOfMemory(const maze::MazeParameters& p, std::FILE* errors) {
-    std::fprintf(errors, "halvek-cli: not enough memory to carve %d x %d cells\n", p.m_nCols, p.m_nRows);
-    return 1;
+// Everything that can be known to fail is checked before any work: the
+// picture's size against the file format, then the carving table's memory.
+int CheckPictureFits(const maze::MazeParameters& p, int depth, std::FILE* errors) {
+    const maze::PictureSize size = maze::PictureSizeFor(p);
+    if (bmp::LayoutFor(size.width, size.height, depth)) return 0;
+    return Fail(errors, "a " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                            " picture is too large for a bitmap file (at most 2147483647 bytes)");
 }
 
-int ReportOpeningsUnwritten(std::FILE* errors) {
-    std::fprintf(errors, "halvek-cli: cannot write the openings to standard output\n");
-    return 1;
-}
-
-int PrintOpeningsOnly(const CliOptions& options, std::FILE* out, std::FILE* errors) {
-    OpeningPrinter printer(out);
-    const auto& p = options.parameters;
-    const auto result = maze::CarveMaze(p.m_nCols, p.m_nRows, options.seed.value_or(maze::ClockSeed()), printer);
-    if (result == maze::CarveResult::OutOfMemory) return ReportCarvingOutOfMemory(p, errors);
-    if (!printer.Finish()) return ReportOpeningsUnwritten(errors);
-    return 0;
+std::string TableFailure(const maze::MazeParameters& p) {
+    const std::int64_t cells = std::int64_t{p.m_nCols} * p.m_nRows;
+    return "not enough memory for the carving table of " + std::to_string(p.m_nCols) + " x " +
+           std::to_string(p.m_nRows) + " cells (" + std::to_string((cells + (1 << 20) - 1) >> 20) + " MiB)";
 }
 
 } // namespace
 
-int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors) {
-    if (options.openings && !options.output) return PrintOpeningsOnly(options, out, errors);
-
+int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool errorsIsTerminal) {
     const auto& p = options.parameters;
-    OpeningPrinter printer(out);
-    maze::OpeningObserver observer;
-    if (options.openings) observer = [&printer](const maze::WallOpening& opening) { printer(opening); };
-    const auto seed = [&options] { return options.seed.value_or(maze::ClockSeed()); };
-    const maze::MazePicture picture = maze::MakeMazePicture(p, options.depth, options.windowColor, seed, observer);
-    if (!picture.raster) {
-        const maze::PictureSize size = maze::PictureSizeFor(p);
-        std::fprintf(errors, "halvek-cli: not enough memory for a %d x %d picture\n", size.width, size.height);
-        return 1;
+    const bool wantsPicture = !options.openings || options.output;
+    if (wantsPicture && CheckPictureFits(p, options.depth, errors) != 0) return 1;
+    std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
+    if (!carved) return Fail(errors, TableFailure(p));
+
+    ProgressLine progress(errors, errorsIsTerminal && !options.quiet);
+    const auto carving = [&progress](std::int64_t done, std::int64_t total) {
+        return progress.Update("carving", done, total);
+    };
+    const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
+    if (options.openings) {
+        OpeningPrinter printer(out);
+        maze::CarveInto(*carved, seed, printer, carving);
+        if (!printer.Finish()) {
+            progress.Finish();
+            return Fail(errors, "cannot write the openings to standard output");
+        }
+    } else {
+        maze::CarveInto(*carved, seed, [](const maze::WallOpening&) {}, carving);
     }
-    if (picture.result != maze::DrawResult::Done) return ReportCarvingOutOfMemory(p, errors);
-    if (options.openings && !printer.Finish()) return ReportOpeningsUnwritten(errors);
+    if (!wantsPicture) return 0;
+
+    const maze::MazeBands picture(*carved, p, options.windowColor, options.depth);
     const std::string path = options.output.value_or(kDefaultOutput);
-    const bmp::WriteResult written = bmp::WriteBitmapFile(*picture.raster, options.depth, path);
-    if (!written.ok()) {
-        std::fprintf(errors, "halvek-cli: cannot write '%s': %s\n", path.c_str(), FileFailure(written).c_str());
-        return 1;
-    }
+    const bmp::WriteResult written =
+        bmp::WriteBitmapFile(picture, options.depth, path, [&progress](std::int64_t done, std::int64_t total) {
+            return progress.Update("writing", done, total);
+        });
+    progress.Finish();
+    if (!written.ok()) return Fail(errors, WriteFailure(written, path));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "cli/cli_options.h"
 #include "cli/generate.h"
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
         std::fputs(cli::kUsage, stdout);
         return 0;
     }
-    return cli::Generate(*parsed.options, stdout, stderr);
+    return cli::Generate(*parsed.options, stdout, stderr, ::isatty(STDERR_FILENO) == 1);
 }

@@ -4,6 +4,7 @@ find_package(X11)
 
 # Our document/view framework over Qt.
 add_library(halvek_framework STATIC
+  platform/framework/background_task.cpp
   platform/framework/command_catalog.cpp
   platform/framework/commands_page.cpp
   platform/framework/customizable_tool_bar.cpp

@@ -22,6 +22,7 @@ QString DescribeFailure(const bmp::WriteResult& result) {
     case bmp::WriteResult::Status::TooLarge: return QString::fromUtf8(kTooLarge);
     case bmp::WriteResult::Status::OutOfMemory: return QString::fromUtf8(kNoMemory);
     case bmp::WriteResult::Status::FileError:
+    case bmp::WriteResult::Status::Cancelled:
     case bmp::WriteResult::Status::Written: break;
     }
     return QString::fromLocal8Bit(result.reason.c_str());
@@ -30,7 +31,12 @@ QString DescribeFailure(const bmp::WriteResult& result) {
 } // namespace
 
 const platform::CommandEntry<CHalvekDoc> CHalvekDoc::kCommands[] = {
-    {.first = platform::kIdFileOpen, .last = platform::kIdFileOpen, .run = &CHalvekDoc::OnGenerateMaze},
+    {.first = platform::kIdFileOpen,
+     .last = platform::kIdFileOpen,
+     .run = &CHalvekDoc::OnGenerateMaze,
+     .update = &CHalvekDoc::OnUpdateWhenIdle},
+    // Saving stays the framework's; only its state is decided here.
+    {.first = platform::kIdFileSave, .last = platform::kIdFileSaveAs, .update = &CHalvekDoc::OnUpdateWhenIdle},
 };
 
 CHalvekDoc::CHalvekDoc(platform::DocumentHost* host) : platform::Document(host) {}
@@ -76,7 +82,8 @@ bool CHalvekDoc::OnSaveDocument(const QString& path) {
         auto* mazeView = dynamic_cast<CHalvekView*>(view);
         if (mazeView == nullptr || mazeView->Picture() == nullptr) continue;
         const bmp::WriteResult result =
-            bmp::WriteBitmapFile(*mazeView->Picture(), platform::DisplayDepth(), QFile::encodeName(path).toStdString());
+            mazeView->SavePicture(platform::DisplayDepth(), QFile::encodeName(path).toStdString());
+        if (result.status == bmp::WriteResult::Status::Cancelled) return false;
         if (!result.ok()) {
             ShowMessage(QString::fromUtf8(kSaveFailed).arg(QDir::toNativeSeparators(path), DescribeFailure(result)));
             return false;
@@ -84,6 +91,16 @@ bool CHalvekDoc::OnSaveDocument(const QString& path) {
     }
     return true;
 }
+
+bool CHalvekDoc::IsBusy() const {
+    for (platform::ScrollView* view : views()) {
+        auto* mazeView = dynamic_cast<CHalvekView*>(view);
+        if (mazeView != nullptr && mazeView->IsBusy()) return true;
+    }
+    return false;
+}
+
+void CHalvekDoc::OnUpdateWhenIdle(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }
 
 bool CHalvekDoc::OnCommand(platform::CommandId id) {
     return platform::DispatchCommand<CHalvekDoc>(*this, kCommands, id) || platform::Document::OnCommand(id);

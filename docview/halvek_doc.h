@@ -32,8 +32,13 @@ public:
     bool OnCommand(platform::CommandId id) override;
     bool OnUpdateCommand(platform::CmdUI& ui) override;
 
+protected:
+    // Enabled unless a view is making or saving a picture.
+    void OnUpdateWhenIdle(platform::CmdUI& ui);
+
 private:
     bool HasPicture() const;
+    bool IsBusy() const;
     void ShowMessage(const QString& text) const;
 
     static const platform::CommandEntry<CHalvekDoc> kCommands[];

@@ -1,10 +1,19 @@
 #include "docview/halvek_view.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <optional>
 
+#include "maze/carve_maze.h"
 #include "maze/clock_seed.h"
-#include "maze/maze_picture.h"
+#include "maze/maze_bands.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/frame_window.h"
@@ -12,26 +21,76 @@
 #include "platform/framework/print_job.h"
 #include "platform/framework/print_preview_pane.h"
 #include "platform/framework/prompts.h"
+#include "platform/raster/band_painter.h"
 #include "res/string_table.h"
 
 namespace {
 
 constexpr QSize kEmptyScrollSize(10000, 10000);
 constexpr const char* kMemoryError = "Memory Error!";
+constexpr int kProgressEveryMs = 100;
 
 } // namespace
 
-const platform::CommandEntry<CHalvekView> CHalvekView::kCommands[] = {
-    {.first = platform::kIdFilePrint, .last = platform::kIdFilePrint, .run = &CHalvekView::OnFilePrint},
-    {.first = platform::kIdFilePrintDirect,
-     .last = platform::kIdFilePrintDirect,
-     .run = &CHalvekView::OnFilePrintDirect},
-    {.first = platform::kIdFilePrintPreview,
-     .last = platform::kIdFilePrintPreview,
-     .run = &CHalvekView::OnFilePreview},
+// A maze and its picture made on the generating thread, for the view to take.
+struct CHalvekView::NewPicture {
+    enum class Outcome { Made, Cancelled, OutOfMemory };
+    Outcome outcome = Outcome::OutOfMemory;
+    std::optional<maze::CarvedMaze> carved;
+    std::optional<platform::Raster> raster;
+    platform::ColorRef windowColor = platform::kWhite;
+
+    // Carving makes the first half of the progress, painting the second.
+    void Make(const maze::MazeParameters& p, int depth, platform::TaskControl& control) {
+        carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
+        if (!carved) return;
+        const auto carving = [&control](std::int64_t done, std::int64_t total) {
+            return control.Report(done, total, 0, 500);
+        };
+        if (maze::CarveInto(*carved, maze::ClockSeed(), [](const maze::WallOpening&) {}, carving) !=
+            maze::CarveResult::Done) {
+            outcome = Outcome::Cancelled;
+            return;
+        }
+        const maze::PictureSize size = maze::PictureSizeFor(p);
+        raster = platform::Raster::Create(size.width, size.height, depth);
+        if (!raster) return;
+        const maze::MazeBands bands(*carved, p, windowColor, depth);
+        const bool painted = platform::PaintBands(bands, *raster, [&control](std::int64_t done, std::int64_t total) {
+            return control.Report(done, total, 500, 1000);
+        });
+        outcome = painted ? Outcome::Made : Outcome::Cancelled;
+    }
 };
 
-CHalvekView::CHalvekView(QWidget* parent) : platform::ScrollView(parent) { SetScrollSizes(kEmptyScrollSize); }
+const platform::CommandEntry<CHalvekView> CHalvekView::kCommands[] = {
+    {.first = platform::kIdFilePrint,
+     .last = platform::kIdFilePrint,
+     .run = &CHalvekView::OnFilePrint,
+     .update = &CHalvekView::OnUpdateNeedsPicture},
+    {.first = platform::kIdFilePrintDirect,
+     .last = platform::kIdFilePrintDirect,
+     .run = &CHalvekView::OnFilePrintDirect,
+     .update = &CHalvekView::OnUpdateNeedsPicture},
+    {.first = platform::kIdFilePrintPreview,
+     .last = platform::kIdFilePrintPreview,
+     .run = &CHalvekView::OnFilePreview,
+     .update = &CHalvekView::OnUpdateNeedsPicture},
+};
+
+CHalvekView::CHalvekView(QWidget* parent)
+    : platform::ScrollView(parent),
+      progressTimer_(new QTimer(this)),
+      cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
+    SetScrollSizes(kEmptyScrollSize);
+    progressTimer_->setInterval(kProgressEveryMs);
+    connect(progressTimer_, &QTimer::timeout, this, &CHalvekView::ShowProgress);
+    cancelKey_->setContext(Qt::WindowShortcut);
+    cancelKey_->setEnabled(false);
+    connect(cancelKey_, &QShortcut::activated, this, [this] {
+        if (busyTask_ != nullptr) busyTask_->Cancel();
+    });
+}
 
 CHalvekView::~CHalvekView() { ReleasePicture(); }
 
@@ -42,42 +101,91 @@ void CHalvekView::ReleasePicture() {
     }
     m_pBitmap.reset();
     m_pOldBitmap = nullptr;
-    pictureDrawn_ = false;
-}
-
-bool CHalvekView::MakePicture() {
-    const int depth = platform::DisplayDepth();
-    m_pMemDC = std::make_unique<platform::Surface>(depth);
-    auto raster = platform::Raster::Create(m_nPictureWidth, m_nPictureHeight, depth);
-    if (!raster) return false;
-    m_pBitmap = std::make_unique<platform::Raster>(std::move(*raster));
-    m_pOldBitmap = m_pMemDC->SelectRaster(m_pBitmap.get());
-    return m_pOldBitmap != nullptr;
+    carved_.reset();
 }
 
 void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows) {
     const maze::MazeParameters parameters{width, height, cols, rows};
-    if (maze::CheckParameters(parameters) != maze::ParameterError::None) return;
+    if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
+    NewPicture made;
+    made.windowColor = platform::SystemWindowColor();
+    const int depth = platform::DisplayDepth();
+    RunBusy(platform::strings::kGenerating,
+            [&made, &parameters, depth](platform::TaskControl& control) { made.Make(parameters, depth, control); });
+    if (made.outcome == NewPicture::Outcome::Cancelled) return;
+    InstallPicture(made, parameters);
+}
+
+// The old picture goes first, then the new one is selected into a fresh
+// surface, as every new maze replaces the last whether or not it was made.
+void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& parameters) {
     const maze::PictureSize size = maze::PictureSizeFor(parameters);
     m_nPictureWidth = size.width;
     m_nPictureHeight = size.height;
     SetScrollSizes(QSize(m_nPictureWidth, m_nPictureHeight));
     ReleasePicture();
-    if (!MakePicture()) {
-        platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError), platform::MessageIcon::None);
+    if (made.outcome == NewPicture::Outcome::Made) {
+        m_pMemDC = std::make_unique<platform::Surface>(made.raster->format().depth());
+        m_pBitmap = std::make_unique<platform::Raster>(std::move(*made.raster));
+        m_pOldBitmap = m_pMemDC->SelectRaster(m_pBitmap.get());
+        carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
+        pictureParameters_ = parameters;
+        pictureWindowColor_ = made.windowColor;
     } else {
-        const maze::DrawResult result =
-            maze::DrawMaze(*m_pMemDC, parameters, platform::SystemWindowColor(), maze::ClockSeed);
-        pictureDrawn_ = result == maze::DrawResult::Done;
-        if (result == maze::DrawResult::OutOfMemory) {
-            platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError),
-                                                 platform::MessageIcon::None);
-        }
+        platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError), platform::MessageIcon::None);
     }
     viewport()->update();
 }
 
-const platform::Raster* CHalvekView::Picture() const { return pictureDrawn_ ? m_pBitmap.get() : nullptr; }
+bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& path) {
+    bmp::WriteResult result{bmp::WriteResult::Status::Cancelled, {}, 0};
+    if (IsBusy() || Picture() == nullptr) return result;
+    // Made again from the maze, in the colours the picture was made in.
+    const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, m_pBitmap->format().depth());
+    RunBusy(platform::strings::kSaving, [&](platform::TaskControl& control) {
+        result = bmp::WriteBitmapFile(bands, displayDepth, path, [&control](std::int64_t done, std::int64_t total) {
+            return control.Report(done, total);
+        });
+    });
+    return result;
+}
+
+// Runs `work` on its own thread and returns once it has ended, keeping the
+// window answering meanwhile. Commands that need the picture are disabled
+// for the time, and closing the window cancels the work.
+void CHalvekView::RunBusy(const char* message, platform::BackgroundTask::Work work) {
+    QEventLoop loop;
+    platform::BackgroundTask task(std::move(work), [&loop] { loop.quit(); });
+    busyTask_ = &task;
+    busyMessage_ = message;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cancelKey_->setEnabled(true);
+    window()->installEventFilter(this);
+    ShowProgress();
+    progressTimer_->start();
+    if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+    if (task.IsRunning()) loop.exec();
+    progressTimer_->stop();
+    window()->removeEventFilter(this);
+    cancelKey_->setEnabled(false);
+    QApplication::restoreOverrideCursor();
+    busyTask_ = nullptr;
+    if (auto* status = window()->findChild<QStatusBar*>()) status->clearMessage();
+    if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+}
+
+void CHalvekView::ShowProgress() {
+    auto* status = window()->findChild<QStatusBar*>();
+    if (status == nullptr || busyTask_ == nullptr) return;
+    status->showMessage(QString::fromUtf8(busyMessage_).arg(busyTask_->Permille() / 10));
+}
+
+bool CHalvekView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Close && busyTask_ != nullptr) busyTask_->Cancel();
+    return platform::ScrollView::eventFilter(watched, event);
+}
+
+const platform::Raster* CHalvekView::Picture() const { return carved_ ? m_pBitmap.get() : nullptr; }
 
 QImage CHalvekView::PictureImage() const {
     const platform::Raster* picture = Picture();
@@ -142,6 +250,8 @@ void CHalvekView::OnFilePreview() {
     };
     frame->StartPreview(pane);
 }
+
+void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }
 
 bool CHalvekView::OnCommand(platform::CommandId id) {
     return platform::DispatchCommand<CHalvekView>(*this, kCommands, id) || platform::ScrollView::OnCommand(id);

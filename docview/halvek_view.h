@@ -3,16 +3,25 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "bmpfile/write_bitmap_file.h"
+#include "maze/carved_maze.h"
+#include "maze/maze_parameters.h"
+#include "platform/framework/background_task.h"
 #include "platform/framework/scroll_view.h"
+#include "platform/raster/color.h"
 #include "platform/raster/raster.h"
 #include "platform/raster/surface.h"
 
 class QPrinter;
+class QShortcut;
+class QTimer;
 
-// The scrolling view over the maze picture. It owns the picture, a raster
-// selected into a memory surface, draws it once per maze and paints by
-// copying the visible block.
+// The scrolling view over the maze picture. It owns the carved maze and its
+// picture, a raster selected into a memory surface, made once per maze, and
+// paints by copying the visible block. Making a picture and saving it run
+// on a second thread while the window keeps answering.
 class CHalvekView : public platform::ScrollView {
 public:
     explicit CHalvekView(QWidget* parent = nullptr);
@@ -22,11 +31,22 @@ public:
     // caller keeps it alive for the view's lifetime.
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
-    // Makes a new picture of (width + 30) × (height + 30) pixels and draws
-    // a new maze into it. The parameters must pass CheckParameters. When the
-    // picture cannot be had, "Memory Error!" is shown and the view holds no
-    // picture.
+    // Carves a new maze and makes its picture of (width + 30) × (height + 30)
+    // pixels, and returns when that is done. Meanwhile the window repaints,
+    // shows the progress in its status bar and a wait cursor, and Esc
+    // cancels, which leaves the view as it was. The parameters must pass
+    // CheckParameters. When the maze or its picture cannot be had, "Memory
+    // Error!" is shown and the view holds no picture.
     void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows);
+
+    // Writes the picture to `path` as a bitmap for a display of
+    // `displayDepth` bits, streamed from the maze, the window answering
+    // meanwhile as while generating. Esc cancels (the result says Cancelled
+    // and any file at `path` is left as it was). There must be a picture.
+    bmp::WriteResult SavePicture(int displayDepth, const std::string& path);
+
+    // Whether a generation or a save is running.
+    bool IsBusy() const { return busyTask_ != nullptr; }
 
     // Whether the last print or direct print reached the printer.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
@@ -49,10 +69,15 @@ protected:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePreview();
+    void OnUpdateNeedsPicture(platform::CmdUI& ui);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct NewPicture;
+    void InstallPicture(NewPicture& made, const maze::MazeParameters& parameters);
     void ReleasePicture();
-    bool MakePicture();
+    void RunBusy(const char* message, platform::BackgroundTask::Work work);
+    void ShowProgress();
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
 
@@ -61,7 +86,16 @@ private:
     std::unique_ptr<platform::Surface> m_pMemDC;
     std::unique_ptr<platform::Raster> m_pBitmap;
     platform::Raster* m_pOldBitmap = nullptr;
-    bool pictureDrawn_ = false;
+    // What the picture was made from, so that it can be made again a band
+    // at a time for saving.
+    std::unique_ptr<maze::CarvedMaze> carved_;
+    maze::MazeParameters pictureParameters_;
+    platform::ColorRef pictureWindowColor_ = platform::kWhite;
+
+    platform::BackgroundTask* busyTask_ = nullptr;
+    const char* busyMessage_ = nullptr;
+    QTimer* progressTimer_;
+    QShortcut* cancelKey_;
     QPrinter* printer_ = nullptr;
     bool lastPrintOk_ = false;
 };

@@ -13,6 +13,10 @@ ParameterError CheckParameters(const MazeParameters& parameters) {
     return ParameterError::None;
 }
 
+PictureSize PictureSizeFor(const MazeParameters& parameters) {
+    return {parameters.m_nWidth + kPictureExtra, parameters.m_nHeight + kPictureExtra};
+}
+
 std::string DescribeError(ParameterError error) {
     switch (error) {
     case ParameterError::None: return "the parameters are fine";

@@ -37,6 +37,14 @@ constexpr std::int32_t kMaxSize = INT32_MAX - kPictureExtra;
 // cells are fine: the cells are then zero pixels wide or high.
 ParameterError CheckParameters(const MazeParameters& parameters);
 
+struct PictureSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// (width + 30) × (height + 30); `parameters` must pass CheckParameters.
+PictureSize PictureSizeFor(const MazeParameters& parameters);
+
 // A sentence in English saying what is wrong, for the command line.
 std::string DescribeError(ParameterError error);
 

@@ -58,10 +58,6 @@ void EraseWall(platform::Surface& surface, const Lattice& lattice, std::int32_t 
 
 } // namespace
 
-PictureSize PictureSizeFor(const MazeParameters& parameters) {
-    return {parameters.m_nWidth + kPictureExtra, parameters.m_nHeight + kPictureExtra};
-}
-
 DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters, platform::ColorRef windowColor,
                     const SeedSource& seed, const OpeningObserver& observer) {
     if (CheckParameters(parameters) != ParameterError::None) return DrawResult::BadParameters;

@@ -11,14 +11,6 @@
 
 namespace maze {
 
-struct PictureSize {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-};
-
-// (width + 30) × (height + 30); `parameters` must pass CheckParameters.
-PictureSize PictureSizeFor(const MazeParameters& parameters);
-
 using SeedSource = std::function<std::uint32_t()>;
 using OpeningObserver = std::function<void(const WallOpening&)>;
 

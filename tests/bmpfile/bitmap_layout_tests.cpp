@@ -40,4 +40,5 @@ TEST(BitmapLayout, RefusesWhatTheFormatCannotHold) {
     EXPECT_TRUE(bmp::LayoutFor(23171, 23169, 32));
     EXPECT_TRUE(bmp::LayoutFor(16030, 16030, 32));
     EXPECT_FALSE(bmp::LayoutFor(INT32_MAX, INT32_MAX, 1));
+    EXPECT_FALSE(bmp::LayoutFor(INT32_MAX, INT32_MAX, 32)) << "rows times height beyond 64 bits";
 }

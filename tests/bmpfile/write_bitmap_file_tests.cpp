@@ -13,6 +13,8 @@
 
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
+#include "maze/carve_maze.h"
+#include "maze/maze_bands.h"
 #include "maze/maze_picture.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,9 +32,18 @@ std::uint32_t Le32(const std::vector<unsigned char>& bytes, std::size_t at) {
 }
 std::uint16_t Le16(const std::vector<unsigned char>& bytes, std::size_t at) { return bytes[at] | (bytes[at + 1] << 8); }
 
+// The picture drawn the long way, to hold what is read back against.
 platform::Raster MazeRaster(const maze::MazeParameters& p, int depth, platform::ColorRef window) {
     return *maze::MakeMazePicture(p, depth, window, [] { return 31u; }).raster;
 }
+
+// The same maze as a picture made a band at a time, which is what is written.
+struct MazeSource {
+    MazeSource(const maze::MazeParameters& p, int depth, platform::ColorRef window)
+        : carved(std::move(*maze::Carve(p.m_nCols, p.m_nRows, 31).maze)), bands(carved, p, window, depth) {}
+    maze::CarvedMaze carved;
+    maze::MazeBands bands;
+};
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -44,9 +55,9 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 
 TEST(WriteBitmapFile, DefaultPictureHasTheExpectedHeaders) {
     testing_support::TempFolder folder;
-    const auto raster = MazeRaster({}, 32, platform::kWhite);
+    const MazeSource source({}, 32, platform::kWhite);
     const std::string path = folder.File("maze.bmp");
-    ASSERT_TRUE(bmp::WriteBitmapFile(raster, 32, path).ok());
+    ASSERT_TRUE(bmp::WriteBitmapFile(source.bands, 32, path).ok());
     const auto bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), 4243654u);
     EXPECT_EQ(bytes[0], 'B');
@@ -69,8 +80,9 @@ TEST_P(WriteAtDepth, ReadsBackAsTheRaster) {
     const int depth = GetParam();
     testing_support::TempFolder folder;
     const auto raster = MazeRaster({170, 90, 17, 9}, depth, platform::Rgb(0x33, 0x99, 0xCC));
+    const MazeSource source({170, 90, 17, 9}, depth, platform::Rgb(0x33, 0x99, 0xCC));
     const std::string path = folder.File("depth.bmp");
-    ASSERT_TRUE(bmp::WriteBitmapFile(raster, depth, path).ok());
+    ASSERT_TRUE(bmp::WriteBitmapFile(source.bands, depth, path).ok());
 
     const auto layout = *bmp::LayoutFor(200, 120, depth);
     EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(layout.FileBytes()));
@@ -89,11 +101,11 @@ TEST(WriteBitmapFile, ReplacesALongerFileWholeAndRepeatsItself) {
     testing_support::TempFolder folder;
     const std::string path = folder.File("again.bmp");
     std::ofstream(path, std::ios::binary) << std::string(100000, 'x');
-    const auto raster = MazeRaster({100, 100, 10, 10}, 24, platform::kWhite);
-    ASSERT_TRUE(bmp::WriteBitmapFile(raster, 24, path).ok());
+    const MazeSource source({100, 100, 10, 10}, 24, platform::kWhite);
+    ASSERT_TRUE(bmp::WriteBitmapFile(source.bands, 24, path).ok());
     const auto first = ReadAll(path);
     EXPECT_EQ(first.size(), 54u + 392u * 130) << "130 pixels of 3 bytes padded to 392 a row";
-    ASSERT_TRUE(bmp::WriteBitmapFile(raster, 24, path).ok());
+    ASSERT_TRUE(bmp::WriteBitmapFile(source.bands, 24, path).ok());
     EXPECT_EQ(ReadAll(path), first);
     EXPECT_EQ(FilesIn(folder.path()), std::vector<fs::path>{"again.bmp"}) << "no temporary file is left";
 }
@@ -101,14 +113,14 @@ TEST(WriteBitmapFile, ReplacesALongerFileWholeAndRepeatsItself) {
 TEST(WriteBitmapFile, AFileThatCannotBeCreatedIsReported) {
     testing_support::TempFolder folder;
     std::ofstream(folder.File("plain")) << "not a folder";
-    const auto raster = MazeRaster({10, 10, 1, 1}, 32, platform::kWhite);
+    const MazeSource source({10, 10, 1, 1}, 32, platform::kWhite);
     for (const std::string& path : {folder.File("missing/maze.bmp"), folder.File("plain/maze.bmp")}) {
-        const auto result = bmp::WriteBitmapFile(raster, 32, path);
+        const auto result = bmp::WriteBitmapFile(source.bands, 32, path);
         EXPECT_EQ(result.status, bmp::WriteResult::Status::FileError) << path;
         EXPECT_FALSE(result.reason.empty());
     }
     fs::create_directory(folder.File("taken.bmp"));
-    EXPECT_EQ(bmp::WriteBitmapFile(raster, 32, folder.File("taken.bmp")).status, bmp::WriteResult::Status::FileError)
+    EXPECT_EQ(bmp::WriteBitmapFile(source.bands, 32, folder.File("taken.bmp")).status, bmp::WriteResult::Status::FileError)
         << "a folder of that name is not replaced";
     EXPECT_TRUE(fs::is_directory(folder.File("taken.bmp")));
 }
@@ -119,7 +131,7 @@ TEST(WriteBitmapFile, AShortWriteKeepsTheExistingFile) {
     testing_support::TempFolder folder;
     const std::string path = folder.File("kept.bmp");
     std::ofstream(path, std::ios::binary) << "the old picture";
-    const auto raster = MazeRaster({}, 32, platform::kWhite);
+    const MazeSource source({}, 32, platform::kWhite);
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -127,7 +139,7 @@ TEST(WriteBitmapFile, AShortWriteKeepsTheExistingFile) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const auto result = bmp::WriteBitmapFile(raster, 32, path);
+        const auto result = bmp::WriteBitmapFile(source.bands, 32, path);
         _exit(result.status == bmp::WriteResult::Status::FileError && !result.reason.empty() ? 0 : 1);
     }
     int status = 0;
@@ -143,9 +155,7 @@ TEST(WriteBitmapFile, PicturesTooLargeForTheFormatAreRefusedUntouched) {
     testing_support::TempFolder folder;
     const std::string path = folder.File("huge.bmp");
     std::ofstream(path) << "old";
-    // Address space only: the raster's pages are never touched.
-    auto raster = platform::Raster::Create(23171, 23171, 32);
-    ASSERT_TRUE(raster);
-    EXPECT_EQ(bmp::WriteBitmapFile(*raster, 32, path).status, bmp::WriteResult::Status::TooLarge);
+    const MazeSource source({23141, 23141, 1, 1}, 32, platform::kWhite);  // a 23171 × 23171 picture
+    EXPECT_EQ(bmp::WriteBitmapFile(source.bands, 32, path).status, bmp::WriteResult::Status::TooLarge);
     EXPECT_EQ(fs::file_size(path), 3u);
 }

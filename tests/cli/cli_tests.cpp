@@ -174,10 +174,26 @@ TEST(Cli, AWriteCutShortKeepsTheExistingFile) {
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"maze.bmp"});
 }
 
-TEST(Cli, PicturesTooLargeForMemoryOrFormatFailCleanly) {
-    testing_support::TempFolder folder;
-    const CliRun run = RunCli(folder, "--width 2147483617 --height 2147483617 --cols 1 --rows 1");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.err, testing::HasSubstr("memory"));
-    EXPECT_TRUE(FilesIn(folder).empty());
+TEST(Cli, PicturesTooLargeForTheFormatOrTheMemoryFailQuicklyAndCleanly) {
+    struct Case {
+        const char* arguments;
+        const char* limit;  // a shell prefix
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--width 2147483617 --height 2147483617 --cols 1 --rows 1", "", "too large for a bitmap file"},
+        {"--width 30000 --height 30000 --cols 2 --rows 2", "", "too large for a bitmap file"},
+        // Refused before any carving, though a table of this many cells
+        // would take a minute to fill.
+        {"--width 30000 --height 30000 --cols 2147483647 --rows 1", "", "too large for a bitmap file"},
+        {"--cols 2147483647 --rows 1", "ulimit -v 1048576 &&", "not enough memory for the carving table"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, c.arguments, c.limit);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_THAT(run.err, testing::HasSubstr(c.says)) << c.arguments;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(FilesIn(folder).empty()) << c.arguments;
+    }
 }

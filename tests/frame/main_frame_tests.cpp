@@ -10,6 +10,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <functional>
 
 #include "platform/framework/command_ids.h"
 #include "platform/framework/indicator_status_bar.h"
@@ -316,6 +321,86 @@ TEST_F(WorkspaceTest, StoredLookOutsideTheMenuIsKeptAndWrittenBackWithNoRadioMar
         EXPECT_TRUE(ui.radio);
         EXPECT_EQ(ui.checked, std::optional<bool>(false)) << id;
     }
+}
+
+} // namespace
+
+namespace {
+
+class LongGenerationTest : public MainFrameTest {
+protected:
+    // What the window showed at the first moment the generation let it answer.
+    struct Seen {
+        QString status;
+        bool generateEnabled = true;
+        bool previewEnabled = true;
+        bool waitCursor = false;
+    };
+
+    // Generates a maze large enough to take a while, doing `meanwhile` as
+    // soon as the window answers during it.
+    void GenerateLarge(const std::function<void()>& meanwhile) {
+        QTimer::singleShot(0, &frame(), meanwhile);
+        view().GenerateMaze(8000, 8000, 2000, 2000);
+    }
+};
+
+TEST_F(LongGenerationTest, ShowsProgressAndAWaitCursorAndDisablesWhatNeedsThePicture) {
+    Activate();
+    Seen seen;
+    GenerateLarge([&] {
+        seen.status = frame().bars().statusBar()->currentMessage();
+        seen.generateEnabled = frame().QueryCommand(platform::kIdFileOpen).enabled;
+        seen.previewEnabled = frame().QueryCommand(platform::kIdFilePrintPreview).enabled;
+        seen.waitCursor = QApplication::overrideCursor() != nullptr &&
+                          QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    EXPECT_TRUE(seen.status.startsWith(QStringLiteral("正在生成迷宫..."))) << seen.status.toStdString();
+    EXPECT_FALSE(seen.generateEnabled);
+    EXPECT_FALSE(seen.previewEnabled);
+    EXPECT_TRUE(seen.waitCursor);
+    ASSERT_NE(view().Picture(), nullptr);
+    EXPECT_EQ(view().Picture()->width(), 8030);
+    EXPECT_EQ(frame().bars().statusBar()->currentMessage(), QStringLiteral("就绪"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(frame().QueryCommand(platform::kIdFilePrintPreview).enabled);
+}
+
+TEST_F(LongGenerationTest, EscCancelsAndLeavesTheViewAsItWas) {
+    Activate();
+    view().GenerateMaze(300, 200, 3, 2);
+    const platform::Raster* before = view().Picture();
+    ASSERT_NE(before, nullptr);
+    const platform::Pixel wall = before->At(15, 15);
+    GenerateLarge([&] { QTest::keyClick(&view(), Qt::Key_Escape); });
+    EXPECT_EQ(view().Picture(), before);
+    EXPECT_EQ(view().Picture()->At(15, 15), wall);
+    EXPECT_EQ(view().m_nPictureWidth, 330);
+    EXPECT_EQ(view().totalSize(), QSize(330, 230));
+    EXPECT_TRUE(prompts_.messages.empty()) << "a cancelled maze is no error";
+}
+
+TEST_F(LongGenerationTest, SavingShowsProgressAndEscLeavesTheOldFile) {
+    Activate();
+    GenerateLarge([] {});
+    const QString path = TempPath(QStringLiteral("kept.bmp"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    QString status;
+    QTimer::singleShot(0, &frame(), [&] {
+        status = frame().bars().statusBar()->currentMessage();
+        QTest::keyClick(&view(), Qt::Key_Escape);
+    });
+    const bmp::WriteResult result = view().SavePicture(32, QFile::encodeName(path).toStdString());
+    EXPECT_EQ(result.status, bmp::WriteResult::Status::Cancelled);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("正在保存..."))) << status.toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old picture"));
+    EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "cli/progress_line.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::chrono::seconds kQuietStart{1};
+constexpr std::chrono::milliseconds kRedrawEvery{100};
+
+} // namespace
+
+ProgressLine::ProgressLine(std::FILE* terminal, bool shown, Clock clock)
+    : terminal_(terminal), shown_(shown), clock_(std::move(clock)), start_(clock_()) {}
+
+bool ProgressLine::Update(const char* stage, std::int64_t done, std::int64_t total) {
+    if (!shown_) return true;
+    const auto now = clock_();
+    if (now - start_ < kQuietStart || (drawn_ && now - lastDrawn_ < kRedrawEvery)) return true;
+    const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 100;
+    std::fprintf(terminal_, "\rhalvek-cli: %s %3d%%", stage, percent);
+    std::fflush(terminal_);
+    drawn_ = true;
+    lastDrawn_ = now;
+    return true;
+}
+
+void ProgressLine::Finish() {
+    if (!drawn_) return;
+    std::fputs("\r\x1b[K", terminal_);  // back to the line's start, and wipe it
+    std::fflush(terminal_);
+    drawn_ = false;
+}
+
+} // namespace cli

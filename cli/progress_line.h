@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace cli {
+
+// One line of progress on a terminal for runs long enough to want it: it
+// appears once a run has taken a second, is redrawn in place at most ten
+// times a second, and is wiped when the run ends, so later messages start
+// on a clean line. Shown only when `shown` (standard error is a terminal
+// and --quiet was not given).
+class ProgressLine {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    ProgressLine(std::FILE* terminal, bool shown, Clock clock = std::chrono::steady_clock::now);
+    ~ProgressLine() { Finish(); }
+
+    // `stage` names what runs ("carving", "writing"); always returns true, so
+    // it can serve as a progress callback that never stops the work.
+    bool Update(const char* stage, std::int64_t done, std::int64_t total);
+    void Finish();
+
+private:
+    std::FILE* terminal_;
+    bool shown_;
+    Clock clock_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastDrawn_{};
+    bool drawn_ = false;
+};
+
+} // namespace cli
