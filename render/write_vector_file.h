@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+
+#include <string>
+
+#include "render/maze_scene.h"
+
+namespace render {
+
+enum class VectorFormat { Svg, Pdf };
+
+struct VectorWriteResult {
+    bool ok = true;
+    std::string reason;  // when not ok: what failed, in English
+};
+
+// Saves the scene at `path` as an SVG document (over `background`) or a PDF
+// page. The file is replaced whole and only once all of it is written: on
+// any failure an existing file at `path` is left as it was.
+VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, const QColor& background,
+                                  const std::string& path);
+
+} // namespace render
