@@ -6,6 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/generate.h"
+#include "platform/os/interrupt_cleanup.h"
 
 int main(int argc, char** argv) {
 #if defined(SIGXFSZ)
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // any existing file alone, instead of killing the program mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    platform::InstallInterruptCleanup();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const cli::ParseResult parsed = cli::ParseOptions(arguments);
     if (!parsed.options) {

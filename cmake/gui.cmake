@@ -13,6 +13,7 @@ add_library(halvek_framework STATIC
   platform/framework/document.cpp
   platform/framework/display_info.cpp
   platform/framework/document_host.cpp
+  platform/framework/file_error_text.cpp
   platform/framework/frame_customization.cpp
   platform/framework/frame_window.cpp
   platform/framework/indicator_status_bar.cpp

@@ -8,6 +8,7 @@
 #include "docview/halvek_view.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
+#include "platform/framework/file_error_text.h"
 #include "platform/framework/prompts.h"
 
 namespace {
@@ -25,7 +26,7 @@ QString DescribeFailure(const bmp::WriteResult& result) {
     case bmp::WriteResult::Status::Cancelled:
     case bmp::WriteResult::Status::Written: break;
     }
-    return QString::fromLocal8Bit(result.reason.c_str());
+    return platform::FileErrorText(result.code, result.reason);
 }
 
 } // namespace

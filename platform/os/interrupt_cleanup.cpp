@@ -1,0 +1,92 @@
+#include "platform/os/interrupt_cleanup.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+enum SlotState : int { kFree, kFilling, kArmed };
+
+// A handler only reads a slot once it is armed; its fields are written
+// before the release store that arms it.
+struct TemporarySlot {
+    std::atomic<int> state{kFree};
+    int folderFd = -1;
+    char name[kMaxTemporaryName + 1] = {};
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the handlers need a lock-free flag");
+
+// Several saves may be in progress at once (one per window, tests in threads).
+std::array<TemporarySlot, 8> slots;
+
+#if defined(__unix__) || defined(__APPLE__)
+
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RemoveTemporaryFilesAndDie(int signal) {
+    const int savedErrno = errno;
+    for (TemporarySlot& slot : slots) {
+        if (slot.state.load(std::memory_order_acquire) == kArmed) ::unlinkat(slot.folderFd, slot.name, 0);
+    }
+    errno = savedErrno;
+    // SA_RESETHAND has restored the default action; the signal stays blocked
+    // until this handler returns, and then ends the process.
+    ::raise(signal);
+}
+
+#endif
+
+} // namespace
+
+int RememberTemporaryFile(int folderFd, const char* name) {
+    if (std::strlen(name) > static_cast<std::size_t>(kMaxTemporaryName)) return -1;
+    for (std::size_t at = 0; at < slots.size(); ++at) {
+        int expected = kFree;
+        if (!slots[at].state.compare_exchange_strong(expected, kFilling, std::memory_order_acquire)) continue;
+        slots[at].folderFd = folderFd;
+        std::strcpy(slots[at].name, name);
+        slots[at].state.store(kArmed, std::memory_order_release);
+        return static_cast<int>(at);
+    }
+    return -1;
+}
+
+void ForgetTemporaryFile(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) return;
+    slots[static_cast<std::size_t>(slot)].state.store(kFree, std::memory_order_release);
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+
+void InstallInterruptCleanup() {
+    for (const int signal : kCleanedSignals) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction cleanup {};
+        cleanup.sa_handler = RemoveTemporaryFilesAndDie;
+        sigemptyset(&cleanup.sa_mask);
+        for (const int other : kCleanedSignals) sigaddset(&cleanup.sa_mask, other);
+        cleanup.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &cleanup, nullptr);
+    }
+}
+
+#else
+
+// Elsewhere the plain fallback of ReplacingFile names its temporary file
+// after the target, so an interrupted save is found beside it.
+void InstallInterruptCleanup() {}
+
+#endif
+
+} // namespace platform

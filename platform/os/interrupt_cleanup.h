@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+
+// Ends the process the usual way on SIGINT, SIGTERM and SIGHUP, after
+// removing every temporary file a ReplacingFile has in progress, so an
+// interrupted save leaves the old file whole and nothing beside it. The
+// process then dies of the same signal, so a shell sees the usual status
+// (130, 143, 129). A signal that is ignored when this is called (as under
+// nohup) stays ignored. Call once at start-up, before any thread starts.
+void InstallInterruptCleanup();
+
+// The registry the handlers read: fixed slots written without allocation,
+// read by the handlers with async-signal-safe calls only. Remember returns
+// the slot that now names `name` (at most kMaxTemporaryName bytes) inside
+// the folder open as `folderFd`, or -1 when every slot is taken (the file is
+// then not removed on a signal). Forget empties a slot; -1 is ignored. The
+// folder must stay open until its slot is forgotten.
+inline constexpr int kMaxTemporaryName = 31;
+int RememberTemporaryFile(int folderFd, const char* name);
+void ForgetTemporaryFile(int slot);
+
+} // namespace platform
