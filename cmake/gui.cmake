@@ -52,9 +52,11 @@ add_library(halvek_window STATIC
   res/string_table.cpp
   res/tool_bars.cpp
   docview/diag_setup.cpp
+  docview/doors_dialog.cpp
   docview/halvek_doc.cpp
   docview/halvek_view.cpp
   docview/parameter_limits.cpp
+  docview/picture_export.cpp
   app/about_dlg.cpp
   app/command_line_info.cpp
   app/halvek_app.cpp
@@ -63,7 +65,7 @@ add_library(halvek_window STATIC
   frame/main_frame.cpp
 )
 add_library(Halvek::window ALIAS halvek_window)
-target_link_libraries(halvek_window PUBLIC halvek_framework halvek_looks halvek_user_images halvek_core halvek_warnings)
+target_link_libraries(halvek_window PUBLIC halvek_framework halvek_looks halvek_user_images halvek_render halvek_core halvek_warnings)
 
 # Links the window library and compiles the images into `target`. The images
 # go into each program rather than the static library, whose unreferenced

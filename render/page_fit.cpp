@@ -27,11 +27,18 @@ void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
     const qreal scale = std::min(target.width() / picture.width(), target.height() / picture.height());
     if (!(scale > 0)) return;
     painter.save();
-    painter.translate(target.center());
+    painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    painter.translate(-picture.width() / 2, -picture.height() / 2);
     PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)});
     painter.restore();
+}
+
+QRectF CentredFit(const MazeScene& scene, const QRectF& target) {
+    QSizeF fitted = PictureSize(scene.parameters);
+    fitted.scale(target.size(), Qt::KeepAspectRatio);
+    QRectF placed(QPointF(), fitted);
+    placed.moveCenter(target.center());
+    return placed;
 }
 
 } // namespace render

@@ -27,7 +27,8 @@ bool WritePdf(QIODevice& device, const MazeScene& scene) {
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     // The painter's origin is the printable area's top-left corner.
-    PaintFitted(painter, scene, QRectF(0, 0, writer.width(), writer.height()), writer.resolution() / kPointsPerInch);
+    PaintFitted(painter, scene, CentredFit(scene, QRectF(0, 0, writer.width(), writer.height())),
+                writer.resolution() / kPointsPerInch);
     return painter.end();
 }
 

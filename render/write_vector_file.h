@@ -13,6 +13,7 @@ enum class VectorFormat { Svg, Pdf };
 struct VectorWriteResult {
     bool ok = true;
     std::string reason;  // when not ok: what failed, in English
+    int code = 0;        // when a file operation failed: the system's error number
 };
 
 // Saves the scene at `path` as an SVG document (over `background`) or a PDF

@@ -59,7 +59,7 @@ TEST_F(MainFrameTest, HasMenuBarAboveTheStandardToolBarAndTheStatusBarWithItsPan
     EXPECT_EQ(frame().toolBarArea(toolBar), Qt::TopToolBarArea);
     EXPECT_LT(menuHost->geometry().bottom(), toolBar->geometry().top() + 1);
     EXPECT_EQ(toolBar->windowTitle(), QStringLiteral("标准"));
-    EXPECT_EQ(Texts(frame().bars().menuBar()->actions()), (QStringList{"文件(&F)", "视图(&V)", "帮助(&H)"}));
+    EXPECT_EQ(Texts(frame().bars().menuBar()->actions()), (QStringList{"文件(&F)", "视图(&V)", "迷宫(&M)", "帮助(&H)"}));
 
     platform::IndicatorStatusBar* status = frame().bars().statusBar();
     EXPECT_EQ(status->currentMessage(), QStringLiteral("就绪"));
