@@ -32,6 +32,7 @@ halvek_add_test(docview_tests
     ${gui_tests}/docview/docview_fixture.cpp
     ${gui_tests}/docview/halvek_doc_tests.cpp
     ${gui_tests}/docview/halvek_view_tests.cpp
+    ${gui_tests}/docview/maze_marks_tests.cpp
   LIBRARIES halvek_window halvek_gui_test_support)
 
 # The whole application, started as main() starts it.
