@@ -74,6 +74,23 @@ TEST_F(MazeMarksTest, SolutionAndDoorsShowAndHideOnTheSameMaze) {
     EXPECT_TRUE(Pixels() == plain);
 }
 
+TEST_F(MazeMarksTest, TheSavedBitmapIsWhatTheViewShows) {
+    const maze::MazeParameters p{300, 200, 30, 20};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    const maze::Doors doors{Door{Side::Right, 0}, std::nullopt};
+    view_->SetMarks(doors, true);
+    const QString path = TempPath(QStringLiteral("shown.bmp"));
+    ASSERT_TRUE(view_->SavePicture(32, path.toStdString()).ok());
+    const QImage saved(path);
+    ASSERT_EQ(saved.size(), QSize(330, 230));
+    const std::vector<platform::Pixel> expected = Expected(p, doors, true);
+    int differences = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            differences += (saved.pixel(x, y) & 0xFFFFFF) != expected[std::size_t(y) * saved.width() + x];
+    EXPECT_EQ(differences, 0);
+}
+
 TEST_F(MazeMarksTest, MazeCommandsNeedAMaze) {
     for (platform::CommandId id : {res::kIdMazeDoors, res::kIdMazeSolution, res::kIdMazeExport})
         EXPECT_FALSE(State(id).enabled) << id;
