@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -9,7 +10,8 @@ namespace cli {
 
 const char* const kUsage =
     "Usage: halvek-cli [options]\n"
-    "Generates a random perfect maze and saves its picture as an uncompressed .bmp file.\n"
+    "Generates a random perfect maze and saves its picture as an uncompressed .bmp file,\n"
+    "or as a PNG, SVG or PDF file.\n"
     "\n"
     "  --width W            maze width in pixels, without the margins (default 1000)\n"
     "  --height H           maze height in pixels, without the margins (default 1000)\n"
@@ -19,11 +21,20 @@ const char* const kUsage =
     "  --depth D            display depth the picture follows, 1 to 32 (default 32)\n"
     "  --window-color HEX   background colour as RRGGBB (default FFFFFF)\n"
     "  --output FILE        write the picture to FILE\n"
+    "  --format F           bmp, png, svg or pdf (default: from FILE's extension, else bmp)\n"
+    "  --entrance SIDE:I    an opening in the outer wall; SIDE is top, bottom, left or right,\n"
+    "                       I the column (top, bottom) or row (left, right) from 0\n"
+    "  --exit SIDE:I        a second opening, as --entrance\n"
+    "  --solution           draw the path from the entrance to the exit (without them,\n"
+    "                       from the top-left cell to the bottom-right one)\n"
+    "  --solution-color HEX colour of the solution as RRGGBB (default FF0000)\n"
     "  --openings           print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n"
     "  --quiet              no progress line on a terminal\n"
     "  --help               show this text\n"
     "\n"
-    "Without --output and --openings the picture goes to maze.bmp in the current folder.\n";
+    "Without --output and --openings the picture goes to maze.bmp in the current folder\n"
+    "(maze.png, maze.svg or maze.pdf with --format). --depth applies to bmp and png;\n"
+    "a PDF is one A4 page with the maze fitted to it.\n";
 
 namespace {
 
@@ -42,6 +53,37 @@ std::optional<platform::ColorRef> ParseColor(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), text.data() + 6, rgb, 16);
     if (error != std::errc{} || stop != text.data() + 6) return std::nullopt;
     return platform::Rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+struct FormatName {
+    std::string_view name;
+    OutputFormat format;
+};
+constexpr FormatName kFormats[] = {
+    {"bmp", OutputFormat::Bitmap},
+    {"png", OutputFormat::Png},
+    {"svg", OutputFormat::Svg},
+    {"pdf", OutputFormat::Pdf},
+};
+
+std::optional<OutputFormat> FormatNamed(std::string_view name) {
+    for (const FormatName& entry : kFormats)
+        if (entry.name == name) return entry.format;
+    return std::nullopt;
+}
+
+std::string_view NameOf(OutputFormat format) {
+    for (const FormatName& entry : kFormats)
+        if (entry.format == format) return entry.name;
+    return "bmp";
+}
+
+std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze::Door> maze::Doors::*door) {
+    return [door](std::string_view text, CliOptions& options) {
+        const maze::DoorParse parsed = maze::ParseDoor(text);
+        if (parsed.door) options.doors.*door = parsed.door;
+        return parsed.door.has_value();
+    };
 }
 
 // How each option that takes a value reads it: it stores the value and says
@@ -87,6 +129,21 @@ const std::vector<ValueOption>& ValueOptions() {
              o.output = std::string(text);
              return !text.empty();
          }},
+        {"--format", "bmp, png, svg or pdf",
+         [](std::string_view text, CliOptions& o) {
+             o.format = FormatNamed(text);
+             return o.format.has_value();
+         }},
+        {"--entrance", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
+         StoreDoor(&maze::Doors::entrance)},
+        {"--exit", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
+         StoreDoor(&maze::Doors::exit)},
+        {"--solution-color", "six hexadecimal digits RRGGBB",
+         [](std::string_view text, CliOptions& o) {
+             const auto color = ParseColor(text);
+             if (color) o.solutionColor = *color;
+             return color.has_value();
+         }},
     };
     return table;
 }
@@ -100,9 +157,26 @@ constexpr Flag kFlags[] = {
     {"--help", &CliOptions::help},
     {"--openings", &CliOptions::openings},
     {"--quiet", &CliOptions::quiet},
+    {"--solution", &CliOptions::solution},
 };
 
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+
+// The first door that does not fit the grid, as "--entrance: why" or
+// "--exit: why"; empty when both fit.
+std::string DoorOutsideGrid(const CliOptions& options) {
+    const auto& p = options.parameters;
+    const std::pair<const char*, const std::optional<maze::Door>*> doors[] = {
+        {"--entrance", &options.doors.entrance}, {"--exit", &options.doors.exit}};
+    for (const auto& [name, door] : doors) {
+        if (!*door) continue;
+        const maze::DoorError error = maze::CheckDoor(**door, p.m_nCols, p.m_nRows);
+        if (error == maze::DoorError::None) continue;
+        const std::string text = std::string(maze::NameOf((*door)->side)) + ":" + std::to_string((*door)->index);
+        return std::string(name) + ": " + maze::DescribeDoorError(error, text, p.m_nCols, p.m_nRows);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -127,7 +201,24 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells) {
         return Fail("--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells));
     }
+    if (std::string outside = DoorOutsideGrid(options); !outside.empty()) return Fail(std::move(outside));
     return {std::move(options), {}};
+}
+
+std::string OutputPath(const CliOptions& options) {
+    if (options.output) return *options.output;
+    return "maze." + std::string(NameOf(options.format.value_or(OutputFormat::Bitmap)));
+}
+
+OutputFormat FormatOf(const CliOptions& options) {
+    if (options.format) return *options.format;
+    const std::string path = OutputPath(options);
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.') return OutputFormat::Bitmap;
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return FormatNamed(extension).value_or(OutputFormat::Bitmap);
 }
 
 } // namespace cli

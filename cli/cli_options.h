@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "maze/door.h"
 #include "maze/maze_parameters.h"
 #include "platform/raster/color.h"
 
 namespace cli {
+
+enum class OutputFormat { Bitmap, Png, Svg, Pdf };
 
 struct CliOptions {
     maze::MazeParameters parameters;
@@ -16,6 +19,10 @@ struct CliOptions {
     int depth = 32;
     platform::ColorRef windowColor = platform::kWhite;
     std::optional<std::string> output;
+    std::optional<OutputFormat> format;  // none: from the output's name
+    maze::Doors doors;                   // checked against the grid
+    bool solution = false;
+    platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
     bool openings = false;
     bool quiet = false;  // no progress line
     bool help = false;
@@ -27,6 +34,14 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
+
+// The file the picture goes to: --output, else maze.bmp, or maze.png,
+// maze.svg, maze.pdf as --format asks.
+std::string OutputPath(const CliOptions& options);
+
+// The picture's format: --format, else the output's extension (.bmp, .png,
+// .svg, .pdf in any case), else a bitmap.
+OutputFormat FormatOf(const CliOptions& options);
 
 extern const char* const kUsage;
 

@@ -5,15 +5,16 @@
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
 #include "cli/progress_line.h"
+#include "cli/vector_output.h"
 #include "maze/carve_maze.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
+#include "maze/solution_path.h"
+#include "pngfile/write_png_file.h"
 
 namespace cli {
 
 namespace {
-
-constexpr const char* kDefaultOutput = "maze.bmp";
 
 // Millions of openings are printed, so lines are gathered into large writes.
 class OpeningPrinter {
@@ -48,10 +49,10 @@ int Fail(std::FILE* errors, const std::string& message) {
     return 1;
 }
 
-std::string WriteFailure(const bmp::WriteResult& result, const std::string& path) {
+std::string WriteFailure(const bmp::WriteResult& result, const std::string& path, const char* fileKind) {
     switch (result.status) {
     case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write '" + path + "'";
-    case bmp::WriteResult::Status::TooLarge: return "the picture is too large for a bitmap file";
+    case bmp::WriteResult::Status::TooLarge: return std::string("the picture is too large for ") + fileKind;
     default: return "cannot write '" + path + "': " + result.reason;
     }
 }
@@ -76,7 +77,9 @@ std::string TableFailure(const maze::MazeParameters& p) {
 int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool errorsIsTerminal) {
     const auto& p = options.parameters;
     const bool wantsPicture = !options.openings || options.output;
-    if (wantsPicture && CheckPictureFits(p, options.depth, errors) != 0) return 1;
+    // Only the bitmap format has a size limit that pictures can reach.
+    if (wantsPicture && FormatOf(options) == OutputFormat::Bitmap && CheckPictureFits(p, options.depth, errors) != 0)
+        return 1;
     std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
     if (!carved) return Fail(errors, TableFailure(p));
 
@@ -97,14 +100,31 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
     }
     if (!wantsPicture) return 0;
 
-    const maze::MazeBands picture(*carved, p, options.windowColor, options.depth);
-    const std::string path = options.output.value_or(kDefaultOutput);
-    const bmp::WriteResult written =
-        bmp::WriteBitmapFile(picture, options.depth, path, [&progress](std::int64_t done, std::int64_t total) {
-            return progress.Update("writing", done, total);
-        });
+    maze::Solution solution{maze::SolveResult::Found, {}};
+    if (options.solution) solution = maze::Solve(*carved, options.doors);
+    if (solution.result != maze::SolveResult::Found) {
+        progress.Finish();
+        return Fail(errors, "not enough memory for the solution's path");
+    }
+    const maze::MazeMarks marks{options.doors, solution.cells, options.solutionColor};
+    const std::string path = OutputPath(options);
+    const OutputFormat format = FormatOf(options);
+    if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
+        const std::optional<std::string> failure =
+            WriteVectorFile(format, render::MazeScene{&*carved, p, marks}, options.windowColor, path);
+        progress.Finish();
+        if (failure) return Fail(errors, "cannot write '" + path + "': " + *failure);
+        return 0;
+    }
+    const maze::MazeBands picture(*carved, p, options.windowColor, options.depth, marks);
+    const auto writing = [&progress](std::int64_t done, std::int64_t total) {
+        return progress.Update("writing", done, total);
+    };
+    const bool png = format == OutputFormat::Png;
+    const bmp::WriteResult written = png ? png::WritePngFile(picture, options.depth, path, writing)
+                                         : bmp::WriteBitmapFile(picture, options.depth, path, writing);
     progress.Finish();
-    if (!written.ok()) return Fail(errors, WriteFailure(written, path));
+    if (!written.ok()) return Fail(errors, WriteFailure(written, path, png ? "a PNG file" : "a bitmap file"));
     return 0;
 }
 

@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <optional>
 
+#include "docview/doors_dialog.h"
 #include "maze/carve_maze.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
+#include "maze/solution_path.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/frame_window.h"
@@ -22,6 +24,8 @@
 #include "platform/framework/print_preview_pane.h"
 #include "platform/framework/prompts.h"
 #include "platform/raster/band_painter.h"
+#include "render/page_fit.h"
+#include "res/resource_ids.h"
 #include "res/string_table.h"
 
 namespace {
@@ -29,6 +33,8 @@ namespace {
 constexpr QSize kEmptyScrollSize(10000, 10000);
 constexpr const char* kMemoryError = "Memory Error!";
 constexpr int kProgressEveryMs = 100;
+constexpr qreal kPointsPerInch = 72;
+constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
 
 } // namespace
 
@@ -39,6 +45,9 @@ struct CHalvekView::NewPicture {
     std::optional<maze::CarvedMaze> carved;
     std::optional<platform::Raster> raster;
     platform::ColorRef windowColor = platform::kWhite;
+    maze::Doors doors;
+    bool solve = false;
+    std::vector<std::int32_t> solution;
 
     // Carving makes the first half of the progress, painting the second.
     void Make(const maze::MazeParameters& p, int depth, platform::TaskControl& control) {
@@ -52,10 +61,15 @@ struct CHalvekView::NewPicture {
             outcome = Outcome::Cancelled;
             return;
         }
+        if (solve) {
+            maze::Solution found = maze::Solve(*carved, doors);
+            if (found.result != maze::SolveResult::Found) return;
+            solution = std::move(found.cells);
+        }
         const maze::PictureSize size = maze::PictureSizeFor(p);
         raster = platform::Raster::Create(size.width, size.height, depth);
         if (!raster) return;
-        const maze::MazeBands bands(*carved, p, windowColor, depth);
+        const maze::MazeBands bands(*carved, p, windowColor, depth, maze::MazeMarks{doors, solution});
         const bool painted = platform::PaintBands(bands, *raster, [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total, 500, 1000);
         });
@@ -76,6 +90,12 @@ const platform::CommandEntry<CHalvekView> CHalvekView::kCommands[] = {
      .last = platform::kIdFilePrintPreview,
      .run = &CHalvekView::OnFilePreview,
      .update = &CHalvekView::OnUpdateNeedsPicture},
+    {.first = res::kIdMazeDoors, .last = res::kIdMazeDoors, .run = &CHalvekView::OnMazeDoors,
+     .update = &CHalvekView::OnUpdateMazeCommand},
+    {.first = res::kIdMazeSolution, .last = res::kIdMazeSolution, .run = &CHalvekView::OnMazeSolution,
+     .update = &CHalvekView::OnUpdateMazeCommand},
+    {.first = res::kIdMazeExport, .last = res::kIdMazeExport, .run = &CHalvekView::OnMazeExport,
+     .update = &CHalvekView::OnUpdateMazeCommand},
 };
 
 CHalvekView::CHalvekView(QWidget* parent)
@@ -109,6 +129,12 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
     NewPicture made;
     made.windowColor = platform::SystemWindowColor();
+    for (const auto* door : {&doors_.entrance, &doors_.exit}) {
+        if (*door && maze::CheckDoor(**door, cols, rows) == maze::DoorError::None) {
+            (door == &doors_.entrance ? made.doors.entrance : made.doors.exit) = *door;
+        }
+    }
+    made.solve = showSolution_;
     const int depth = platform::DisplayDepth();
     RunBusy(platform::strings::kGenerating,
             [&made, &parameters, depth](platform::TaskControl& control) { made.Make(parameters, depth, control); });
@@ -131,6 +157,8 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
         pictureParameters_ = parameters;
         pictureWindowColor_ = made.windowColor;
+        doors_ = made.doors;
+        solution_ = std::move(made.solution);
     } else {
         platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError), platform::MessageIcon::None);
     }
@@ -141,13 +169,81 @@ bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& p
     bmp::WriteResult result{bmp::WriteResult::Status::Cancelled, {}, 0};
     if (IsBusy() || Picture() == nullptr) return result;
     // Made again from the maze, in the colours the picture was made in.
-    const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, m_pBitmap->format().depth());
+    const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, m_pBitmap->format().depth(),
+                                Marks(showSolution_));
     RunBusy(platform::strings::kSaving, [&](platform::TaskControl& control) {
         result = bmp::WriteBitmapFile(bands, displayDepth, path, [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total);
         });
     });
     return result;
+}
+
+maze::MazeMarks CHalvekView::Marks(bool withSolution) const {
+    return {doors_, withSolution ? std::span<const std::int32_t>(solution_) : std::span<const std::int32_t>()};
+}
+
+void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
+    if (IsBusy() || Picture() == nullptr) return;
+    const bool sameDoors = doors.entrance == doors_.entrance && doors.exit == doors_.exit;
+    std::vector<std::int32_t> solution = sameDoors ? solution_ : std::vector<std::int32_t>{};
+    std::optional<platform::Raster> raster;
+    bool made = false;
+    const int depth = m_pBitmap->format().depth();
+    RunBusy(kDrawing, [&](platform::TaskControl& control) {
+        if (showSolution && solution.empty()) {
+            maze::Solution found = maze::Solve(*carved_, doors);
+            if (found.result != maze::SolveResult::Found) return;
+            solution = std::move(found.cells);
+        }
+        raster = platform::Raster::Create(m_nPictureWidth, m_nPictureHeight, depth);
+        if (!raster) return;
+        const std::span<const std::int32_t> shown = showSolution ? solution : std::span<const std::int32_t>();
+        const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, depth, {doors, shown});
+        made = platform::PaintBands(bands, *raster, [&control](std::int64_t done, std::int64_t total) {
+            return control.Report(done, total);
+        });
+    });
+    if (!made) {
+        if (!raster || (showSolution && solution.empty())) {
+            platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError),
+                                                 platform::MessageIcon::None);
+        }
+        return;
+    }
+    // The finished picture replaces the shown one in the same surface.
+    m_pMemDC->SelectRaster(m_pOldBitmap);
+    *m_pBitmap = std::move(*raster);
+    m_pMemDC->SelectRaster(m_pBitmap.get());
+    doors_ = doors;
+    showSolution_ = showSolution;
+    solution_ = std::move(solution);
+    viewport()->update();
+}
+
+std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& choice) {
+    if (IsBusy() || Picture() == nullptr) return std::nullopt;
+    std::vector<std::int32_t> solution = solution_;
+    std::optional<QString> failure;
+    const int depth = m_pBitmap->format().depth();
+    RunBusy(platform::strings::kSaving, [&](platform::TaskControl& control) {
+        if (choice.withSolution && solution.empty()) {
+            maze::Solution found = maze::Solve(*carved_, doors_);
+            if (found.result != maze::SolveResult::Found) {
+                failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
+                return;
+            }
+            solution = std::move(found.cells);
+        }
+        const maze::MazeMarks marks{doors_, choice.withSolution ? std::span<const std::int32_t>(solution)
+                                                                : std::span<const std::int32_t>()};
+        failure = docview::WriteExport(choice, *carved_, pictureParameters_, pictureWindowColor_, depth, marks,
+                                       [&control](std::int64_t done, std::int64_t total) {
+                                           return control.Report(done, total);
+                                       });
+    });
+    if (solution_.empty()) solution_ = std::move(solution);  // found for the current doors
+    return failure;
 }
 
 // Runs `work` on its own thread and returns once it has ended, keeping the
@@ -207,13 +303,13 @@ void CHalvekView::OnDraw(QPainter& painter) {
     if (!visible.isEmpty()) painter.drawImage(visible.topLeft(), image, visible);
 }
 
+// The maze as lines, not the raster: sharp at the printer's resolution and
+// at every zoom step of the preview, with the doors and the solution as the
+// view shows them.
 void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
-    const QImage image = PictureImage();
-    if (image.isNull() || page.isEmpty()) return;
-    const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    // The raster's unused top byte is zero, which scaled drawing would take
-    // for transparency; a 24-bit copy has no such byte.
-    painter.drawImage(QRect(page.topLeft(), fitted), image.convertToFormat(QImage::Format_RGB888));
+    if (Picture() == nullptr || page.isEmpty()) return;
+    const render::MazeScene scene{carved_.get(), pictureParameters_, Marks(showSolution_)};
+    render::PaintFitted(painter, scene, page, painter.device()->logicalDpiX() / kPointsPerInch);
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {
@@ -252,6 +348,28 @@ void CHalvekView::OnFilePreview() {
 }
 
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }
+
+void CHalvekView::OnMazeDoors() {
+    CDoorsDlg dialog(doors_, pictureParameters_.m_nCols, pictureParameters_.m_nRows, window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    SetMarks(dialog.doors(), showSolution_);
+}
+
+void CHalvekView::OnMazeSolution() { SetMarks(doors_, !showSolution_); }
+
+void CHalvekView::OnMazeExport() {
+    const std::optional<docview::ExportChoice> choice = docview::AskExport(window(), showSolution_);
+    if (!choice) return;
+    if (const std::optional<QString> failure = ExportPicture(*choice)) {
+        platform::Prompts::Current().Message(window(), *failure, platform::MessageIcon::Error);
+    }
+}
+
+// The maze commands need a maze; the solution's item shows whether it is shown.
+void CHalvekView::OnUpdateMazeCommand(platform::CmdUI& ui) {
+    ui.enabled = !IsBusy() && Picture() != nullptr;
+    if (ui.id == res::kIdMazeSolution) ui.checked = showSolution_;
+}
 
 bool CHalvekView::OnCommand(platform::CommandId id) {
     return platform::DispatchCommand<CHalvekView>(*this, kCommands, id) || platform::ScrollView::OnCommand(id);

@@ -3,10 +3,14 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "docview/picture_export.h"
 #include "maze/carved_maze.h"
+#include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
 #include "platform/framework/background_task.h"
 #include "platform/framework/scroll_view.h"
@@ -45,11 +49,30 @@ public:
     // and any file at `path` is left as it was). There must be a picture.
     bmp::WriteResult SavePicture(int displayDepth, const std::string& path);
 
+    // The doors in the outer wall and whether the solution shows: what the
+    // picture, its saved bitmap, its printout and its preview mark on the
+    // maze. A new maze keeps the doors that fit its grid.
+    const maze::Doors& Doors() const { return doors_; }
+    bool SolutionShown() const { return showSolution_; }
+    // Sets both and makes the picture again from the maze, without carving
+    // again, the window answering meanwhile. The doors must fit the grid.
+    // Esc cancels, which leaves the view as it was.
+    void SetMarks(const maze::Doors& doors, bool showSolution);
+
+    // Writes the picture with the doors, and the solution when asked, to
+    // `path` as a PNG (at the depth the picture follows), SVG or PDF file,
+    // the window answering meanwhile. Returns the failure in Chinese, or
+    // nothing when written or cancelled. There must be a picture.
+    std::optional<QString> ExportPicture(const docview::ExportChoice& choice);
+
     // Whether a generation or a save is running.
     bool IsBusy() const { return busyTask_ != nullptr; }
 
     // Whether the last print or direct print reached the printer.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
+
+    // The carved maze the picture shows; null when there is no picture.
+    const maze::CarvedMaze* Maze() const { return Picture() != nullptr ? carved_.get() : nullptr; }
 
     // The finished picture; null before the first maze and after a failed one.
     const platform::Raster* Picture() const;
@@ -70,6 +93,10 @@ protected:
     void OnFilePrintDirect();
     void OnFilePreview();
     void OnUpdateNeedsPicture(platform::CmdUI& ui);
+    void OnMazeDoors();
+    void OnMazeSolution();
+    void OnMazeExport();
+    void OnUpdateMazeCommand(platform::CmdUI& ui);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,6 +107,7 @@ private:
     void ShowProgress();
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
+    maze::MazeMarks Marks(bool withSolution) const;
 
     static const platform::CommandEntry<CHalvekView> kCommands[];
 
@@ -91,6 +119,9 @@ private:
     std::unique_ptr<maze::CarvedMaze> carved_;
     maze::MazeParameters pictureParameters_;
     platform::ColorRef pictureWindowColor_ = platform::kWhite;
+    maze::Doors doors_;
+    bool showSolution_ = false;
+    std::vector<std::int32_t> solution_;  // the path once found for the current maze
 
     platform::BackgroundTask* busyTask_ = nullptr;
     const char* busyMessage_ = nullptr;

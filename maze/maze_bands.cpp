@@ -17,7 +17,7 @@ constexpr std::uint8_t kRight = static_cast<std::uint8_t>(Direction::Right);
 } // namespace
 
 MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor,
-                     int depth)
+                     int depth, const MazeMarks& marks)
     : codes_(maze.codes()),
       cols_(maze.cols()),
       rows_(maze.rows()),
@@ -28,6 +28,13 @@ MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, p
     const platform::DisplayFormat format(depth);
     colors_[kBackground] = format.Quantize(platform::PixelOf(windowColor));
     colors_[kWall] = format.Quantize(platform::PixelOf(platform::kBlack));
+    for (const auto& door : {marks.doors.entrance, marks.doors.exit})
+        if (door) doorStrokes_.push_back(StrokeOf(*door));
+    solution_ = SolutionOverlay(marks.solution, marks.doors, maze.cols(), maze.rows(), cellW_, cellH_);
+    if (!solution_.empty()) {
+        colors_[kSolution] = format.Quantize(platform::PixelOf(marks.solutionColor));
+        colorCount_ = 3;
+    }
     if (cellW_ == 0 && cellH_ > 0 && cols_ > 1) {
         rowOpensLeft_.assign(static_cast<std::size_t>(rows_), false);
         rowOpensRight_.assign(static_cast<std::size_t>(rows_), false);
@@ -40,22 +47,53 @@ MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, p
 }
 
 void MazeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
-    // Rows between two lattice rows of one cell row are all alike: make the
-    // first and copy it.
+    // Rows between two lattice rows of one cell row are all alike but for
+    // the solution: make the first and copy it. With a solution the row is
+    // kept before the solution is painted on it.
+    const auto width = static_cast<std::size_t>(width_);
+    std::vector<std::uint8_t> kept(solution_.empty() ? 0 : width);
     std::int64_t madeBetweenRow = -1;
     const std::uint8_t* made = nullptr;
     for (std::int32_t k = 0; k < count; ++k, indices += stride) {
         const std::int32_t y = top + k;
-        if (cellW_ > 0 && cellH_ > 0 && y > kMargin && y < Y(rows_) && (y - kMargin) % cellH_ != 0) {
-            const std::int64_t r = (y - kMargin) / cellH_;
-            if (r == madeBetweenRow) {
-                std::memcpy(indices, made, static_cast<std::size_t>(width_));
-                continue;
+        const bool between = cellW_ > 0 && cellH_ > 0 && y > kMargin && y < Y(rows_) && (y - kMargin) % cellH_ != 0;
+        const std::int64_t r = between ? (y - kMargin) / cellH_ : -1;
+        if (between && r == madeBetweenRow) {
+            std::memcpy(indices, made, width);
+        } else {
+            ProduceRow(y, indices);
+            EraseDoors(y, indices);
+            if (between) {
+                madeBetweenRow = r;
+                made = indices;
+                if (!kept.empty()) made = static_cast<const std::uint8_t*>(std::memcpy(kept.data(), indices, width));
             }
-            madeBetweenRow = r;
-            made = indices;
         }
-        ProduceRow(y, indices);
+        solution_.PaintRow(y, indices, kSolution);
+    }
+}
+
+MazeBands::DoorStroke MazeBands::StrokeOf(const Door& door) const {
+    const std::int64_t i = door.index;
+    switch (door.side) {
+    case Side::Top: return {true, Y(0), X(i), X(i + 1) - 1};
+    case Side::Bottom: return {true, Y(rows_), X(i) + 1, X(i + 1)};
+    case Side::Left: return {false, X(0), Y(i) + 1, Y(i + 1)};
+    case Side::Right: return {false, X(cols_), Y(i), Y(i + 1) - 1};
+    }
+    return {true, 0, 1, 0};
+}
+
+// Erasing commutes with the carving's own strokes, which paint the same
+// background colour over the same grid, so doors are erased last.
+void MazeBands::EraseDoors(std::int32_t y, std::uint8_t* row) const {
+    for (const DoorStroke& stroke : doorStrokes_) {
+        if (stroke.from > stroke.to) continue;
+        if (stroke.horizontal && y == stroke.at) {
+            std::memset(row + stroke.from, kBackground, static_cast<std::size_t>(stroke.to - stroke.from + 1));
+        } else if (!stroke.horizontal && y >= stroke.from && y <= stroke.to) {
+            row[stroke.at] = kBackground;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "maze/carved_maze.h"
+#include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
+#include "maze/solution_overlay.h"
 #include "platform/raster/band_source.h"
 
 namespace maze {
@@ -14,16 +16,24 @@ namespace maze {
 // stroke gives, without a whole-picture raster and without drawing any pixel
 // twice. `maze` must outlive this and match the parameters' grid, and the
 // parameters must pass CheckParameters.
+//
+// Marks, when given, add to that picture: each door is erased with the
+// stroke its cell would open its own outer side with (the Up stroke for a
+// top door, Down for bottom, Left for left, Right for right), as if the
+// carving had opened it; the solution is painted over the background in its
+// own colour, index 2. The doors must pass CheckDoor for the grid.
 class MazeBands : public platform::BandSource {
 public:
-    enum Index : std::uint8_t { kBackground = 0, kWall = 1 };
+    enum Index : std::uint8_t { kBackground = 0, kWall = 1, kSolution = 2 };
 
-    // `depth` is the display's, whose rounding the colours follow.
-    MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor, int depth);
+    // `depth` is the display's, whose rounding the colours follow. The
+    // colours are background and wall, and the solution's when there is one.
+    MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+              const MazeMarks& marks = {});
 
     std::int32_t width() const override { return width_; }
     std::int32_t height() const override { return height_; }
-    std::span<const platform::Pixel> colors() const override { return colors_; }
+    std::span<const platform::Pixel> colors() const override { return {colors_, colorCount_}; }
     void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
 
 private:
@@ -37,6 +47,17 @@ private:
     void BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const;
     void FlatGridRow(std::uint8_t* row) const;
     void ThinGridColumn(std::int32_t y, std::uint8_t* row) const;
+    void EraseDoors(std::int32_t y, std::uint8_t* row) const;
+
+    // A door's erase stroke as the pixels it paints: row or column `at`,
+    // from `from` to `to` inclusive (none when from > to).
+    struct DoorStroke {
+        bool horizontal;
+        std::int64_t at;
+        std::int64_t from;
+        std::int64_t to;
+    };
+    DoorStroke StrokeOf(const Door& door) const;
 
     const std::uint8_t* codes_;
     std::int64_t cols_;
@@ -45,7 +66,10 @@ private:
     std::int64_t cellH_;
     std::int32_t width_;
     std::int32_t height_;
-    platform::Pixel colors_[2];
+    platform::Pixel colors_[3] = {};
+    std::size_t colorCount_ = 2;
+    std::vector<DoorStroke> doorStrokes_;
+    SolutionOverlay solution_;
     // With cells zero pixels wide, every vertical line and stroke lands on
     // one column, which is cleared where any cell of a row opens sideways.
     std::vector<bool> rowOpensLeft_;

@@ -53,6 +53,13 @@ constexpr Item kViewMenu[] = {
     Popup("应用程序外观(&A)", kLookMenu),
 };
 
+constexpr Item kMazeMenu[] = {
+    Command("入口和出口(&E)...", kIdMazeDoors),
+    Command("显示解答(&S)", kIdMazeSolution),
+    Separator(),
+    Command("导出(&X)...", kIdMazeExport),
+};
+
 constexpr Item kHelpMenu[] = {
     Command("关于 Halvek(&A)...", platform::kIdAppAbout),
 };
@@ -60,6 +67,7 @@ constexpr Item kHelpMenu[] = {
 constexpr Item kMainMenu[] = {
     Popup("文件(&F)", kFileMenu),
     Popup("视图(&V)", kViewMenu),
+    Popup("迷宫(&M)", kMazeMenu),
     Popup("帮助(&H)", kHelpMenu),
 };
 

@@ -25,6 +25,11 @@ inline constexpr CommandId kIdViewAppLookOff2007Black = 216;
 inline constexpr CommandId kIdViewAppLookOff2007Silver = 217;
 inline constexpr CommandId kIdViewAppLookOff2007Aqua = 218;
 
+// The maze menu.
+inline constexpr CommandId kIdMazeDoors = 32771;
+inline constexpr CommandId kIdMazeSolution = 32772;
+inline constexpr CommandId kIdMazeExport = 32773;
+
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;
 inline constexpr unsigned kIdsToolbarCustomize = 125;

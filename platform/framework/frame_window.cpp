@@ -97,7 +97,8 @@ QList<CommandTarget*> FrameWindow::RouteTargets() const {
 CmdUI FrameWindow::QueryCommand(CommandId id) {
     CmdUI ui;
     ui.id = id;
-    if (preview_ != nullptr) return ui;
+    // While the preview shows, only leaving the program stays available.
+    if (preview_ != nullptr && id != kIdAppExit) return ui;
     for (CommandTarget* target : RouteTargets()) {
         if (target->OnUpdateCommand(ui)) return ui;
     }

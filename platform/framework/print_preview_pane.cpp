@@ -1,7 +1,10 @@
 #include "platform/framework/print_preview_pane.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QPrintPreviewWidget>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -10,6 +13,13 @@
 #include "platform/framework/prompt_string.h"
 
 namespace platform {
+
+namespace {
+
+// Sixteen times the printed size is as close as the preview goes.
+constexpr qreal kMaxZoom = 16;
+
+} // namespace
 
 PrintPreviewPane::PrintPreviewPane(ScrollView& view, QPrinter& printer, const StringLookup& strings, QWidget* parent)
     : QWidget(parent), view_(view), bar_(new QToolBar(this)), preview_(new QPrintPreviewWidget(&printer, this)) {
@@ -25,6 +35,12 @@ PrintPreviewPane::PrintPreviewPane(ScrollView& view, QPrinter& printer, const St
     });
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewPane::UpdateButtons);
     preview_->fitInView();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_C)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { RunCommand(kIdPreviewClose); });
+    }
+    UpdateButtons();
 }
 
 void PrintPreviewPane::AddCommand(CommandId id, const StringLookup& strings) {
@@ -47,10 +63,22 @@ bool PrintPreviewPane::RunCommand(CommandId id) {
         return true;
     case kIdPreviewNext: preview_->setCurrentPage(preview_->currentPage() + 1); return true;
     case kIdPreviewPrev: preview_->setCurrentPage(preview_->currentPage() - 1); return true;
-    case kIdPreviewZoomIn: preview_->zoomIn(); return true;
-    case kIdPreviewZoomOut: preview_->zoomOut(); return true;
+    case kIdPreviewZoomIn: Zoom(2); return true;
+    case kIdPreviewZoomOut: Zoom(0.5); return true;
     default: return false;
     }
+}
+
+bool PrintPreviewPane::Fitted() const { return preview_->zoomMode() == QPrintPreviewWidget::FitInView; }
+
+// Steps like a document viewer's: from the fitted page, doubling up to
+// kMaxZoom and halving back down to the fitted page.
+void PrintPreviewPane::Zoom(qreal by) {
+    if (Fitted()) fittedZoom_ = preview_->zoomFactor();
+    const qreal next = preview_->zoomFactor() * by;
+    if (next <= fittedZoom_ * 1.001) preview_->fitInView();
+    else preview_->setZoomFactor(std::min(next, kMaxZoom));
+    UpdateButtons();
 }
 
 void PrintPreviewPane::UpdateButtons() {
@@ -58,6 +86,8 @@ void PrintPreviewPane::UpdateButtons() {
         const auto id = static_cast<CommandId>(action->data().toUInt());
         if (id == kIdPreviewNext) action->setEnabled(preview_->currentPage() < preview_->pageCount());
         if (id == kIdPreviewPrev) action->setEnabled(preview_->currentPage() > 1);
+        if (id == kIdPreviewZoomIn) action->setEnabled(preview_->zoomFactor() * 2 <= kMaxZoom * 1.001 || Fitted());
+        if (id == kIdPreviewZoomOut) action->setEnabled(!Fitted());
     }
 }
 

@@ -16,6 +16,8 @@ class ScrollView;
 // Print preview of one view: the pages as PrintOnePage makes them, under a
 // bar of its own with the preview commands (58112 to 58118), each labelled
 // with its prompt string's tooltip part and prompting with its first part.
+// It opens with the page fitted; zooming in doubles the scale and zooming
+// out halves it, back to the fitted page. Esc and Alt+C close it.
 class PrintPreviewPane : public QWidget {
 public:
     using StringLookup = std::function<QString(unsigned id)>;
@@ -35,10 +37,13 @@ public:
 private:
     void AddCommand(CommandId id, const StringLookup& strings);
     void UpdateButtons();
+    void Zoom(qreal by);
+    bool Fitted() const;
 
     ScrollView& view_;
     QToolBar* bar_;
     QPrintPreviewWidget* preview_;
+    qreal fittedZoom_ = 1;  // the scale of the fitted page when zooming began
 };
 
 } // namespace platform

@@ -75,6 +75,7 @@ QToolButton:pressed, QToolButton:checked {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @pressedTop@, stop:1 @pressedBottom@);
     border-color: @hoverBorder@; color: @hoverText@;
 }
+QToolButton:disabled { color: @disabledText@; }
 QStatusBar {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @statusTop@, stop:1 @statusBottom@);
     color: @statusText@; border-top: 1px solid @barBorder@;

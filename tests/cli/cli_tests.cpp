@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "bmpfile/bitmap_image.h"
+#include "bmpfile/bitmap_stream.h"
+#include "maze/carve_maze.h"
+#include "maze/maze_bands.h"
+#include "maze/solution_path.h"
+#include "pngfile/png_stream.h"
 #include "maze/maze_picture.h"
 #include "tests/support/temp_folder.h"
 
@@ -130,6 +135,14 @@ TEST(Cli, BadOptionsAreNamedAndTouchNothing) {
         {"--cols 65536 --rows 32768", "--cols and --rows"},
         {"--output ''", "--output"},
         {"--frobnicate", "--frobnicate"},
+        {"--entrance middle:3", "--entrance must be SIDE:INDEX"},
+        {"--entrance top", "--entrance must be SIDE:INDEX"},
+        {"--exit :4", "--exit must be SIDE:INDEX"},
+        {"--exit left:-1", "--exit must be SIDE:INDEX"},
+        {"--entrance top:100", "--entrance: 'top:100' is outside the grid: the column must be from 0 to 99"},
+        {"--exit right:5 --rows 5", "--exit: 'right:5' is outside the grid: the row must be from 0 to 4"},
+        {"--format gif", "--format must be bmp, png, svg or pdf"},
+        {"--solution-color red", "--solution-color must be six hexadecimal digits"},
     };
     for (const auto& [arguments, named] : cases) {
         testing_support::TempFolder folder;
@@ -148,7 +161,8 @@ TEST(Cli, HelpListsEveryOption) {
     const CliRun run = RunCli(folder, "--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--width", "--height", "--cols", "--rows", "--seed", "--depth", "--window-color",
-                               "--output", "--openings", "--help"}) {
+                               "--output", "--openings", "--help", "--format", "--entrance", "--exit", "--solution",
+                               "--solution-color"}) {
         EXPECT_THAT(run.out, testing::HasSubstr(option));
     }
     EXPECT_TRUE(FilesIn(folder).empty());
@@ -196,4 +210,91 @@ TEST(Cli, PicturesTooLargeForTheFormatOrTheMemoryFailQuicklyAndCleanly) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(FilesIn(folder).empty()) << c.arguments;
     }
+}
+
+namespace {
+
+// The same picture streamed by the library, with doors and the solution as
+// the options give them, to hold the command's bitmap and PNG files against.
+std::string ExpectedMarkedFile(const maze::MazeParameters& p, std::uint32_t seed, const maze::Doors& doors,
+                               bool solution, platform::ColorRef solutionColor, bool png) {
+    const maze::CarveOutcome outcome = maze::Carve(p.m_nCols, p.m_nRows, seed);
+    const maze::Solution path = solution ? maze::Solve(*outcome.maze, doors) : maze::Solution{};
+    const maze::MazeBands bands(*outcome.maze, p, platform::kWhite, 32, maze::MazeMarks{doors, path.cells, solutionColor});
+    std::string bytes;
+    const bmp::ByteSink sink = [&bytes](std::span<const std::byte> piece) {
+        bytes.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+        return true;
+    };
+    EXPECT_EQ(png ? png::StreamPng(bands, 32, sink) : bmp::StreamBitmap(bands, 32, sink), bmp::StreamResult::Written);
+    return bytes;
+}
+
+} // namespace
+
+TEST(CliMarks, DoorsAndSolutionAreThoseOfTheLibrary) {
+    using maze::Door;
+    using maze::Side;
+    struct Case {
+        std::string arguments;
+        maze::Doors doors;
+        bool solution;
+        platform::ColorRef color;
+        bool png;
+    };
+    const Case cases[] = {
+        {"--entrance top:0 --exit bottom:2 --output m.bmp", {Door{Side::Top, 0}, Door{Side::Bottom, 2}}, false,
+         platform::Rgb(255, 0, 0), false},
+        {"--entrance left:1 --exit right:0 --solution --output m.bmp", {Door{Side::Left, 1}, Door{Side::Right, 0}},
+         true, platform::Rgb(255, 0, 0), false},
+        {"--solution --solution-color 1E90FF --output m.bmp", {}, true, platform::Rgb(0x1E, 0x90, 0xFF), false},
+        {"--exit right:1 --solution --output m.png", {std::nullopt, Door{Side::Right, 1}}, true,
+         platform::Rgb(255, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, "--width 300 --height 200 --cols 3 --rows 2 --seed 1 " + c.arguments);
+        ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+        const std::string file = Slurp(folder.File(c.png ? "m.png" : "m.bmp"));
+        EXPECT_TRUE(file == ExpectedMarkedFile({300, 200, 3, 2}, 1, c.doors, c.solution, c.color, c.png)) << c.arguments;
+    }
+}
+
+// The format follows --format, else the output's extension in any case,
+// else it is a bitmap; the default name follows --format.
+TEST(CliFormats, ComeFromTheOptionOrTheExtension) {
+    struct Case {
+        std::string arguments;
+        std::string file;
+        std::string startsWith;
+    };
+    const Case cases[] = {
+        {"", "maze.bmp", "BM"},
+        {"--output m.png", "m.png", "\x89PNG\r\n\x1a\n"},
+        {"--output M.PNG", "M.PNG", "\x89PNG\r\n\x1a\n"},
+        {"--output m.svg", "m.svg", "<?xml"},
+        {"--output m.pdf", "m.pdf", "%PDF-"},
+        {"--output m.txt", "m.txt", "BM"},
+        {"--output m.d/x", "m.d/x", "BM"},
+        {"--format png --output m.bmp", "m.bmp", "\x89PNG\r\n\x1a\n"},
+        {"--format bmp --output m.png", "m.png", "BM"},
+        {"--format svg", "maze.svg", "<?xml"},
+        {"--format pdf --solution", "maze.pdf", "%PDF-"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        fs::create_directory(folder.path() / "m.d");
+        const CliRun run = RunCli(folder, "--cols 20 --rows 20 --width 200 --height 200 " + c.arguments);
+        ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+        EXPECT_THAT(Slurp(folder.path() / c.file), testing::StartsWith(c.startsWith)) << c.arguments;
+    }
+}
+
+TEST(CliFormats, AnUnwritableVectorFileIsReportedAndLeavesNothing) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--output no/such/folder/m.svg");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, testing::HasSubstr("no/such/folder/m.svg"));
+    EXPECT_THAT(run.err, testing::HasSubstr("No such file or directory"));
+    EXPECT_TRUE(FilesIn(folder).empty());
 }

@@ -12,6 +12,7 @@
 #include "platform/framework/print_preview_pane.h"
 #include "res/string_table.h"
 #include "tests/docview/docview_fixture.h"
+#include "tests/support/pdf_page_walls.h"
 
 namespace {
 
@@ -104,7 +105,9 @@ TEST_F(HalvekViewTest, PrintedPageHoldsTheWholePictureScaledToFitWithItsProporti
     for (const QPoint& corner : {at(15, 15), at(314, 15), at(15, 214), at(315, 214)}) {
         EXPECT_EQ(page.pixel(corner) & 0xFFFFFF, kBlack) << corner.x() << "," << corner.y();
     }
-    EXPECT_EQ(page.pixel(at(5, 5)) & 0xFFFFFF, WindowPixel());
+    // Lines on the paper: nothing is painted where no wall is.
+    EXPECT_EQ(page.pixel(at(5, 5)) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(page.pixel(at(65, 65)) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(page.pixel(800, 250) & 0xFFFFFF, 0xFFFFFFu);
 }
 
@@ -136,17 +139,33 @@ QByteArray PrintToPdf(CHalvekView& view, const QString& path) {
     return file.readAll();
 }
 
-TEST_F(HalvekViewTest, PdfPrintoutEmbedsTheWholePictureAndIsBlankBeforeAnyMaze) {
+// The printout is the maze as lines, so every wall shows at any size: the
+// page drawn by an outside reader has ink at the middle of each standing
+// wall and none at the open ones, with the doors and the solution as shown.
+TEST_F(HalvekViewTest, PdfPrintoutDrawsEveryWallAsLinesAndIsBlankBeforeAnyMaze) {
     const QByteArray blank = PrintToPdf(*view_, TempPath(QStringLiteral("blank.pdf")));
     EXPECT_TRUE(blank.startsWith("%PDF"));
     EXPECT_FALSE(blank.contains("/Subtype /Image"));
 
     view_->resize(120, 80);
-    view_->GenerateMaze(300, 200, 3, 2);
-    const QByteArray printed = PrintToPdf(*view_, TempPath(QStringLiteral("maze.pdf")));
-    EXPECT_TRUE(printed.contains("/Subtype /Image"));
-    EXPECT_TRUE(printed.contains("/Width 330"));
-    EXPECT_TRUE(printed.contains("/Height 230"));
+    const maze::MazeParameters p{1000, 1000, 100, 100};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    const maze::Doors doors{maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Right, 99}};
+    view_->SetMarks(doors, true);
+    const QString path = TempPath(QStringLiteral("maze.pdf"));
+    const QByteArray printed = PrintToPdf(*view_, path);
+    EXPECT_FALSE(printed.contains("/Subtype /Image"));
+
+    QPrinter printer(QPrinter::HighResolution);
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    const double scale = std::min(area.width() / 1030, area.height() / 1030);
+    const testing_support::PageImage page =
+        testing_support::RenderPdfPage(path.toStdString(), TempPath(QStringLiteral("page")).toStdString());
+    const testing_support::Placement at{area.left(), area.top(), scale};
+    ASSERT_NE(view_->Maze(), nullptr);
+    EXPECT_EQ(testing_support::WallsDisagreeing(page, at, *view_->Maze(), p, doors), 0);
+    const unsigned char* entrance = testing_support::PixelAt(page, at, 20.5, 20.5);
+    EXPECT_TRUE(entrance[0] > 200 && entrance[1] < 80 && entrance[2] < 80) << "the solution in the first cell";
 }
 
 } // namespace

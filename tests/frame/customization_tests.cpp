@@ -86,7 +86,7 @@ TEST_F(CustomizationTest, CommandDraggedFromTheDialogBecomesAButtonWhereItIsDrop
     ASSERT_NE(page, nullptr);
     QStringList categories;
     for (int i = 0; i < page->Categories()->count(); ++i) categories.append(page->Categories()->item(i)->text());
-    EXPECT_EQ(categories, (QStringList{"文件", "视图", "帮助", platform::strings::kAllCommands}));
+    EXPECT_EQ(categories, (QStringList{"文件", "视图", "迷宫", "帮助", platform::strings::kAllCommands}));
     QListWidgetItem* saveAs = page->Commands()->findItems(QStringLiteral("另存为"), Qt::MatchExactly).value(0);
     ASSERT_NE(saveAs, nullptr);
     std::unique_ptr<QMimeData> data(page->Commands()->model()->mimeData({page->Commands()->indexFromItem(saveAs)}));

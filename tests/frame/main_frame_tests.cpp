@@ -60,7 +60,7 @@ TEST_F(MainFrameTest, HasMenuBarAboveTheStandardToolBarAndTheStatusBarWithItsPan
     EXPECT_EQ(frame().toolBarArea(toolBar), Qt::TopToolBarArea);
     EXPECT_LT(menuHost->geometry().bottom(), toolBar->geometry().top() + 1);
     EXPECT_EQ(toolBar->windowTitle(), QStringLiteral("标准"));
-    EXPECT_EQ(Texts(frame().bars().menuBar()->actions()), (QStringList{"文件(&F)", "视图(&V)", "帮助(&H)"}));
+    EXPECT_EQ(Texts(frame().bars().menuBar()->actions()), (QStringList{"文件(&F)", "视图(&V)", "迷宫(&M)", "帮助(&H)"}));
 
     platform::IndicatorStatusBar* status = frame().bars().statusBar();
     EXPECT_EQ(status->currentMessage(), QStringLiteral("就绪"));
@@ -286,6 +286,67 @@ TEST_F(MainFrameTest, PrintFromThePreviewBarEndsThePreviewAndAsksForThePrinter) 
     ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
     EXPECT_TRUE(frame().GetPreview()->RunCommand(platform::kIdPreviewClose));
     EXPECT_EQ(frame().GetPreview(), nullptr);
+}
+
+// The darkest value of any channel in the opaque pixels of a widget's
+// picture: near 0 for black text, well above it for greyed text.
+int DarkestChannel(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 200) darkest = std::min({darkest, qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        }
+    return darkest;
+}
+
+QAction* PreviewAction(platform::PrintPreviewPane& pane, platform::CommandId id) {
+    for (QAction* action : pane.bar()->actions())
+        if (action->data().toUInt() == id) return action;
+    return nullptr;
+}
+
+TEST_F(MainFrameTest, PreviewZoomsLikeADocumentViewerAndShowsWhatItCannotDo) {
+    Activate();
+    view().GenerateMaze(1000, 1000, 100, 100);
+    ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
+    platform::PrintPreviewPane& pane = *frame().GetPreview();
+    QPrintPreviewWidget& preview = *pane.preview();
+    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_TRUE(frame().QueryCommand(platform::kIdAppExit).enabled) << "the program can still be left";
+    EXPECT_FALSE(frame().QueryCommand(platform::kIdFileOpen).enabled);
+
+    // One page: neither next nor previous, and the fitted page is as far out as it goes.
+    for (platform::CommandId id : {platform::kIdPreviewNext, platform::kIdPreviewPrev, platform::kIdPreviewZoomOut}) {
+        QAction* action = PreviewAction(pane, id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled()) << id;
+        EXPECT_GT(DarkestChannel(pane.bar()->widgetForAction(action)), 60) << "greyed out: " << id;
+    }
+    EXPECT_LT(DarkestChannel(pane.bar()->widgetForAction(PreviewAction(pane, platform::kIdPreviewZoomIn))), 60);
+
+    const qreal fitted = preview.zoomFactor();
+    for (const auto& [id, times] : {std::pair{platform::kIdPreviewZoomIn, 2.0}, std::pair{platform::kIdPreviewZoomIn, 4.0},
+                                    std::pair{platform::kIdPreviewZoomOut, 2.0}}) {
+        EXPECT_TRUE(pane.RunCommand(id));
+        EXPECT_NEAR(preview.zoomFactor(), fitted * times, fitted * 0.01);
+        EXPECT_TRUE(PreviewAction(pane, platform::kIdPreviewZoomOut)->isEnabled());
+    }
+    EXPECT_TRUE(pane.RunCommand(platform::kIdPreviewZoomOut));
+    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitInView) << "halving ends at the fitted page";
+    EXPECT_FALSE(PreviewAction(pane, platform::kIdPreviewZoomOut)->isEnabled());
+}
+
+TEST_F(MainFrameTest, EscAndAltCCloseThePreview) {
+    Activate();
+    view().GenerateMaze(300, 200, 3, 2);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_C, Qt::AltModifier}}) {
+        ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
+        ASSERT_NE(frame().GetPreview(), nullptr);
+        QTest::keyClick(frame().GetPreview()->preview(), key, modifiers);
+        EXPECT_EQ(frame().GetPreview(), nullptr) << key;
+    }
 }
 
 class WorkspaceTest : public AppTest {};

@@ -23,7 +23,10 @@ std::uint32_t IndexAt(const unsigned char* row, std::int32_t x, int bits) {
 
 std::optional<ReadBitmap> ReadBitmapFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    return DecodeBitmap({std::istreambuf_iterator<char>(in), {}});
+}
+
+std::optional<ReadBitmap> DecodeBitmap(const std::vector<unsigned char>& bytes) {
     if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || Le(bytes, 2, 4) != bytes.size()) return {};
     const std::uint32_t offset = Le(bytes, 10, 4);
     const auto width = static_cast<std::int32_t>(Le(bytes, 18, 4));

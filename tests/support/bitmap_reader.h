@@ -18,10 +18,11 @@ struct ReadBitmap {
     }
 };
 
-// Reads an uncompressed bitmap of 1, 4, 8, 24 or 32 bits a pixel, written
+// Decodes an uncompressed bitmap of 1, 4, 8, 24 or 32 bits a pixel, written
 // either way up, checking every size against the file's length. Nothing for
 // anything else. Kept apart from the writer on purpose: it decodes the
 // format from its own reading of the layout.
+std::optional<ReadBitmap> DecodeBitmap(const std::vector<unsigned char>& bytes);
 std::optional<ReadBitmap> ReadBitmapFile(const std::string& path);
 
 } // namespace testing_support

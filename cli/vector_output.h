@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "render/maze_scene.h"
+
+namespace cli {
+
+// Writes the scene at `path` as an SVG (over `background`) or PDF file.
+// Returns nothing on success, else the reason in one English phrase.
+std::optional<std::string> WriteVectorFile(OutputFormat format, const render::MazeScene& scene,
+                                           platform::ColorRef background, const std::string& path);
+
+} // namespace cli

@@ -1,0 +1,75 @@
+#include "docview/doors_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+
+// The side list: none first, then the four sides in the order of maze::Side.
+constexpr const char* kSideNames[] = {"无", "上边", "下边", "左边", "右边"};
+constexpr const char* kTitle = "入口和出口";
+constexpr const char* kEntrance = "入口(&N):";
+constexpr const char* kExit = "出口(&X):";
+constexpr const char* kColumn = "第 %1 列";
+constexpr const char* kRow = "第 %1 行";
+
+} // namespace
+
+CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t rows, QWidget* parent)
+    : QDialog(parent), cols_(cols), rows_(rows) {
+    setWindowTitle(QString::fromUtf8(kTitle));
+    auto* form = new QFormLayout(this);
+    AddRow(0, QString::fromUtf8(kEntrance), doors.entrance);
+    AddRow(1, QString::fromUtf8(kExit), doors.exit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+void CDoorsDlg::AddRow(int which, const QString& label, const std::optional<maze::Door>& door) {
+    auto* side = new QComboBox(this);
+    for (const char* name : kSideNames) side->addItem(QString::fromUtf8(name));
+    auto* index = new QSpinBox(this);
+    sides_[which] = side;
+    indices_[which] = index;
+    side->setCurrentIndex(door ? static_cast<int>(door->side) + 1 : 0);
+    LimitIndex(which);
+    if (door) index->setValue(door->index + 1);
+    connect(side, &QComboBox::currentIndexChanged, this, [this, which] { LimitIndex(which); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(side);
+    row->addWidget(index, 1);
+    auto* form = static_cast<QFormLayout*>(layout());
+    form->addRow(label, row);
+    // The label's mnemonic goes to the side list.
+    if (auto* text = qobject_cast<QLabel*>(form->labelForField(row))) text->setBuddy(side);
+}
+
+// Columns on the top and bottom, rows on the left and right, shown from 1
+// as people count them (the command line counts from 0).
+void CDoorsDlg::LimitIndex(int which) {
+    const int side = sides_[which]->currentIndex();
+    QSpinBox* index = indices_[which];
+    index->setEnabled(side > 0);
+    const bool across = side == 1 || side == 2;
+    index->setRange(1, std::max(1, across ? cols_ : rows_));
+    const QString pattern = QString::fromUtf8(across ? kColumn : kRow);
+    index->setPrefix(pattern.section(QStringLiteral("%1"), 0, 0));
+    index->setSuffix(pattern.section(QStringLiteral("%1"), 1));
+}
+
+maze::Doors CDoorsDlg::doors() const {
+    maze::Doors doors;
+    for (int which = 0; which < 2; ++which) {
+        const int side = sides_[which]->currentIndex();
+        if (side == 0) continue;
+        const maze::Door door{static_cast<maze::Side>(side - 1), indices_[which]->value() - 1};
+        (which == 0 ? doors.entrance : doors.exit) = door;
+    }
+    return doors;
+}

@@ -1,0 +1,84 @@
+#include "docview/picture_export.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "maze/maze_bands.h"
+#include "platform/framework/file_error_text.h"
+#include "pngfile/write_png_file.h"
+#include "render/write_vector_file.h"
+
+namespace docview {
+
+namespace {
+
+struct ExportFilter {
+    const char* text;
+    const char* extension;
+    ExportFormat format;
+    bool withSolution;
+};
+
+constexpr ExportFilter kFilters[] = {
+    {"PNG 图像(*.png)", "png", ExportFormat::Png, false},
+    {"PNG 图像，含解答(*.png)", "png", ExportFormat::Png, true},
+    {"SVG 矢量图(*.svg)", "svg", ExportFormat::Svg, false},
+    {"SVG 矢量图，含解答(*.svg)", "svg", ExportFormat::Svg, true},
+    {"PDF 文档(*.pdf)", "pdf", ExportFormat::Pdf, false},
+    {"PDF 文档，含解答(*.pdf)", "pdf", ExportFormat::Pdf, true},
+};
+constexpr const char* kTitle = "导出";
+constexpr const char* kExportFailed = "无法导出文件 %1。\n%2";
+constexpr const char* kTooLarge = "迷宫图形太大，无法写成 PNG 文件。";
+constexpr const char* kNoMemory = "内存不足，无法导出。";
+
+} // namespace
+
+std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
+    QStringList filters;
+    for (const ExportFilter& filter : kFilters) filters << QString::fromUtf8(filter.text);
+    QString selected = filters[solutionShown ? 1 : 0];
+    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(kTitle), QStringLiteral("maze"),
+                                                filters.join(QStringLiteral(";;")), &selected);
+    if (path.isEmpty()) return std::nullopt;
+    const ExportFilter& filter = kFilters[std::max<qsizetype>(0, filters.indexOf(selected))];
+    if (QFileInfo(path).suffix().compare(QLatin1String(filter.extension), Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + QLatin1String(filter.extension);
+    return ExportChoice{QFile::encodeName(path).toStdString(), filter.format, filter.withSolution};
+}
+
+QString ExportFailureText(const bmp::WriteResult& result, const std::string& path) {
+    QString reason;
+    switch (result.status) {
+    case bmp::WriteResult::Status::TooLarge: reason = QString::fromUtf8(kTooLarge); break;
+    case bmp::WriteResult::Status::OutOfMemory: reason = QString::fromUtf8(kNoMemory); break;
+    default: reason = platform::FileErrorText(result.code, result.reason); break;
+    }
+    return QString::fromUtf8(kExportFailed)
+        .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path))), reason);
+}
+
+std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
+                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+                                   const maze::MazeMarks& marks, const platform::RowProgress& progress) {
+    if (choice.format == ExportFormat::Png) {
+        const maze::MazeBands bands(carved, parameters, windowColor, depth, marks);
+        const bmp::WriteResult written = png::WritePngFile(bands, depth, choice.path, progress);
+        if (written.ok() || written.status == bmp::WriteResult::Status::Cancelled) return std::nullopt;
+        return ExportFailureText(written, choice.path);
+    }
+    const QColor background(platform::RedOf(windowColor), platform::GreenOf(windowColor), platform::BlueOf(windowColor));
+    const render::VectorFormat format =
+        choice.format == ExportFormat::Svg ? render::VectorFormat::Svg : render::VectorFormat::Pdf;
+    const render::VectorWriteResult written =
+        render::WriteVectorFile(format, render::MazeScene{&carved, parameters, marks}, background, choice.path);
+    if (written.ok) return std::nullopt;
+    return ExportFailureText(bmp::WriteResult{bmp::WriteResult::Status::FileError, written.reason, written.code},
+                             choice.path);
+}
+
+} // namespace docview

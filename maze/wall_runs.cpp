@@ -1,0 +1,77 @@
+#include "maze/wall_runs.h"
+
+#include <vector>
+
+namespace maze {
+
+namespace {
+
+constexpr std::uint8_t kUp = static_cast<std::uint8_t>(Direction::Up);
+constexpr std::uint8_t kDown = static_cast<std::uint8_t>(Direction::Down);
+constexpr std::uint8_t kLeft = static_cast<std::uint8_t>(Direction::Left);
+constexpr std::uint8_t kRight = static_cast<std::uint8_t>(Direction::Right);
+
+// The index of the door on `side`, or −1.
+std::int32_t DoorOn(const Doors& doors, Side side, bool entrance) {
+    const std::optional<Door>& door = entrance ? doors.entrance : doors.exit;
+    return door && door->side == side ? door->index : -1;
+}
+
+bool DoorAt(const Doors& doors, Side side, std::int32_t index) {
+    return DoorOn(doors, side, true) == index || DoorOn(doors, side, false) == index;
+}
+
+void HorizontalRuns(const CarvedMaze& maze, const Doors& doors, const std::function<void(const WallRun&)>& emit) {
+    const std::int32_t cols = maze.cols(), rows = maze.rows();
+    const std::uint8_t* codes = maze.codes();
+    for (std::int32_t j = 0; j <= rows; ++j) {
+        const std::uint8_t* above = j > 0 ? codes + std::int64_t{j - 1} * cols : nullptr;
+        const std::uint8_t* below = j < rows ? codes + std::int64_t{j} * cols : nullptr;
+        std::int32_t start = -1;
+        for (std::int32_t c = 0; c <= cols; ++c) {
+            bool closed = false;
+            if (c < cols) {
+                if (!above) closed = !DoorAt(doors, Side::Top, c);
+                else if (!below) closed = !DoorAt(doors, Side::Bottom, c);
+                else closed = below[c] != kDown && above[c] != kUp;
+            }
+            if (closed && start < 0) start = c;
+            if (!closed && start >= 0) {
+                emit({true, j, start, c});
+                start = -1;
+            }
+        }
+    }
+}
+
+// Row by row, keeping where each lattice column's current run began.
+void VerticalRuns(const CarvedMaze& maze, const Doors& doors, const std::function<void(const WallRun&)>& emit) {
+    const std::int32_t cols = maze.cols(), rows = maze.rows();
+    std::vector<std::int32_t> start(static_cast<std::size_t>(cols) + 1, -1);
+    for (std::int32_t r = 0; r <= rows; ++r) {
+        const std::uint8_t* cells = r < rows ? maze.codes() + std::int64_t{r} * cols : nullptr;
+        for (std::int32_t i = 0; i <= cols; ++i) {
+            bool closed = false;
+            if (cells) {
+                if (i == 0) closed = !DoorAt(doors, Side::Left, r);
+                else if (i == cols) closed = !DoorAt(doors, Side::Right, r);
+                else closed = cells[i] != kRight && cells[i - 1] != kLeft;
+            }
+            std::int32_t& begun = start[static_cast<std::size_t>(i)];
+            if (closed && begun < 0) begun = r;
+            if (!closed && begun >= 0) {
+                emit({false, i, begun, r});
+                begun = -1;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void ForEachWallRun(const CarvedMaze& maze, const Doors& doors, const std::function<void(const WallRun&)>& emit) {
+    HorizontalRuns(maze, doors, emit);
+    VerticalRuns(maze, doors, emit);
+}
+
+} // namespace maze

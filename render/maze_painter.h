@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+
+#include "render/maze_scene.h"
+
+class QPainter;
+
+namespace render {
+
+struct PaintStyle {
+    QColor background;      // painted over the whole picture first; none when invalid
+    qreal wallWidth = 1.0;  // in picture units
+};
+
+// The picture's size in its own units: width + 30 by height + 30, one unit
+// being one pixel of the bitmap.
+QSizeF PictureSize(const maze::MazeParameters& parameters);
+
+// Paints the maze as lines in the picture's coordinate system, whatever
+// transform `painter` has: the standing walls in black, one line per
+// straight run, on the bitmap's wall pixels (lines through pixel centres,
+// square ends, so at width 1 a line covers the pixels the bitmap paints);
+// the doors as gaps in the outer wall; and the solution, when the marks
+// have one, as a line a third of a cell wide through the middle of each
+// path cell, reaching out through the doors.
+void PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style);
+
+} // namespace render

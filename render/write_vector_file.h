@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+
+#include <string>
+
+#include "render/maze_scene.h"
+
+namespace render {
+
+enum class VectorFormat { Svg, Pdf };
+
+struct VectorWriteResult {
+    bool ok = true;
+    std::string reason;  // when not ok: what failed, in English
+    int code = 0;        // when a file operation failed: the system's error number
+};
+
+// Saves the scene at `path` as an SVG document (over `background`) or a PDF
+// page. The file is replaced whole and only once all of it is written: on
+// any failure an existing file at `path` is left as it was.
+VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, const QColor& background,
+                                  const std::string& path);
+
+} // namespace render

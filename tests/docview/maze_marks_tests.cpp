@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QSpinBox>
+
+#include <cstring>
+#include <vector>
+
+#include "docview/doors_dialog.h"
+#include "maze/maze_bands.h"
+#include "maze/solution_path.h"
+#include "platform/framework/display_info.h"
+#include "platform/raster/band_painter.h"
+#include "res/resource_ids.h"
+#include "tests/docview/docview_fixture.h"
+
+namespace {
+
+using maze::Door;
+using maze::Side;
+
+class MazeMarksTest : public docview_test::DocViewTest {
+protected:
+    std::vector<platform::Pixel> Pixels() const {
+        const platform::Raster* picture = view_->Picture();
+        std::vector<platform::Pixel> pixels;
+        for (std::int32_t y = 0; y < picture->height(); ++y)
+            pixels.insert(pixels.end(), picture->Row(y), picture->Row(y) + picture->width());
+        return pixels;
+    }
+
+    // The picture of the view's maze with `marks`, made independently of the view.
+    std::vector<platform::Pixel> Expected(const maze::MazeParameters& p, const maze::Doors& doors, bool solution) {
+        const maze::CarvedMaze& carved = *view_->Maze();
+        const maze::Solution path = solution ? maze::Solve(carved, doors) : maze::Solution{};
+        const int depth = view_->Picture()->format().depth();
+        const maze::MazeBands bands(carved, p, platform::ColorOf(docview_test::WindowPixel()), depth,
+                                    maze::MazeMarks{doors, path.cells});
+        auto raster = platform::Raster::Create(bands.width(), bands.height(), depth);
+        EXPECT_TRUE(platform::PaintBands(bands, *raster));
+        std::vector<platform::Pixel> pixels;
+        for (std::int32_t y = 0; y < raster->height(); ++y)
+            pixels.insert(pixels.end(), raster->Row(y), raster->Row(y) + raster->width());
+        return pixels;
+    }
+
+    platform::CmdUI State(platform::CommandId id) {
+        platform::CmdUI ui;
+        ui.id = id;
+        EXPECT_TRUE(view_->OnUpdateCommand(ui));
+        return ui;
+    }
+};
+
+TEST_F(MazeMarksTest, SolutionAndDoorsShowAndHideOnTheSameMaze) {
+    const maze::MazeParameters p{400, 300, 40, 30};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    ASSERT_NE(view_->Maze(), nullptr);
+    const std::vector<platform::Pixel> plain = Pixels();
+    const std::vector<std::uint8_t> codes(view_->Maze()->codes(), view_->Maze()->codes() + 40 * 30);
+    EXPECT_FALSE(State(res::kIdMazeSolution).checked.value_or(true));
+
+    const maze::Doors doors{Door{Side::Left, 3}, Door{Side::Bottom, 39}};
+    view_->SetMarks(doors, true);
+    EXPECT_TRUE(Pixels() == Expected(p, doors, true));
+    EXPECT_TRUE(State(res::kIdMazeSolution).checked.value_or(false));
+    EXPECT_TRUE(std::equal(codes.begin(), codes.end(), view_->Maze()->codes())) << "not carved again";
+
+    view_->SetMarks(doors, false);
+    EXPECT_TRUE(Pixels() == Expected(p, doors, false));
+    view_->SetMarks({}, false);
+    EXPECT_TRUE(Pixels() == plain);
+}
+
+TEST_F(MazeMarksTest, TheSavedBitmapIsWhatTheViewShows) {
+    const maze::MazeParameters p{300, 200, 30, 20};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    const maze::Doors doors{Door{Side::Right, 0}, std::nullopt};
+    view_->SetMarks(doors, true);
+    const QString path = TempPath(QStringLiteral("shown.bmp"));
+    ASSERT_TRUE(view_->SavePicture(32, path.toStdString()).ok());
+    const QImage saved(path);
+    ASSERT_EQ(saved.size(), QSize(330, 230));
+    const std::vector<platform::Pixel> expected = Expected(p, doors, true);
+    int differences = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            differences += (saved.pixel(x, y) & 0xFFFFFF) != expected[std::size_t(y) * saved.width() + x];
+    EXPECT_EQ(differences, 0);
+}
+
+TEST_F(MazeMarksTest, MazeCommandsNeedAMaze) {
+    for (platform::CommandId id : {res::kIdMazeDoors, res::kIdMazeSolution, res::kIdMazeExport})
+        EXPECT_FALSE(State(id).enabled) << id;
+    view_->GenerateMaze(300, 200, 3, 2);
+    for (platform::CommandId id : {res::kIdMazeDoors, res::kIdMazeSolution, res::kIdMazeExport})
+        EXPECT_TRUE(State(id).enabled) << id;
+}
+
+// A new maze keeps the doors that fit its grid and the solution shown.
+TEST_F(MazeMarksTest, ANewMazeKeepsTheDoorsThatFitAndTheSolution) {
+    view_->GenerateMaze(1000, 1000, 100, 100);
+    const maze::Doors doors{Door{Side::Top, 99}, Door{Side::Left, 5}};
+    view_->SetMarks(doors, true);
+    view_->GenerateMaze(1000, 500, 100, 50);
+    EXPECT_EQ(view_->Doors().entrance, doors.entrance);
+    EXPECT_EQ(view_->Doors().exit, doors.exit);
+    EXPECT_TRUE(view_->SolutionShown());
+    EXPECT_TRUE(Pixels() == Expected({1000, 500, 100, 50}, doors, true));
+
+    view_->GenerateMaze(300, 200, 3, 2);
+    EXPECT_FALSE(view_->Doors().entrance);
+    EXPECT_FALSE(view_->Doors().exit);
+    EXPECT_TRUE(Pixels() == Expected({300, 200, 3, 2}, {}, true));
+}
+
+TEST_F(MazeMarksTest, ExportWritesThePictureAsAsked) {
+    const maze::MazeParameters p{300, 200, 30, 20};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    const maze::Doors doors{Door{Side::Top, 0}, Door{Side::Bottom, 29}};
+    view_->SetMarks(doors, false);
+
+    const QString png = TempPath(QStringLiteral("m.png"));
+    EXPECT_FALSE(view_->ExportPicture({png.toStdString(), docview::ExportFormat::Png, true}));
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    const std::vector<platform::Pixel> expected = Expected(p, doors, true);
+    int differences = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differences += (image.pixel(x, y) & 0xFFFFFF) != expected[std::size_t(y) * image.width() + x];
+    EXPECT_EQ(differences, 0);
+    EXPECT_TRUE(Pixels() == Expected(p, doors, false)) << "the view still hides the solution";
+
+    for (const auto& [name, format, solution, start] :
+         {std::tuple{"m.svg", docview::ExportFormat::Svg, false, "<?xml"},
+          std::tuple{"s.svg", docview::ExportFormat::Svg, true, "<?xml"},
+          std::tuple{"m.pdf", docview::ExportFormat::Pdf, true, "%PDF-"}}) {
+        const QString path = TempPath(QString::fromLatin1(name));
+        EXPECT_FALSE(view_->ExportPicture({path.toStdString(), format, solution})) << name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith(start)) << name;
+        if (format == docview::ExportFormat::Svg) {
+            EXPECT_EQ(bytes.contains("#ff0000"), solution) << name;
+        }
+    }
+
+    const std::optional<QString> failure =
+        view_->ExportPicture({"/no/such/folder/m.svg", docview::ExportFormat::Svg, false});
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(QStringLiteral("/no/such/folder/m.svg"))) << failure->toStdString();
+}
+
+// Columns and rows count from 1 in the dialog and from 0 in the doors;
+// each side's count follows the grid.
+TEST_F(MazeMarksTest, DoorsDialogShowsAndReadsSideAndPlace) {
+    CDoorsDlg dialog({Door{Side::Top, 4}, std::nullopt}, 10, 8);
+    EXPECT_EQ(dialog.sideBox(0)->currentText(), QStringLiteral("上边"));
+    EXPECT_EQ(dialog.indexBox(0)->value(), 5);
+    EXPECT_EQ(dialog.indexBox(0)->maximum(), 10);
+    EXPECT_EQ(dialog.sideBox(1)->currentText(), QStringLiteral("无"));
+    EXPECT_FALSE(dialog.indexBox(1)->isEnabled());
+
+    dialog.sideBox(1)->setCurrentIndex(4);
+    EXPECT_EQ(dialog.sideBox(1)->currentText(), QStringLiteral("右边"));
+    EXPECT_TRUE(dialog.indexBox(1)->isEnabled());
+    EXPECT_EQ(dialog.indexBox(1)->maximum(), 8);
+    dialog.indexBox(1)->setValue(99);
+    const maze::Doors doors = dialog.doors();
+    EXPECT_EQ(doors.entrance, (Door{Side::Top, 4}));
+    EXPECT_EQ(doors.exit, (Door{Side::Right, 7}));
+
+    dialog.sideBox(0)->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.doors().entrance);
+}
+
+} // namespace
