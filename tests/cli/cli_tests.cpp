@@ -282,6 +282,8 @@ TEST(CliFormats, ComeFromTheOptionOrTheExtension) {
         {"--format pdf --solution", "maze.pdf", "%PDF-"},
     };
     for (const Case& c : cases) {
+        const bool vector = c.file.ends_with(".svg") || c.file.ends_with(".pdf");
+        if (vector && !HALVEK_VECTOR_FORMATS) continue;  // refused then, as tested below
         testing_support::TempFolder folder;
         fs::create_directory(folder.path() / "m.d");
         const CliRun run = RunCli(folder, "--cols 20 --rows 20 --width 200 --height 200 " + c.arguments);
@@ -290,6 +292,7 @@ TEST(CliFormats, ComeFromTheOptionOrTheExtension) {
     }
 }
 
+#if HALVEK_VECTOR_FORMATS
 TEST(CliFormats, AnUnwritableVectorFileIsReportedAndLeavesNothing) {
     testing_support::TempFolder folder;
     const CliRun run = RunCli(folder, "--output no/such/folder/m.svg");
@@ -298,3 +301,14 @@ TEST(CliFormats, AnUnwritableVectorFileIsReportedAndLeavesNothing) {
     EXPECT_THAT(run.err, testing::HasSubstr("No such file or directory"));
     EXPECT_TRUE(FilesIn(folder).empty());
 }
+#else
+TEST(CliFormats, VectorFormatsAreRefusedWithoutTheRenderer) {
+    for (const char* arguments : {"--output m.svg", "--format pdf"}) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_THAT(run.err, testing::HasSubstr("built without SVG and PDF support")) << arguments;
+        EXPECT_TRUE(FilesIn(folder).empty()) << arguments;
+    }
+}
+#endif
