@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "docview/parameter_limits.h"
+#include "maze/maze_parameters.h"
 #include "platform/framework/template_dialog.h"
 
 // The modal dialog that asks for the four maze parameters. It accepts only
@@ -17,6 +18,11 @@ public:
     std::uint32_t m_nHeight = 0;
     std::uint32_t m_nCols = 0;
     std::uint32_t m_nRows = 0;
+
+    // The fields show the parameters' bits as unsigned numbers, and give
+    // them back unchanged as the signed numbers the generator takes.
+    void SetParameters(const maze::MazeParameters& parameters);
+    maze::MazeParameters Parameters() const;
 
 protected:
     bool DoDataExchange(platform::DataExchange& dx) override;

@@ -7,24 +7,14 @@
 #include <QLabel>
 #include <QSpinBox>
 
-namespace {
-
-// The side list: none first, then the four sides in the order of maze::Side.
-constexpr const char* kSideNames[] = {"无", "上边", "下边", "左边", "右边"};
-constexpr const char* kTitle = "入口和出口";
-constexpr const char* kEntrance = "入口(&N):";
-constexpr const char* kExit = "出口(&X):";
-constexpr const char* kColumn = "第 %1 列";
-constexpr const char* kRow = "第 %1 行";
-
-} // namespace
+#include "res/window_texts.h"
 
 CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t rows, QWidget* parent)
     : QDialog(parent), cols_(cols), rows_(rows) {
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(QString::fromUtf8(res::texts::kDoorsTitle));
     auto* form = new QFormLayout(this);
-    AddRow(0, QString::fromUtf8(kEntrance), doors.entrance);
-    AddRow(1, QString::fromUtf8(kExit), doors.exit);
+    AddRow(0, QString::fromUtf8(res::texts::kEntrance), doors.entrance);
+    AddRow(1, QString::fromUtf8(res::texts::kExit), doors.exit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -33,7 +23,7 @@ CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t r
 
 void CDoorsDlg::AddRow(int which, const QString& label, const std::optional<maze::Door>& door) {
     auto* side = new QComboBox(this);
-    for (const char* name : kSideNames) side->addItem(QString::fromUtf8(name));
+    for (const char* name : res::texts::kDoorSides) side->addItem(QString::fromUtf8(name));
     auto* index = new QSpinBox(this);
     sides_[which] = side;
     indices_[which] = index;
@@ -58,7 +48,7 @@ void CDoorsDlg::LimitIndex(int which) {
     index->setEnabled(side > 0);
     const bool across = side == 1 || side == 2;
     index->setRange(1, std::max(1, across ? cols_ : rows_));
-    const QString pattern = QString::fromUtf8(across ? kColumn : kRow);
+    const QString pattern = QString::fromUtf8(across ? res::texts::kDoorColumn : res::texts::kDoorRow);
     index->setPrefix(pattern.section(QStringLiteral("%1"), 0, 0));
     index->setSuffix(pattern.section(QStringLiteral("%1"), 1));
 }

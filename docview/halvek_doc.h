@@ -1,22 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "maze/maze_parameters.h"
+#include "platform/framework/command_table.h"
 #include "platform/framework/document.h"
 
-// The one document: the four maze parameters, the generate command and the
-// saving of the views' pictures.
-class CHalvekDoc : public platform::Document {
+class CHalvekView;
+
+// The one document: the four maze parameters (its m_nWidth, m_nHeight,
+// m_nCols and m_nRows), the generate command and the saving of the views'
+// pictures.
+class CHalvekDoc : public platform::CommandTable<CHalvekDoc, platform::Document>, public maze::MazeParameters {
 public:
     explicit CHalvekDoc(platform::DocumentHost* host = nullptr);
 
-    std::int32_t m_nWidth = 1000;
-    std::int32_t m_nHeight = 1000;
-    std::int32_t m_nCols = 100;
-    std::int32_t m_nRows = 100;
-
-    maze::MazeParameters Parameters() const { return {m_nWidth, m_nHeight, m_nCols, m_nRows}; }
+    const maze::MazeParameters& Parameters() const { return *this; }
 
     // Asks for new parameters; on OK stores them and has every view draw a
     // new maze. Cancel changes nothing.
@@ -29,8 +30,7 @@ public:
     // False, after a message, while no view holds a picture.
     bool IsReadyToSave() override;
 
-    bool OnCommand(platform::CommandId id) override;
-    bool OnUpdateCommand(platform::CmdUI& ui) override;
+    static std::span<const platform::CommandEntry<CHalvekDoc>> Commands();
 
 protected:
     // Enabled unless a view is making or saving a picture.
@@ -40,6 +40,5 @@ private:
     bool HasPicture() const;
     bool IsBusy() const;
     void ShowMessage(const QString& text) const;
-
-    static const platform::CommandEntry<CHalvekDoc> kCommands[];
+    std::vector<CHalvekView*> MazeViews() const;
 };

@@ -27,11 +27,11 @@
 #include "render/page_fit.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "res/window_texts.h"
 
 namespace {
 
 constexpr QSize kEmptyScrollSize(10000, 10000);
-constexpr const char* kMemoryError = "Memory Error!";
 constexpr int kProgressEveryMs = 100;
 constexpr qreal kPointsPerInch = 72;
 constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
@@ -77,29 +77,21 @@ struct CHalvekView::NewPicture {
     }
 };
 
-const platform::CommandEntry<CHalvekView> CHalvekView::kCommands[] = {
-    {.first = platform::kIdFilePrint,
-     .last = platform::kIdFilePrint,
-     .run = &CHalvekView::OnFilePrint,
-     .update = &CHalvekView::OnUpdateNeedsPicture},
-    {.first = platform::kIdFilePrintDirect,
-     .last = platform::kIdFilePrintDirect,
-     .run = &CHalvekView::OnFilePrintDirect,
-     .update = &CHalvekView::OnUpdateNeedsPicture},
-    {.first = platform::kIdFilePrintPreview,
-     .last = platform::kIdFilePrintPreview,
-     .run = &CHalvekView::OnFilePreview,
-     .update = &CHalvekView::OnUpdateNeedsPicture},
-    {.first = res::kIdMazeDoors, .last = res::kIdMazeDoors, .run = &CHalvekView::OnMazeDoors,
-     .update = &CHalvekView::OnUpdateMazeCommand},
-    {.first = res::kIdMazeSolution, .last = res::kIdMazeSolution, .run = &CHalvekView::OnMazeSolution,
-     .update = &CHalvekView::OnUpdateMazeCommand},
-    {.first = res::kIdMazeExport, .last = res::kIdMazeExport, .run = &CHalvekView::OnMazeExport,
-     .update = &CHalvekView::OnUpdateMazeCommand},
-};
+std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
+    using platform::Row;
+    static constexpr platform::CommandEntry<CHalvekView> kTable[] = {
+        Row(platform::kIdFilePrint, &CHalvekView::OnFilePrint, &CHalvekView::OnUpdateNeedsPicture),
+        Row(platform::kIdFilePrintDirect, &CHalvekView::OnFilePrintDirect, &CHalvekView::OnUpdateNeedsPicture),
+        Row(platform::kIdFilePrintPreview, &CHalvekView::OnFilePreview, &CHalvekView::OnUpdateNeedsPicture),
+        Row(res::kIdMazeDoors, &CHalvekView::OnMazeDoors, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazeSolution, &CHalvekView::OnMazeSolution, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazeExport, &CHalvekView::OnMazeExport, &CHalvekView::OnUpdateMazeCommand),
+    };
+    return kTable;
+}
 
 CHalvekView::CHalvekView(QWidget* parent)
-    : platform::ScrollView(parent),
+    : CommandTable(parent),
       progressTimer_(new QTimer(this)),
       cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
     SetScrollSizes(kEmptyScrollSize);
@@ -136,7 +128,7 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     }
     made.solve = showSolution_;
     const int depth = platform::DisplayDepth();
-    RunBusy(platform::strings::kGenerating,
+    RunBusy(res::texts::kGenerating,
             [&made, &parameters, depth](platform::TaskControl& control) { made.Make(parameters, depth, control); });
     if (made.outcome == NewPicture::Outcome::Cancelled) return;
     InstallPicture(made, parameters);
@@ -160,7 +152,7 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         doors_ = made.doors;
         solution_ = std::move(made.solution);
     } else {
-        platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError), platform::MessageIcon::None);
+        platform::Prompts::Current().Message(window(), QString::fromLatin1(res::texts::kMemoryError), platform::MessageIcon::None);
     }
     viewport()->update();
 }
@@ -171,7 +163,7 @@ bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& p
     // Made again from the maze, in the colours the picture was made in.
     const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, m_pBitmap->format().depth(),
                                 Marks(showSolution_));
-    RunBusy(platform::strings::kSaving, [&](platform::TaskControl& control) {
+    RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
         result = bmp::WriteBitmapFile(bands, displayDepth, path, [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total);
         });
@@ -206,7 +198,7 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     });
     if (!made) {
         if (!raster || (showSolution && solution.empty())) {
-            platform::Prompts::Current().Message(window(), QString::fromLatin1(kMemoryError),
+            platform::Prompts::Current().Message(window(), QString::fromLatin1(res::texts::kMemoryError),
                                                  platform::MessageIcon::None);
         }
         return;
@@ -226,7 +218,7 @@ std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& c
     std::vector<std::int32_t> solution = solution_;
     std::optional<QString> failure;
     const int depth = m_pBitmap->format().depth();
-    RunBusy(platform::strings::kSaving, [&](platform::TaskControl& control) {
+    RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
         if (choice.withSolution && solution.empty()) {
             maze::Solution found = maze::Solve(*carved_, doors_);
             if (found.result != maze::SolveResult::Found) {
@@ -369,12 +361,4 @@ void CHalvekView::OnMazeExport() {
 void CHalvekView::OnUpdateMazeCommand(platform::CmdUI& ui) {
     ui.enabled = !IsBusy() && Picture() != nullptr;
     if (ui.id == res::kIdMazeSolution) ui.checked = showSolution_;
-}
-
-bool CHalvekView::OnCommand(platform::CommandId id) {
-    return platform::DispatchCommand<CHalvekView>(*this, kCommands, id) || platform::ScrollView::OnCommand(id);
-}
-
-bool CHalvekView::OnUpdateCommand(platform::CmdUI& ui) {
-    return platform::DispatchUpdate<CHalvekView>(*this, kCommands, ui) || platform::ScrollView::OnUpdateCommand(ui);
 }

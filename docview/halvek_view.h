@@ -13,6 +13,7 @@
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
 #include "platform/framework/background_task.h"
+#include "platform/framework/command_table.h"
 #include "platform/framework/scroll_view.h"
 #include "platform/raster/color.h"
 #include "platform/raster/raster.h"
@@ -26,7 +27,7 @@ class QTimer;
 // picture, a raster selected into a memory surface, made once per maze, and
 // paints by copying the visible block. Making a picture and saving it run
 // on a second thread while the window keeps answering.
-class CHalvekView : public platform::ScrollView {
+class CHalvekView : public platform::CommandTable<CHalvekView, platform::ScrollView> {
 public:
     explicit CHalvekView(QWidget* parent = nullptr);
     ~CHalvekView() override;
@@ -82,8 +83,7 @@ public:
     // The whole picture, scaled to fit `page` with its proportions kept.
     void OnPrint(QPainter& painter, const QRect& page) override;
 
-    bool OnCommand(platform::CommandId id) override;
-    bool OnUpdateCommand(platform::CmdUI& ui) override;
+    static std::span<const platform::CommandEntry<CHalvekView>> Commands();
 
     std::int32_t m_nPictureWidth = 0;
     std::int32_t m_nPictureHeight = 0;
@@ -109,7 +109,6 @@ private:
     bool PrintTo(QPrinter& printer);
     maze::MazeMarks Marks(bool withSolution) const;
 
-    static const platform::CommandEntry<CHalvekView> kCommands[];
 
     std::unique_ptr<platform::Surface> m_pMemDC;
     std::unique_ptr<platform::Raster> m_pBitmap;

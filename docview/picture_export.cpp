@@ -11,6 +11,7 @@
 #include "platform/framework/file_error_text.h"
 #include "pngfile/write_png_file.h"
 #include "render/write_vector_file.h"
+#include "res/window_texts.h"
 
 namespace docview {
 
@@ -24,17 +25,13 @@ struct ExportFilter {
 };
 
 constexpr ExportFilter kFilters[] = {
-    {"PNG 图像(*.png)", "png", ExportFormat::Png, false},
-    {"PNG 图像，含解答(*.png)", "png", ExportFormat::Png, true},
-    {"SVG 矢量图(*.svg)", "svg", ExportFormat::Svg, false},
-    {"SVG 矢量图，含解答(*.svg)", "svg", ExportFormat::Svg, true},
-    {"PDF 文档(*.pdf)", "pdf", ExportFormat::Pdf, false},
-    {"PDF 文档，含解答(*.pdf)", "pdf", ExportFormat::Pdf, true},
+    {res::texts::kPngFilter, "png", ExportFormat::Png, false},
+    {res::texts::kPngWithSolutionFilter, "png", ExportFormat::Png, true},
+    {res::texts::kSvgFilter, "svg", ExportFormat::Svg, false},
+    {res::texts::kSvgWithSolutionFilter, "svg", ExportFormat::Svg, true},
+    {res::texts::kPdfFilter, "pdf", ExportFormat::Pdf, false},
+    {res::texts::kPdfWithSolutionFilter, "pdf", ExportFormat::Pdf, true},
 };
-constexpr const char* kTitle = "导出";
-constexpr const char* kExportFailed = "无法导出文件 %1。\n%2";
-constexpr const char* kTooLarge = "迷宫图形太大，无法写成 PNG 文件。";
-constexpr const char* kNoMemory = "内存不足，无法导出。";
 
 } // namespace
 
@@ -42,7 +39,7 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
     QStringList filters;
     for (const ExportFilter& filter : kFilters) filters << QString::fromUtf8(filter.text);
     QString selected = filters[solutionShown ? 1 : 0];
-    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(kTitle), QStringLiteral("maze"),
+    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(res::texts::kExportTitle), QStringLiteral("maze"),
                                                 filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) return std::nullopt;
     const ExportFilter& filter = kFilters[std::max<qsizetype>(0, filters.indexOf(selected))];
@@ -54,11 +51,11 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path) {
     QString reason;
     switch (result.status) {
-    case bmp::WriteResult::Status::TooLarge: reason = QString::fromUtf8(kTooLarge); break;
-    case bmp::WriteResult::Status::OutOfMemory: reason = QString::fromUtf8(kNoMemory); break;
+    case bmp::WriteResult::Status::TooLarge: reason = QString::fromUtf8(res::texts::kPngTooLarge); break;
+    case bmp::WriteResult::Status::OutOfMemory: reason = QString::fromUtf8(res::texts::kExportNoMemory); break;
     default: reason = platform::FileErrorText(result.code, result.reason); break;
     }
-    return QString::fromUtf8(kExportFailed)
+    return QString::fromUtf8(res::texts::kExportFailed)
         .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path))), reason);
 }
 

@@ -13,9 +13,6 @@ inline constexpr const char* kCommandFailed = "命令失败。";
 inline constexpr const char* kMenuBarName = "菜单栏";
 inline constexpr const char* kStatusBarName = "状态栏";
 inline constexpr const char* kPrintFailed = "无法打印: 打印机不可用。";
-// Long work in progress; %1 is the percentage done.
-inline constexpr const char* kGenerating = "正在生成迷宫... %1%（按 Esc 键取消）";
-inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消）";
 
 // The printer set-up dialog.
 inline constexpr const char* kCancel = "取消";

@@ -6,6 +6,7 @@
 
 #include "platform/framework/command_ids.h"
 #include "res/resource_ids.h"
+#include "res/window_texts.h"
 #include "tests/docview/docview_fixture.h"
 
 namespace {
@@ -14,7 +15,6 @@ using docview_test::ClickButton;
 using docview_test::Field;
 using docview_test::TypeFields;
 
-constexpr const char* kNothingToSave = "还没有可以保存的迷宫。请先生成新迷宫(Ctrl+O)。";
 
 class HalvekDocTest : public docview_test::DocViewTest {
 protected:
@@ -67,7 +67,7 @@ TEST_F(HalvekDocTest, SaveBeforeAnyMazeSaysSoAndTakesNothing) {
     prompts_.savePaths = {TempPath(QStringLiteral("early.bmp"))};
     EXPECT_TRUE(document_.OnCommand(platform::kIdFileSave));
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(kNothingToSave));
+    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(res::texts::kNothingToSave));
     EXPECT_TRUE(prompts_.saveRequests.empty());
     EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("early.bmp"))));
     EXPECT_TRUE(document_.GetPathName().isEmpty());
@@ -138,7 +138,7 @@ TEST_F(HalvekDocTest, AfterAMemoryErrorSaveSaysThereIsNoMaze) {
     prompts_.savePaths = {TempPath(QStringLiteral("lost.bmp"))};
     EXPECT_FALSE(document_.DoSave(QString()));
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(kNothingToSave));
+    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(res::texts::kNothingToSave));
     EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("lost.bmp"))));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/framework/print_job.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/string_table.h"
+#include "res/window_texts.h"
 #include "tests/docview/docview_fixture.h"
 #include "tests/support/pdf_page_walls.h"
 
@@ -81,7 +82,7 @@ TEST_F(HalvekViewTest, PictureThatCannotBeHadShowsMemoryErrorAndLeavesNoPicture)
     view_->GenerateMaze(300, 200, 3, 2);
     view_->GenerateMaze(maze::kMaxSize, maze::kMaxSize, 1, 1);
     ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, QStringLiteral("Memory Error!"));
+    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(res::texts::kMemoryError));
     EXPECT_EQ(view_->Picture(), nullptr);
     EXPECT_EQ(view_->totalSize(), QSize(maze::kMaxSize + 30, maze::kMaxSize + 30));
 

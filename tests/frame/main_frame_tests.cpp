@@ -22,6 +22,7 @@
 #include "platform/framework/print_preview_pane.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "res/window_texts.h"
 #include "res/tool_bars.h"
 #include "tests/app/app_fixture.h"
 #include "tests/docview/docview_fixture.h"
@@ -389,6 +390,9 @@ TEST_F(WorkspaceTest, StoredLookOutsideTheMenuIsKeptAndWrittenBackWithNoRadioMar
 
 namespace {
 
+// A progress text up to its percentage.
+QString ProgressPrefix(const char* text) { return QString::fromUtf8(text).section(QStringLiteral("%1"), 0, 0); }
+
 class LongGenerationTest : public MainFrameTest {
 protected:
     // What the window showed at the first moment the generation let it answer.
@@ -417,7 +421,7 @@ TEST_F(LongGenerationTest, ShowsProgressAndAWaitCursorAndDisablesWhatNeedsThePic
         seen.waitCursor = QApplication::overrideCursor() != nullptr &&
                           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
-    EXPECT_TRUE(seen.status.startsWith(QStringLiteral("正在生成迷宫..."))) << seen.status.toStdString();
+    EXPECT_TRUE(seen.status.startsWith(ProgressPrefix(res::texts::kGenerating))) << seen.status.toStdString();
     EXPECT_FALSE(seen.generateEnabled);
     EXPECT_FALSE(seen.previewEnabled);
     EXPECT_TRUE(seen.waitCursor);
@@ -458,7 +462,7 @@ TEST_F(LongGenerationTest, SavingShowsProgressAndEscLeavesTheOldFile) {
     });
     const bmp::WriteResult result = view().SavePicture(32, QFile::encodeName(path).toStdString());
     EXPECT_EQ(result.status, bmp::WriteResult::Status::Cancelled);
-    EXPECT_TRUE(status.startsWith(QStringLiteral("正在保存..."))) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(ProgressPrefix(res::texts::kSaving))) << status.toStdString();
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the old picture"));

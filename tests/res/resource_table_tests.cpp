@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QSet>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/framework/document_host.h"
@@ -13,6 +14,7 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/tool_bars.h"
+#include "res/window_texts.h"
 
 namespace {
 
@@ -148,6 +150,17 @@ TEST(ResourceTables, DialogControlsLieInsideTheirDialogWithUniqueNumbers) {
     EXPECT_EQ(res::SetupDialog().id, 313);
     EXPECT_EQ(res::AboutDialog().id, 100);
     EXPECT_STREQ(res::AboutDialog().caption, "关于 Halvek");
+}
+
+// The texts other tests compare with through the constants: the message a
+// picture without memory shows is fixed, and each progress text has its
+// percentage.
+TEST(WindowTexts, KeepTheFixedMessageAndTheirPlaceholders) {
+    EXPECT_STREQ(res::texts::kMemoryError, "Memory Error!");
+    for (const char* text : {res::texts::kGenerating, res::texts::kSaving, res::texts::kDoorColumn, res::texts::kDoorRow})
+        EXPECT_NE(std::string_view(text).find("%1"), std::string_view::npos) << text;
+    for (const char* text : {res::texts::kSaveFailed, res::texts::kExportFailed})
+        EXPECT_NE(std::string_view(text).find("%2"), std::string_view::npos) << text;
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// The window's texts that have no number in the string table: its messages,
+// the progress of long work, and the texts of the maze menu's dialogs.
+namespace res::texts {
+
+// Messages.
+inline constexpr const char* kMemoryError = "Memory Error!";
+inline constexpr const char* kNothingToSave = "还没有可以保存的迷宫。请先生成新迷宫(Ctrl+O)。";
+inline constexpr const char* kSaveFailed = "无法保存文件 %1。\n%2";              // path, reason
+inline constexpr const char* kBitmapTooLarge = "迷宫图形太大，无法写成位图文件。";
+inline constexpr const char* kBitmapNoMemory = "内存不足，无法写出位图文件。";
+inline constexpr const char* kExportFailed = "无法导出文件 %1。\n%2";            // path, reason
+inline constexpr const char* kPngTooLarge = "迷宫图形太大，无法写成 PNG 文件。";
+inline constexpr const char* kExportNoMemory = "内存不足，无法导出。";
+
+// Long work in progress, in the status bar; %1 is the percentage done.
+inline constexpr const char* kGenerating = "正在生成迷宫... %1%（按 Esc 键取消）";
+inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消）";
+
+// The entrance and exit dialog. The sides in the order of maze::Side, after "none".
+inline constexpr const char* kDoorsTitle = "入口和出口";
+inline constexpr const char* kEntrance = "入口(&N):";
+inline constexpr const char* kExit = "出口(&X):";
+inline constexpr const char* kDoorSides[] = {"无", "上边", "下边", "左边", "右边"};
+inline constexpr const char* kDoorColumn = "第 %1 列";
+inline constexpr const char* kDoorRow = "第 %1 行";
+
+// The export dialog and its file types.
+inline constexpr const char* kExportTitle = "导出";
+inline constexpr const char* kPngFilter = "PNG 图像(*.png)";
+inline constexpr const char* kPngWithSolutionFilter = "PNG 图像，含解答(*.png)";
+inline constexpr const char* kSvgFilter = "SVG 矢量图(*.svg)";
+inline constexpr const char* kSvgWithSolutionFilter = "SVG 矢量图，含解答(*.svg)";
+inline constexpr const char* kPdfFilter = "PDF 文档(*.pdf)";
+inline constexpr const char* kPdfWithSolutionFilter = "PDF 文档，含解答(*.pdf)";
+
+} // namespace res::texts
