@@ -81,6 +81,12 @@ void WriteHeader(png_structp png, png_infop info, const Encoding& encoding) {
         png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
     }
+    // Maze pictures repeat whole rows between two lattice rows, which the Up
+    // filter turns into zeros. With it, light compression is about three
+    // times as fast as the defaults on a big maze for files under twice the
+    // size (docs/performance.md).
+    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(png, info);
     // The row encoder's 24-bit rows are the bitmap's blue-green-red.
     if (encoding.bits > 8) png_set_bgr(png);
