@@ -38,6 +38,8 @@ const QList<platform::CommandId> kBasicCommands = {
     platform::kIdAppAbout,      platform::kIdViewStatusBar, platform::kIdViewToolBar,       res::kIdViewAppLookOff2003,
     res::kIdViewAppLookVs2005,  res::kIdViewAppLookOff2007Blue, res::kIdViewAppLookOff2007Aqua,
     res::kIdViewAppLookOff2007Black, res::kIdViewAppLookOff2007Silver,
+    // The maze menu is short and new: all of it shows from the start.
+    res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
 };
 
 } // namespace
