@@ -18,6 +18,10 @@ public:
     // Direction of the opening that entered it (the neighbour on the
     // opposite side opened the wall), 5 for the start cell.
     static constexpr std::uint8_t kNotEntered = 0;
+    static constexpr std::uint8_t kEnteredUp = static_cast<std::uint8_t>(Direction::Up);
+    static constexpr std::uint8_t kEnteredDown = static_cast<std::uint8_t>(Direction::Down);
+    static constexpr std::uint8_t kEnteredLeft = static_cast<std::uint8_t>(Direction::Left);
+    static constexpr std::uint8_t kEnteredRight = static_cast<std::uint8_t>(Direction::Right);
     static constexpr std::uint8_t kStart = 5;
 
     // A maze of cols × rows cells with no cell entered yet; nothing when the

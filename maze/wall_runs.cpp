@@ -6,11 +6,6 @@ namespace maze {
 
 namespace {
 
-constexpr std::uint8_t kUp = static_cast<std::uint8_t>(Direction::Up);
-constexpr std::uint8_t kDown = static_cast<std::uint8_t>(Direction::Down);
-constexpr std::uint8_t kLeft = static_cast<std::uint8_t>(Direction::Left);
-constexpr std::uint8_t kRight = static_cast<std::uint8_t>(Direction::Right);
-
 // The index of the door on `side`, or −1.
 std::int32_t DoorOn(const Doors& doors, Side side, bool entrance) {
     const std::optional<Door>& door = entrance ? doors.entrance : doors.exit;
@@ -33,7 +28,7 @@ void HorizontalRuns(const CarvedMaze& maze, const Doors& doors, const std::funct
             if (c < cols) {
                 if (!above) closed = !DoorAt(doors, Side::Top, c);
                 else if (!below) closed = !DoorAt(doors, Side::Bottom, c);
-                else closed = below[c] != kDown && above[c] != kUp;
+                else closed = below[c] != CarvedMaze::kEnteredDown && above[c] != CarvedMaze::kEnteredUp;
             }
             if (closed && start < 0) start = c;
             if (!closed && start >= 0) {
@@ -55,7 +50,7 @@ void VerticalRuns(const CarvedMaze& maze, const Doors& doors, const std::functio
             if (cells) {
                 if (i == 0) closed = !DoorAt(doors, Side::Left, r);
                 else if (i == cols) closed = !DoorAt(doors, Side::Right, r);
-                else closed = cells[i] != kRight && cells[i - 1] != kLeft;
+                else closed = cells[i] != CarvedMaze::kEnteredRight && cells[i - 1] != CarvedMaze::kEnteredLeft;
             }
             std::int32_t& begun = start[static_cast<std::size_t>(i)];
             if (closed && begun < 0) begun = r;
