@@ -169,4 +169,42 @@ TEST_F(HalvekViewTest, PdfPrintoutDrawsEveryWallAsLinesAndIsBlankBeforeAnyMaze) 
     EXPECT_TRUE(entrance[0] > 200 && entrance[1] < 80 && entrance[2] < 80) << "the solution in the first cell";
 }
 
+// At 100 % the preview's page shows every wall of the default maze: the page
+// as the screen shows it has ink at the middle of each standing wall and
+// none at the open ones.
+TEST_F(HalvekViewTest, PreviewAtOneHundredPercentShowsEveryWall) {
+    const maze::MazeParameters p{1000, 1000, 100, 100};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    QPrinter printer(QPrinter::HighResolution);
+    platform::PrintPreviewPane pane(*view_, printer, res::TableString);
+    pane.resize(1000, 1300);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    pane.preview()->setZoomFactor(1.0);
+    const QImage shown = pane.preview()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+
+    // The page is the white block on the preview's grey.
+    QRect paper;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) == qRgb(255, 255, 255)) paper |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(paper.isEmpty());
+    const QRectF paperPoints = printer.pageLayout().fullRect(QPageLayout::Point);
+    testing_support::PageImage page;
+    page.width = paper.width();
+    page.height = paper.height();
+    page.dpi = 72.0 * paper.width() / paperPoints.width();
+    for (int y = paper.top(); y <= paper.bottom(); ++y) {
+        const uchar* row = shown.constScanLine(y) + std::size_t(paper.left()) * 3;
+        page.rgb.insert(page.rgb.end(), row, row + std::size_t(paper.width()) * 3);
+    }
+    EXPECT_NEAR(page.dpi, 96, 12) << "the page at about its size on the screen";
+
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    const double scale = std::min(area.width() / 1030, area.height() / 1030);
+    const testing_support::Placement at{area.left(), area.top(), scale};
+    ASSERT_NE(view_->Maze(), nullptr);
+    EXPECT_EQ(testing_support::WallsDisagreeing(page, at, *view_->Maze(), p, {}), 0);
+}
+
 } // namespace
