@@ -1,7 +1,6 @@
 #include "bmpfile/write_bitmap_file.h"
 
 #include "bmpfile/bitmap_layout.h"
-#include "bmpfile/bitmap_stream.h"
 #include "platform/os/replacing_file.h"
 
 namespace bmp {
@@ -14,14 +13,10 @@ WriteResult FileFailure(const platform::FileError& error) {
 
 } // namespace
 
-WriteResult WriteBitmapFile(const platform::BandSource& source, int displayDepth, const std::string& path,
-                            const platform::RowProgress& progress) {
-    if (!LayoutFor(source.width(), source.height(), displayDepth)) return {WriteResult::Status::TooLarge, {}, 0};
+WriteResult WriteStreamedFile(const std::string& path, const std::function<StreamResult(const ByteSink&)>& stream) {
     platform::ReplacingFile file = platform::ReplacingFile::Open(path);
     if (!file.is_open()) return FileFailure(file.error());
-    const StreamResult streamed = StreamBitmap(
-        source, displayDepth, [&file](std::span<const std::byte> piece) { return file.Write(piece); }, progress);
-    switch (streamed) {
+    switch (stream([&file](std::span<const std::byte> piece) { return file.Write(piece); })) {
     case StreamResult::Written: break;
     case StreamResult::TooLarge: return {WriteResult::Status::TooLarge, {}, 0};
     case StreamResult::OutOfMemory: return {WriteResult::Status::OutOfMemory, {}, 0};
@@ -30,6 +25,13 @@ WriteResult WriteBitmapFile(const platform::BandSource& source, int displayDepth
     }
     if (!file.Commit()) return FileFailure(file.error());
     return {};
+}
+
+WriteResult WriteBitmapFile(const platform::BandSource& source, int displayDepth, const std::string& path,
+                            const platform::RowProgress& progress) {
+    if (!LayoutFor(source.width(), source.height(), displayDepth)) return {WriteResult::Status::TooLarge, {}, 0};
+    return WriteStreamedFile(
+        path, [&](const ByteSink& sink) { return StreamBitmap(source, displayDepth, sink, progress); });
 }
 
 } // namespace bmp

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "bmpfile/bitmap_stream.h"
 #include "platform/raster/band_painter.h"
 #include "platform/raster/band_source.h"
 
@@ -28,6 +30,10 @@ struct WriteResult {
 // path is touched. The file is replaced whole, and only once all of it is
 // written: on any failure or cancellation an existing file at `path` is left
 // as it was. `progress` sees the rows written so far.
+// Replaces the file at `path` with what `stream` hands its sink, with the
+// guarantees of WriteBitmapFile; the stream's result becomes the status.
+WriteResult WriteStreamedFile(const std::string& path, const std::function<StreamResult(const ByteSink&)>& stream);
+
 WriteResult WriteBitmapFile(const platform::BandSource& source, int displayDepth, const std::string& path,
                             const platform::RowProgress& progress = {});
 

@@ -9,9 +9,8 @@ namespace cli {
 // program that links Qt's GUI library only for these two formats.
 std::optional<std::string> WriteVectorFile(OutputFormat format, const render::MazeScene& scene,
                                            platform::ColorRef background, const std::string& path) {
-    const QColor color(platform::RedOf(background), platform::GreenOf(background), platform::BlueOf(background));
     const render::VectorFormat vector = format == OutputFormat::Svg ? render::VectorFormat::Svg : render::VectorFormat::Pdf;
-    const render::VectorWriteResult written = render::WriteVectorFile(vector, scene, color, path);
+    const render::VectorWriteResult written = render::WriteVectorFile(vector, scene, background, path);
     if (written.ok) return std::nullopt;
     return written.reason;
 }

@@ -34,7 +34,25 @@ namespace {
 constexpr QSize kEmptyScrollSize(10000, 10000);
 constexpr int kProgressEveryMs = 100;
 constexpr qreal kPointsPerInch = 72;
-constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
+
+// Keeps `solution` when it holds a path, else finds the one between `doors`.
+// False when the path's cells could not be held.
+bool EnsureSolution(const maze::CarvedMaze& carved, const maze::Doors& doors, std::vector<std::int32_t>& solution) {
+    if (!solution.empty()) return true;
+    maze::Solution found = maze::Solve(carved, doors);
+    if (found.result != maze::SolveResult::Found) return false;
+    solution = std::move(found.cells);
+    return true;
+}
+
+// The doors of `doors` that fit a grid of cols × rows cells.
+maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32_t rows) {
+    const auto fitting = [&](const std::optional<maze::Door>& door) -> std::optional<maze::Door> {
+        if (door && maze::CheckDoor(*door, cols, rows) == maze::DoorError::None) return door;
+        return std::nullopt;
+    };
+    return {fitting(doors.entrance), fitting(doors.exit)};
+}
 
 } // namespace
 
@@ -61,11 +79,7 @@ struct CHalvekView::NewPicture {
             outcome = Outcome::Cancelled;
             return;
         }
-        if (solve) {
-            maze::Solution found = maze::Solve(*carved, doors);
-            if (found.result != maze::SolveResult::Found) return;
-            solution = std::move(found.cells);
-        }
+        if (solve && !EnsureSolution(*carved, doors, solution)) return;
         const maze::PictureSize size = maze::PictureSizeFor(p);
         raster = platform::Raster::Create(size.width, size.height, depth);
         if (!raster) return;
@@ -121,11 +135,7 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
     NewPicture made;
     made.windowColor = platform::SystemWindowColor();
-    for (const auto* door : {&doors_.entrance, &doors_.exit}) {
-        if (*door && maze::CheckDoor(**door, cols, rows) == maze::DoorError::None) {
-            (door == &doors_.entrance ? made.doors.entrance : made.doors.exit) = *door;
-        }
-    }
+    made.doors = DoorsFitting(doors_, cols, rows);
     made.solve = showSolution_;
     const int depth = platform::DisplayDepth();
     RunBusy(res::texts::kGenerating,
@@ -152,9 +162,14 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         doors_ = made.doors;
         solution_ = std::move(made.solution);
     } else {
-        platform::Prompts::Current().Message(window(), QString::fromLatin1(res::texts::kMemoryError), platform::MessageIcon::None);
+        ShowMemoryError();
     }
     viewport()->update();
+}
+
+void CHalvekView::ShowMemoryError() {
+    platform::Prompts::Current().Message(window(), QString::fromLatin1(res::texts::kMemoryError),
+                                         platform::MessageIcon::None);
 }
 
 bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& path) {
@@ -182,12 +197,8 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     std::optional<platform::Raster> raster;
     bool made = false;
     const int depth = m_pBitmap->format().depth();
-    RunBusy(kDrawing, [&](platform::TaskControl& control) {
-        if (showSolution && solution.empty()) {
-            maze::Solution found = maze::Solve(*carved_, doors);
-            if (found.result != maze::SolveResult::Found) return;
-            solution = std::move(found.cells);
-        }
+    RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
+        if (showSolution && !EnsureSolution(*carved_, doors, solution)) return;
         raster = platform::Raster::Create(m_nPictureWidth, m_nPictureHeight, depth);
         if (!raster) return;
         const std::span<const std::int32_t> shown = showSolution ? solution : std::span<const std::int32_t>();
@@ -198,8 +209,7 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     });
     if (!made) {
         if (!raster || (showSolution && solution.empty())) {
-            platform::Prompts::Current().Message(window(), QString::fromLatin1(res::texts::kMemoryError),
-                                                 platform::MessageIcon::None);
+            ShowMemoryError();
         }
         return;
     }
@@ -219,13 +229,9 @@ std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& c
     std::optional<QString> failure;
     const int depth = m_pBitmap->format().depth();
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
-        if (choice.withSolution && solution.empty()) {
-            maze::Solution found = maze::Solve(*carved_, doors_);
-            if (found.result != maze::SolveResult::Found) {
-                failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
-                return;
-            }
-            solution = std::move(found.cells);
+        if (choice.withSolution && !EnsureSolution(*carved_, doors_, solution)) {
+            failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
+            return;
         }
         const maze::MazeMarks marks{doors_, choice.withSolution ? std::span<const std::int32_t>(solution)
                                                                 : std::span<const std::int32_t>()};

@@ -103,6 +103,8 @@ private:
     struct NewPicture;
     void InstallPicture(NewPicture& made, const maze::MazeParameters& parameters);
     void ReleasePicture();
+    // "Memory Error!", when a maze or its picture could not be had.
+    void ShowMemoryError();
     void RunBusy(const char* message, platform::BackgroundTask::Work work);
     void ShowProgress();
     QImage PictureImage() const;

@@ -1,6 +1,5 @@
 #include "docview/picture_export.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -68,11 +67,10 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const maze::Carve
         if (written.ok() || written.status == bmp::WriteResult::Status::Cancelled) return std::nullopt;
         return ExportFailureText(written, choice.path);
     }
-    const QColor background(platform::RedOf(windowColor), platform::GreenOf(windowColor), platform::BlueOf(windowColor));
     const render::VectorFormat format =
         choice.format == ExportFormat::Svg ? render::VectorFormat::Svg : render::VectorFormat::Pdf;
     const render::VectorWriteResult written =
-        render::WriteVectorFile(format, render::MazeScene{&carved, parameters, marks}, background, choice.path);
+        render::WriteVectorFile(format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path);
     if (written.ok) return std::nullopt;
     return ExportFailureText(bmp::WriteResult{bmp::WriteResult::Status::FileError, written.reason, written.code},
                              choice.path);

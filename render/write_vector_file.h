@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QColor>
-
 #include <string>
 
+#include "platform/raster/color.h"
 #include "render/maze_scene.h"
 
 namespace render {
@@ -19,7 +18,7 @@ struct VectorWriteResult {
 // Saves the scene at `path` as an SVG document (over `background`) or a PDF
 // page. The file is replaced whole and only once all of it is written: on
 // any failure an existing file at `path` is left as it was.
-VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, const QColor& background,
+VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
                                   const std::string& path);
 
 } // namespace render

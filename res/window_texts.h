@@ -17,6 +17,7 @@ inline constexpr const char* kExportNoMemory = "内存不足，无法导出。";
 // Long work in progress, in the status bar; %1 is the percentage done.
 inline constexpr const char* kGenerating = "正在生成迷宫... %1%（按 Esc 键取消）";
 inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消）";
+inline constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
 
 // The entrance and exit dialog. The sides in the order of maze::Side, after "none".
 inline constexpr const char* kDoorsTitle = "入口和出口";

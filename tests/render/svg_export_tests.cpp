@@ -82,6 +82,14 @@ ParsedSvg Parse(const QByteArray& document) {
     return parsed;
 }
 
+// The fixture's maze written as SVG over white, and read back.
+ParsedSvg SvgOf(const SceneFixture& fixture) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(render::WriteSvg(buffer, fixture.scene, Qt::white));
+    return Parse(buffer.data());
+}
+
 class SvgOfAMaze : public testing::TestWithParam<SceneCase> {};
 
 // The lines at pixel centres, whole lattice steps apart: each standing wall
@@ -90,10 +98,7 @@ class SvgOfAMaze : public testing::TestWithParam<SceneCase> {};
 TEST_P(SvgOfAMaze, HasOneLinePerRunOfStandingWall) {
     const SceneCase& c = GetParam();
     const SceneFixture fixture(c);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(render::WriteSvg(buffer, fixture.scene, Qt::white));
-    const ParsedSvg svg = Parse(buffer.data());
+    const ParsedSvg svg = SvgOf(fixture);
     const auto& p = c.parameters;
     EXPECT_EQ(svg.viewBox, QString("0 0 %1 %2").arg(p.m_nWidth + 30).arg(p.m_nHeight + 30));
 
@@ -139,10 +144,7 @@ TEST_P(SvgOfAMaze, HasOneLinePerRunOfStandingWall) {
 TEST_P(SvgOfAMaze, HasTheSolutionThroughTheMiddlesOfItsCells) {
     const SceneCase& c = GetParam();
     const SceneFixture fixture(c);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(render::WriteSvg(buffer, fixture.scene, Qt::white));
-    const ParsedSvg svg = Parse(buffer.data());
+    const ParsedSvg svg = SvgOf(fixture);
     if (!c.solution) {
         EXPECT_TRUE(svg.polylines.empty());
         return;

@@ -157,7 +157,7 @@ TEST(ResourceTables, DialogControlsLieInsideTheirDialogWithUniqueNumbers) {
 // percentage.
 TEST(WindowTexts, KeepTheFixedMessageAndTheirPlaceholders) {
     EXPECT_STREQ(res::texts::kMemoryError, "Memory Error!");
-    for (const char* text : {res::texts::kGenerating, res::texts::kSaving, res::texts::kDoorColumn, res::texts::kDoorRow})
+    for (const char* text : {res::texts::kGenerating, res::texts::kSaving, res::texts::kDrawing, res::texts::kDoorColumn, res::texts::kDoorRow})
         EXPECT_NE(std::string_view(text).find("%1"), std::string_view::npos) << text;
     for (const char* text : {res::texts::kSaveFailed, res::texts::kExportFailed})
         EXPECT_NE(std::string_view(text).find("%2"), std::string_view::npos) << text;
