@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 #include "maze/maze_bands.h"
 #include "platform/framework/file_error_text.h"
+#include "platform/framework/prompts.h"
 #include "pngfile/write_png_file.h"
 #include "render/write_vector_file.h"
 #include "res/window_texts.h"
@@ -37,14 +39,26 @@ constexpr ExportFilter kFilters[] = {
 std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
     QStringList filters;
     for (const ExportFilter& filter : kFilters) filters << QString::fromUtf8(filter.text);
-    QString selected = filters[solutionShown ? 1 : 0];
-    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8(res::texts::kExportTitle), QStringLiteral("maze"),
-                                                filters.join(QStringLiteral(";;")), &selected);
+    QString selected;
+    const platform::SaveRequest request{.title = QString::fromUtf8(res::texts::kExportTitle),
+                                        .filters = filters,
+                                        .proposedPath = QStringLiteral("maze"),
+                                        .selectedFilter = filters[solutionShown ? 1 : 0],
+                                        .chosenFilter = &selected};
+    QString path = platform::Prompts::Current().AskSavePath(parent, request);
     if (path.isEmpty()) return std::nullopt;
-    const ExportFilter& filter = kFilters[std::max<qsizetype>(0, filters.indexOf(selected))];
-    if (QFileInfo(path).suffix().compare(QLatin1String(filter.extension), Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + QLatin1String(filter.extension);
-    return ExportChoice{QFile::encodeName(path).toStdString(), filter.format, filter.withSolution};
+    const ExportFilter* filter = &kFilters[std::max<qsizetype>(0, filters.indexOf(selected))];
+    // A name that ends in another format's extension asks for that format,
+    // with or without the solution as chosen; any other name gets the
+    // chosen format's extension.
+    const QString suffix = QFileInfo(path).suffix();
+    const auto named = std::find_if(std::begin(kFilters), std::end(kFilters), [&](const ExportFilter& f) {
+        return f.withSolution == filter->withSolution &&
+               suffix.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0;
+    });
+    if (named != std::end(kFilters)) filter = &*named;
+    else path += QLatin1Char('.') + QLatin1String(filter->extension);
+    return ExportChoice{QFile::encodeName(path).toStdString(), filter->format, filter->withSolution};
 }
 
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path) {

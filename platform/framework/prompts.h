@@ -8,13 +8,17 @@ class QWidget;
 
 namespace platform {
 
-// What the save dialog is asked: its title, the filters (the first one
-// selected), the default extension without a dot and the proposed name.
+// What the save dialog is asked: its title, the filters, the default
+// extension without a dot and the proposed name; the filter selected at
+// first (the first one when empty), and where the filter the user leaves
+// selected goes, when the caller wants it.
 struct SaveRequest {
-    QString title;
-    QStringList filters;
-    QString defaultSuffix;
-    QString proposedPath;
+    QString title{};
+    QStringList filters{};
+    QString defaultSuffix{};
+    QString proposedPath{};
+    QString selectedFilter{};
+    QString* chosenFilter = nullptr;
 };
 
 enum class MessageIcon { None, Information, Warning, Error };

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "docview/doors_dialog.h"
+#include "docview/picture_export.h"
 #include "maze/maze_bands.h"
 #include "maze/solution_path.h"
 #include "platform/framework/display_info.h"
 #include "platform/raster/band_painter.h"
 #include "res/resource_ids.h"
+#include "res/window_texts.h"
 #include "tests/docview/docview_fixture.h"
 
 namespace {
@@ -179,3 +181,33 @@ TEST_F(MazeMarksTest, DoorsDialogShowsAndReadsSideAndPlace) {
 }
 
 } // namespace
+
+// The export question goes through the save dialog like every other: it
+// opens on the format with the solution when the solution is shown, and the
+// chosen format decides the file's kind and its extension.
+TEST_F(MazeMarksTest, ExportAsksForAPathAndAFormat) {
+    prompts_.savePaths = {TempPath(QStringLiteral("sheet"))};
+    const std::optional<docview::ExportChoice> choice = docview::AskExport(nullptr, true);
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(prompts_.saveRequests.size(), 1u);
+    EXPECT_EQ(prompts_.saveRequests[0].filters.size(), 6);
+    EXPECT_EQ(prompts_.saveRequests[0].selectedFilter, QString::fromUtf8(res::texts::kPngWithSolutionFilter));
+    EXPECT_EQ(choice->format, docview::ExportFormat::Png);
+    EXPECT_TRUE(choice->withSolution);
+    EXPECT_TRUE(QString::fromStdString(choice->path).endsWith(QStringLiteral("sheet.png")));
+
+    EXPECT_FALSE(docview::AskExport(nullptr, false)) << "no path: cancelled";
+    EXPECT_EQ(prompts_.saveRequests[1].selectedFilter, QString::fromUtf8(res::texts::kPngFilter));
+
+    // A name ending in another format's extension asks for that format.
+    prompts_.savePaths = {TempPath(QStringLiteral("sheet.PDF")), TempPath(QStringLiteral("sheet.v2"))};
+    const std::optional<docview::ExportChoice> pdf = docview::AskExport(nullptr, true);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->format, docview::ExportFormat::Pdf);
+    EXPECT_TRUE(pdf->withSolution);
+    EXPECT_TRUE(QString::fromStdString(pdf->path).endsWith(QStringLiteral("sheet.PDF")));
+    const std::optional<docview::ExportChoice> other = docview::AskExport(nullptr, false);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->format, docview::ExportFormat::Png);
+    EXPECT_TRUE(QString::fromStdString(other->path).endsWith(QStringLiteral("sheet.v2.png")));
+}

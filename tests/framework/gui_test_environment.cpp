@@ -36,7 +36,12 @@ void FakePrompts::Message(QWidget* /*parent*/, const QString& text, platform::Me
 
 QString FakePrompts::AskSavePath(QWidget* /*parent*/, const platform::SaveRequest& request) {
     saveRequests.push_back(request);
-    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    if (savePaths.isEmpty()) return {};
+    // The user leaves the filter the dialog opened with.
+    if (request.chosenFilter != nullptr) {
+        *request.chosenFilter = request.selectedFilter.isEmpty() ? request.filters.value(0) : request.selectedFilter;
+    }
+    return savePaths.takeFirst();
 }
 
 QString FakePrompts::AskText(QWidget* /*parent*/, const QString& /*title*/, const QString& /*label*/,

@@ -119,7 +119,9 @@ TEST_F(QtPromptsTest, SaveDialogShowsWholeColumns) {
         }
     });
     platform::Prompts qtDialogs;
-    qtDialogs.AskSavePath(nullptr, {QString::fromUtf8(platform::strings::kSaveAsTitle), {QString::fromUtf8(platform::strings::kAllFilesFilter)}, QString(), TempPath(QStringLiteral("new.bmp"))});
+    qtDialogs.AskSavePath(nullptr, {.title = QString::fromUtf8(platform::strings::kSaveAsTitle),
+                                    .filters = {QString::fromUtf8(platform::strings::kAllFilesFilter)},
+                                    .proposedPath = TempPath(QStringLiteral("new.bmp"))});
     ASSERT_EQ(widths.size(), 4u);
     for (const auto& [width, needed] : widths) EXPECT_GE(width, needed);
 }
