@@ -1,33 +1,16 @@
 #include "docview/halvek_doc.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 
 #include "bmpfile/write_bitmap_file.h"
 #include "docview/diag_setup.h"
 #include "docview/halvek_view.h"
+#include "docview/write_failure_text.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
-#include "platform/framework/file_error_text.h"
 #include "platform/framework/prompts.h"
 #include "res/window_texts.h"
-
-namespace {
-
-
-QString DescribeFailure(const bmp::WriteResult& result) {
-    switch (result.status) {
-    case bmp::WriteResult::Status::TooLarge: return QString::fromUtf8(res::texts::kBitmapTooLarge);
-    case bmp::WriteResult::Status::OutOfMemory: return QString::fromUtf8(res::texts::kBitmapNoMemory);
-    case bmp::WriteResult::Status::FileError:
-    case bmp::WriteResult::Status::Cancelled:
-    case bmp::WriteResult::Status::Written: break;
-    }
-    return platform::FileErrorText(result.code, result.reason);
-}
-
-} // namespace
 
 std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
     static constexpr platform::CommandEntry<CHalvekDoc> kTable[] = {
@@ -74,7 +57,8 @@ bool CHalvekDoc::OnSaveDocument(const QString& path) {
             view->SavePicture(platform::DisplayDepth(), QFile::encodeName(path).toStdString());
         if (result.status == bmp::WriteResult::Status::Cancelled) return false;
         if (!result.ok()) {
-            ShowMessage(QString::fromUtf8(res::texts::kSaveFailed).arg(QDir::toNativeSeparators(path), DescribeFailure(result)));
+            ShowMessage(docview::WriteFailureText(
+                result, path, {res::texts::kSaveFailed, res::texts::kBitmapTooLarge, res::texts::kBitmapNoMemory}));
             return false;
         }
     }

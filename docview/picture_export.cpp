@@ -1,14 +1,13 @@
 #include "docview/picture_export.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
 
+#include "docview/write_failure_text.h"
 #include "maze/maze_bands.h"
-#include "platform/framework/file_error_text.h"
 #include "platform/framework/prompts.h"
 #include "pngfile/write_png_file.h"
 #include "render/write_vector_file.h"
@@ -62,14 +61,8 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
 }
 
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path) {
-    QString reason;
-    switch (result.status) {
-    case bmp::WriteResult::Status::TooLarge: reason = QString::fromUtf8(res::texts::kPngTooLarge); break;
-    case bmp::WriteResult::Status::OutOfMemory: reason = QString::fromUtf8(res::texts::kExportNoMemory); break;
-    default: reason = platform::FileErrorText(result.code, result.reason); break;
-    }
-    return QString::fromUtf8(res::texts::kExportFailed)
-        .arg(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path))), reason);
+    return WriteFailureText(result, QFile::decodeName(QByteArray::fromStdString(path)),
+                            {res::texts::kExportFailed, res::texts::kPngTooLarge, res::texts::kExportNoMemory});
 }
 
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
