@@ -8,7 +8,9 @@
 
 namespace cli {
 
-const char* const kUsage =
+namespace {
+
+constexpr const char* kUsageText =
     "Usage: halvek-cli [options]\n"
     "Generates a random perfect maze and saves its picture as an uncompressed .bmp file,\n"
     "or as a PNG, SVG or PDF file.\n"
@@ -18,6 +20,8 @@ const char* const kUsage =
     "  --cols C             cells across (default 100)\n"
     "  --rows R             cells down (default 100)\n"
     "  --seed S             seed, 0 to 4294967295 (default: the clock's seconds)\n"
+    "  --algorithm NAME     how the maze is carved (default backtracker); one of\n"
+    "                       %ALGORITHMS%\n"
     "  --depth D            display depth the picture follows, 1 to 32 (default 32)\n"
     "  --window-color HEX   background colour as RRGGBB (default FFFFFF)\n"
     "  --output FILE        write the picture to FILE\n"
@@ -35,6 +39,15 @@ const char* const kUsage =
     "Without --output and --openings the picture goes to maze.bmp in the current folder\n"
     "(maze.png, maze.svg or maze.pdf with --format). --depth applies to bmp and png;\n"
     "a PDF is one A4 page with the maze fitted to it.\n";
+
+} // namespace
+
+std::string Usage() {
+    std::string usage = kUsageText;
+    const std::string placeholder = "%ALGORITHMS%";
+    usage.replace(usage.find(placeholder), placeholder.size(), maze::AlgorithmNames());
+    return usage;
+}
 
 namespace {
 
@@ -90,7 +103,7 @@ std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze:
 // whether the text was acceptable, and what it accepts for the message.
 struct ValueOption {
     std::string_view name;
-    std::string_view accepts;
+    std::string accepts;
     std::function<bool(std::string_view, CliOptions&)> read;
 };
 
@@ -116,6 +129,12 @@ const std::vector<ValueOption>& ValueOptions() {
          Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nRows = v; })},
         {"--seed", "a whole number from 0 to 4294967295",
          Store<std::uint32_t>(0, UINT32_MAX, [](CliOptions& o, std::uint32_t v) { o.seed = v; })},
+        {"--algorithm", "one of " + maze::AlgorithmNames(),
+         [](std::string_view text, CliOptions& o) {
+             const auto algorithm = maze::AlgorithmNamed(text);
+             if (algorithm) o.algorithm = *algorithm;
+             return algorithm.has_value();
+         }},
         {"--depth", "a whole number from 1 to 32",
          Store<int>(1, 32, [](CliOptions& o, int v) { o.depth = v; })},
         {"--window-color", "six hexadecimal digits RRGGBB",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "maze/carve/algorithm.h"
 #include "maze/door.h"
 #include "maze/maze_parameters.h"
 #include "platform/raster/color.h"
@@ -16,6 +17,7 @@ enum class OutputFormat { Bitmap, Png, Svg, Pdf };
 struct CliOptions {
     maze::MazeParameters parameters;
     std::optional<std::uint32_t> seed;  // none: the clock, as the window does
+    maze::Algorithm algorithm = maze::Algorithm::Backtracker;
     int depth = 32;
     platform::ColorRef windowColor = platform::kWhite;
     std::optional<std::string> output;
@@ -43,6 +45,7 @@ std::string OutputPath(const CliOptions& options);
 // .svg, .pdf in any case), else a bitmap.
 OutputFormat FormatOf(const CliOptions& options);
 
-extern const char* const kUsage;
+// The text --help shows.
+std::string Usage();
 
 } // namespace cli

@@ -1,12 +1,13 @@
 #include "cli/generate.h"
 
+#include <functional>
 #include <string>
 
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
 #include "cli/progress_line.h"
 #include "cli/vector_output.h"
-#include "maze/carve_maze.h"
+#include "maze/carve/algorithm.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
 #include "maze/solution_path.h"
@@ -88,15 +89,22 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
         return progress.Update("carving", done, total);
     };
     const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
+    maze::CarveResult carvedResult = maze::CarveResult::Done;
     if (options.openings) {
         OpeningPrinter printer(out);
-        maze::CarveInto(*carved, seed, printer, carving);
+        carvedResult = maze::CarveWith(options.algorithm, *carved, seed, std::ref(printer), carving);
         if (!printer.Finish()) {
             progress.Finish();
             return Fail(errors, "cannot write the openings to standard output");
         }
     } else {
-        maze::CarveInto(*carved, seed, [](const maze::WallOpening&) {}, carving);
+        carvedResult = maze::CarveWith(options.algorithm, *carved, seed, {}, carving);
+    }
+    if (carvedResult != maze::CarveResult::Done) {
+        progress.Finish();
+        return Fail(errors, "not enough memory to carve " + std::to_string(p.m_nCols) + " x " +
+                                std::to_string(p.m_nRows) + " cells with " +
+                                std::string(maze::InfoOf(options.algorithm).name));
     }
     if (!wantsPicture) return 0;
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options->help) {
-        std::fputs(cli::kUsage, stdout);
+        std::fputs(cli::Usage().c_str(), stdout);
         return 0;
     }
     return cli::Generate(*parsed.options, stdout, stderr, ::isatty(STDERR_FILENO) == 1);

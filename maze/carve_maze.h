@@ -65,7 +65,7 @@ CarveResult CarveInto(CarvedMaze& maze, std::uint32_t seed, Sink&& sink, Progres
             cell += cellStep[index];
             row += rowStep[index];
             col += colStep[index];
-            entered[cell] = static_cast<std::uint8_t>(index + 1);
+            entered[cell] = static_cast<std::uint8_t>(1u << index);
             if (--untilProgress == 0) {
                 enteredCount += kProgressStride;
                 untilProgress = kProgressStride;
@@ -76,7 +76,7 @@ CarveResult CarveInto(CarvedMaze& maze, std::uint32_t seed, Sink&& sink, Progres
         // Dead end: step back across the side this cell was entered from.
         const unsigned code = entered[cell];
         if (code == CarvedMaze::kStart) return CarveResult::Done;
-        const unsigned index = code - 1;
+        const unsigned index = static_cast<unsigned>(std::countr_zero(code));
         cell -= cellStep[index];
         row -= rowStep[index];
         col -= colStep[index];

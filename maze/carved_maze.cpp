@@ -30,13 +30,19 @@ std::int32_t CarvedMaze::Neighbour(std::int32_t cell, Direction side) const {
 bool CarvedMaze::IsOpen(std::int32_t cell, Direction side) const {
     const std::int32_t neighbour = Neighbour(cell, side);
     if (neighbour < 0) return false;
-    return codes_[cell] == static_cast<std::uint8_t>(Opposite(side)) ||
-           codes_[neighbour] == static_cast<std::uint8_t>(side);
+    return (codes_[cell] & EnteredBit(Opposite(side))) != 0 || (codes_[neighbour] & EnteredBit(side)) != 0;
+}
+
+int CarvedMaze::OpenSideCount(std::int32_t cell) const {
+    int count = 0;
+    for (const Direction side : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
+        count += IsOpen(cell, side) ? 1 : 0;
+    return count;
 }
 
 WallOpening CarvedMaze::OpeningOf(std::int32_t cell, Direction side) const {
     const std::int32_t neighbour = Neighbour(cell, side);
-    if (codes_[neighbour] == static_cast<std::uint8_t>(side)) return {cell, side};
+    if ((codes_[neighbour] & EnteredBit(side)) != 0) return {cell, side};
     return {neighbour, Opposite(side)};
 }
 

@@ -8,21 +8,32 @@
 
 namespace maze {
 
-// A carved maze as a value: one byte a cell saying from which side the
-// carving entered it. That alone says which walls are open, which of the two
-// cells beside an open wall opened it (and so how its erase stroke was
-// drawn), and the way back to the start from any cell.
+// A carved maze as a value: one byte a cell saying through which of its
+// sides openings entered it. That alone says which walls are open and which
+// of the two cells beside an open wall opened it (and so how its erase
+// stroke was drawn). A maze carved by a search that enters each cell once
+// has one such bit a cell but at its start, which makes the table also the
+// way back to the start from any cell.
 class CarvedMaze {
 public:
-    // Codes of the table: 0 for a cell not entered yet, 1 to 4 for the
-    // Direction of the opening that entered it (the neighbour on the
-    // opposite side opened the wall), 5 for the start cell.
+    // Bits of the table. kEnteredX is set when the neighbour on the side
+    // opposite X opened the wall between them by going X: kEnteredDown in a
+    // cell means the cell above opened its Down wall into it. kStart marks
+    // where a search began; the scratch bits are the carving's own while it
+    // runs and are clear in a finished maze.
     static constexpr std::uint8_t kNotEntered = 0;
-    static constexpr std::uint8_t kEnteredUp = static_cast<std::uint8_t>(Direction::Up);
-    static constexpr std::uint8_t kEnteredDown = static_cast<std::uint8_t>(Direction::Down);
-    static constexpr std::uint8_t kEnteredLeft = static_cast<std::uint8_t>(Direction::Left);
-    static constexpr std::uint8_t kEnteredRight = static_cast<std::uint8_t>(Direction::Right);
-    static constexpr std::uint8_t kStart = 5;
+    static constexpr std::uint8_t kEnteredUp = 1;
+    static constexpr std::uint8_t kEnteredDown = 2;
+    static constexpr std::uint8_t kEnteredLeft = 4;
+    static constexpr std::uint8_t kEnteredRight = 8;
+    static constexpr std::uint8_t kEnteredMask = 0x0F;
+    static constexpr std::uint8_t kStart = 0x10;
+    static constexpr std::uint8_t kScratchMask = 0xE0;
+
+    // The kEntered bit of an opening going `direction`.
+    static constexpr std::uint8_t EnteredBit(Direction direction) {
+        return static_cast<std::uint8_t>(1u << (static_cast<unsigned>(direction) - 1));
+    }
 
     // A maze of cols × rows cells with no cell entered yet; nothing when the
     // grid is not at least 1 × 1, has more cells than a signed 32-bit count,
@@ -45,6 +56,12 @@ public:
     WallOpening OpeningOf(std::int32_t cell, Direction side) const;
     // The neighbour on side `side`, or −1 beyond the grid.
     std::int32_t Neighbour(std::int32_t cell, Direction side) const;
+    // Records `opening`, whose wall must be closed and inside the grid.
+    void Open(const WallOpening& opening) {
+        codes_[Neighbour(opening.cell, opening.direction)] |= EnteredBit(opening.direction);
+    }
+    // How many of the cell's walls are open, doors not counted.
+    int OpenSideCount(std::int32_t cell) const;
 
 private:
     CarvedMaze(platform::BigBlock table, std::int32_t cols, std::int32_t rows);

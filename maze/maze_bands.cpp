@@ -31,8 +31,11 @@ MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, p
         rowOpensRight_.assign(static_cast<std::size_t>(rows_), false);
         for (std::int64_t r = 0; r < rows_; ++r) {
             const std::uint8_t* row = codes_ + r * cols_;
-            rowOpensLeft_[r] = std::find(row, row + cols_, CarvedMaze::kEnteredLeft) != row + cols_;
-            rowOpensRight_[r] = std::find(row, row + cols_, CarvedMaze::kEnteredRight) != row + cols_;
+            const auto has = [row, this](std::uint8_t bit) {
+                return std::any_of(row, row + cols_, [bit](std::uint8_t code) { return (code & bit) != 0; });
+            };
+            rowOpensLeft_[r] = has(CarvedMaze::kEnteredLeft);
+            rowOpensRight_[r] = has(CarvedMaze::kEnteredRight);
         }
     }
 }
@@ -115,7 +118,7 @@ void MazeBands::LatticeRow(std::int32_t j, std::uint8_t* row) const {
         const std::uint8_t* above = codes_ + (j - 1) * cols_;
         const std::uint8_t* below = above + cols_;
         for (std::int64_t c = 0; c < cols_; ++c) {
-            if (below[c] == CarvedMaze::kEnteredDown || above[c] == CarvedMaze::kEnteredUp) {
+            if ((below[c] & CarvedMaze::kEnteredDown) != 0 || (above[c] & CarvedMaze::kEnteredUp) != 0) {
                 std::memset(row + X(c) + 1, kBackground, static_cast<std::size_t>(cellW_ - 1));
             }
         }
@@ -131,10 +134,10 @@ void MazeBands::LatticePoints(std::int32_t j, std::uint8_t* row) const {
     const bool hasAbove = j > 0, hasBelow = j < rows_;
     for (std::int64_t c = 0; c <= cols_; ++c) {
         const bool hasLeft = c > 0, hasRight = c < cols_;
-        const bool upStroke = hasAbove && hasBelow && hasRight && Code(j - 1, c) == CarvedMaze::kEnteredUp;
-        const bool downStroke = hasAbove && hasBelow && hasLeft && Code(j, c - 1) == CarvedMaze::kEnteredDown;
-        const bool leftStroke = hasAbove && hasLeft && hasRight && Code(j - 1, c - 1) == CarvedMaze::kEnteredLeft;
-        const bool rightStroke = hasBelow && hasLeft && hasRight && Code(j, c) == CarvedMaze::kEnteredRight;
+        const bool upStroke = hasAbove && hasBelow && hasRight && (Code(j - 1, c) & CarvedMaze::kEnteredUp) != 0;
+        const bool downStroke = hasAbove && hasBelow && hasLeft && (Code(j, c - 1) & CarvedMaze::kEnteredDown) != 0;
+        const bool leftStroke = hasAbove && hasLeft && hasRight && (Code(j - 1, c - 1) & CarvedMaze::kEnteredLeft) != 0;
+        const bool rightStroke = hasBelow && hasLeft && hasRight && (Code(j, c) & CarvedMaze::kEnteredRight) != 0;
         if (upStroke || downStroke || leftStroke || rightStroke) row[X(c)] = kBackground;
     }
 }
@@ -146,7 +149,7 @@ void MazeBands::BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const {
     row[X(0)] = kWall;
     row[X(cols_)] = kWall;
     for (std::int64_t i = 1; i < cols_; ++i) {
-        const bool open = cells[i] == CarvedMaze::kEnteredRight || cells[i - 1] == CarvedMaze::kEnteredLeft;
+        const bool open = (cells[i] & CarvedMaze::kEnteredRight) != 0 || (cells[i - 1] & CarvedMaze::kEnteredLeft) != 0;
         row[X(i)] = open ? kBackground : kWall;
     }
 }
@@ -163,8 +166,8 @@ void MazeBands::FlatGridRow(std::uint8_t* row) const {
         for (std::int64_t c = 0; c < cols_; ++c) {
             // A cell entered from below had the Up stroke of the cell below drawn;
             // a cell entered from above, the Down stroke of the cell above.
-            if (cells[c] == CarvedMaze::kEnteredUp) strokes[c] |= kUpStroke;
-            else if (cells[c] == CarvedMaze::kEnteredDown) strokes[c] |= kDownStroke;
+            if ((cells[c] & CarvedMaze::kEnteredUp) != 0) strokes[c] |= kUpStroke;
+            if ((cells[c] & CarvedMaze::kEnteredDown) != 0) strokes[c] |= kDownStroke;
         }
     }
     const auto width = static_cast<std::size_t>(cellW_);

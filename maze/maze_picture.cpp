@@ -1,6 +1,6 @@
 #include "maze/maze_picture.h"
 
-#include "maze/carve_maze.h"
+#include "maze/carve/algorithm.h"
 
 namespace maze {
 
@@ -59,7 +59,7 @@ void EraseWall(platform::Surface& surface, const Lattice& lattice, std::int32_t 
 } // namespace
 
 DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters, platform::ColorRef windowColor,
-                    const SeedSource& seed, const OpeningObserver& observer) {
+                    const SeedSource& seed, const OpeningObserver& observer, Algorithm algorithm) {
     if (CheckParameters(parameters) != ParameterError::None) return DrawResult::BadParameters;
     const platform::Pen gridPen{platform::kBlack};
     const platform::Pen erasePen{windowColor};
@@ -73,24 +73,26 @@ DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters
     const platform::Pen* keptPen = surface.SelectPen(&gridPen);
     DrawFullGrid(surface, lattice, cols, rows);
 
-    const CarveResult carved = CarveMaze(cols, rows, seed(), [&](const WallOpening& opening) {
-        surface.SelectPen(&erasePen);
-        EraseWall(surface, lattice, cols, opening);
-        if (observer) observer(opening);
-    });
+    std::optional<CarvedMaze> maze = CarvedMaze::Allocate(cols, rows);
+    const CarveResult carved = !maze ? CarveResult::OutOfMemory
+                                     : CarveWith(algorithm, *maze, seed(), [&](const WallOpening& opening) {
+                                           surface.SelectPen(&erasePen);
+                                           EraseWall(surface, lattice, cols, opening);
+                                           if (observer) observer(opening);
+                                       });
     surface.SelectPen(keptPen);
     return carved == CarveResult::Done ? DrawResult::Done : DrawResult::OutOfMemory;
 }
 
 MazePicture MakeMazePicture(const MazeParameters& parameters, int depth, platform::ColorRef windowColor,
-                            const SeedSource& seed, const OpeningObserver& observer) {
+                            const SeedSource& seed, const OpeningObserver& observer, Algorithm algorithm) {
     MazePicture picture;
     const PictureSize size = PictureSizeFor(parameters);
     picture.raster = platform::Raster::Create(size.width, size.height, depth);
     if (!picture.raster) return picture;
     platform::Surface surface(depth);
     platform::Raster* initial = surface.SelectRaster(&*picture.raster);
-    picture.result = DrawMaze(surface, parameters, windowColor, seed, observer);
+    picture.result = DrawMaze(surface, parameters, windowColor, seed, observer, algorithm);
     surface.SelectRaster(initial);
     return picture;
 }

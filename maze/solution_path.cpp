@@ -3,49 +3,56 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/os/big_block.h"
+
 namespace maze {
 
 namespace {
 
-// The neighbour the cell was entered from, one step nearer the start.
-std::int32_t Back(const CarvedMaze& maze, std::int32_t cell) {
-    const auto entered = static_cast<Direction>(maze.EnteredBy(cell));
-    return maze.Neighbour(cell, Opposite(entered));
-}
+constexpr Direction kSides[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr std::uint8_t kSearchStart = 5;
 
-// Steps from `cell` back to the start cell.
-std::int64_t DepthOf(const CarvedMaze& maze, std::int32_t cell) {
-    std::int64_t depth = 0;
-    for (; maze.EnteredBy(cell) != CarvedMaze::kStart; cell = Back(maze, cell)) ++depth;
-    return depth;
-}
-
-// The cell where the ways back from `a` and `b` meet.
-std::int32_t MeetingCell(const CarvedMaze& maze, std::int32_t a, std::int32_t b) {
-    std::int64_t depthA = DepthOf(maze, a), depthB = DepthOf(maze, b);
-    for (; depthA > depthB; --depthA) a = Back(maze, a);
-    for (; depthB > depthA; --depthB) b = Back(maze, b);
-    while (a != b) {
-        a = Back(maze, a);
-        b = Back(maze, b);
+// Breadth-first from `from`, level by level, until `to` is reached;
+// `back[cell]` keeps the Direction leading one step nearer `from` (the
+// first found, trying the sides Up, Down, Left, Right), kSearchStart at
+// `from`, 0 where the search has not been.
+bool Search(const CarvedMaze& maze, std::int32_t from, std::int32_t to, std::uint8_t* back) {
+    std::vector<std::int32_t> level{from}, next;
+    back[from] = kSearchStart;
+    while (!level.empty() && back[to] == 0) {
+        next.clear();
+        for (const std::int32_t cell : level) {
+            for (const Direction side : kSides) {
+                if (!maze.IsOpen(cell, side)) continue;
+                const std::int32_t neighbour = maze.Neighbour(cell, side);
+                if (back[neighbour] != 0) continue;
+                back[neighbour] = static_cast<std::uint8_t>(Opposite(side));
+                next.push_back(neighbour);
+            }
+        }
+        level.swap(next);
     }
-    return a;
+    return back[to] != 0;
 }
 
 } // namespace
 
 Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to) {
     Solution solution;
-    const std::int32_t meeting = MeetingCell(maze, from, to);
+    platform::BigBlock table = platform::BigBlock::Allocate(static_cast<std::size_t>(maze.cellCount()));
+    if (!table) return solution;
+    auto* back = reinterpret_cast<std::uint8_t*>(table.data());
     try {
+        if (!Search(maze, from, to, back)) {
+            solution.result = SolveResult::NoPath;
+            return solution;
+        }
         std::vector<std::int32_t>& cells = solution.cells;
-        for (std::int32_t cell = from; cell != meeting; cell = Back(maze, cell)) cells.push_back(cell);
-        const std::size_t upward = cells.size();
-        for (std::int32_t cell = to; cell != meeting; cell = Back(maze, cell)) cells.push_back(cell);
-        cells.push_back(meeting);
-        // The way back from `to` was gathered from its far end: turn it round
-        // behind the meeting cell.
-        std::reverse(cells.begin() + static_cast<std::ptrdiff_t>(upward), cells.end());
+        for (std::int32_t cell = to;; cell = maze.Neighbour(cell, static_cast<Direction>(back[cell]))) {
+            cells.push_back(cell);
+            if (cell == from) break;
+        }
+        std::reverse(cells.begin(), cells.end());
     } catch (const std::bad_alloc&) {
         solution.cells = {};
         return solution;

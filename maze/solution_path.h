@@ -10,7 +10,8 @@ namespace maze {
 
 enum class SolveResult {
     Found,
-    OutOfMemory,  // the path's cells could not be held
+    OutOfMemory,  // the search's table or the path's cells could not be held
+    NoPath,       // the two cells are not joined (only a maze cut in parts)
 };
 
 struct Solution {
@@ -18,11 +19,10 @@ struct Solution {
     std::vector<std::int32_t> cells;  // from the first end to the second, each next to the one before
 };
 
-// The one path between cells `from` and `to` of a carved maze (all cells
-// entered). Every cell's entered-from code leads back to the start cell, so
-// the path is the way back from `from` up to where it meets the way back
-// from `to`, then down that second way. Iterative, and no table beyond the
-// path itself.
+// A shortest path between cells `from` and `to` over the open walls: in a
+// perfect maze the only one. Of paths equally short, the one a breadth-first
+// search from `from` finds first when it tries each cell's sides in the
+// order Up, Down, Left, Right. Needs a byte a cell while it runs.
 Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to);
 
 // The ends a solution runs between: the entrance's cell, or the top-left

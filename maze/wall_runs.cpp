@@ -28,7 +28,7 @@ void HorizontalRuns(const CarvedMaze& maze, const Doors& doors, const std::funct
             if (c < cols) {
                 if (!above) closed = !DoorAt(doors, Side::Top, c);
                 else if (!below) closed = !DoorAt(doors, Side::Bottom, c);
-                else closed = below[c] != CarvedMaze::kEnteredDown && above[c] != CarvedMaze::kEnteredUp;
+                else closed = (below[c] & CarvedMaze::kEnteredDown) == 0 && (above[c] & CarvedMaze::kEnteredUp) == 0;
             }
             if (closed && start < 0) start = c;
             if (!closed && start >= 0) {
@@ -50,7 +50,7 @@ void VerticalRuns(const CarvedMaze& maze, const Doors& doors, const std::functio
             if (cells) {
                 if (i == 0) closed = !DoorAt(doors, Side::Left, r);
                 else if (i == cols) closed = !DoorAt(doors, Side::Right, r);
-                else closed = cells[i] != CarvedMaze::kEnteredRight && cells[i - 1] != CarvedMaze::kEnteredLeft;
+                else closed = (cells[i] & CarvedMaze::kEnteredRight) == 0 && (cells[i - 1] & CarvedMaze::kEnteredLeft) == 0;
             }
             std::int32_t& begun = start[static_cast<std::size_t>(i)];
             if (closed && begun < 0) begun = r;

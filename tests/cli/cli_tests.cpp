@@ -86,6 +86,30 @@ TEST(Cli, OpeningsAloneArePrintedInCarvingOrderAndNoFileIsWritten) {
     EXPECT_TRUE(FilesIn(folder).empty());
 }
 
+// Any algorithm's openings and picture are those the library makes with it.
+TEST(Cli, EveryAlgorithmWritesTheMazeOfTheLibrary) {
+    for (const maze::AlgorithmInfo& algorithm : maze::Algorithms()) {
+        const std::string name(algorithm.name);
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, "--width 130 --height 90 --cols 13 --rows 9 --seed 8 --algorithm " + name +
+                                              " --openings --output m.bmp");
+        ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+        std::string listed;
+        const auto picture = maze::MakeMazePicture(
+            {130, 90, 13, 9}, 32, platform::kWhite, [] { return 8u; },
+            [&listed](const maze::WallOpening& o) {
+                listed += std::to_string(o.cell) + " " + std::string(maze::NameOf(o.direction)) + "\n";
+            },
+            algorithm.algorithm);
+        EXPECT_EQ(run.out, listed) << name;
+        const auto encoded = bmp::EncodeBitmap(*picture.raster, 32);
+        std::string bytes(reinterpret_cast<const char*>(encoded.image->fileHeader.data()),
+                          encoded.image->fileHeader.size());
+        bytes.append(reinterpret_cast<const char*>(encoded.image->block.data()), encoded.image->block.size());
+        EXPECT_TRUE(Slurp(folder.File("m.bmp")) == bytes) << name;
+    }
+}
+
 TEST(Cli, OutputHoldsTheSamePictureTheLibraryDraws) {
     struct Case {
         std::string arguments;
@@ -143,6 +167,8 @@ TEST(Cli, BadOptionsAreNamedAndTouchNothing) {
         {"--exit right:5 --rows 5", "--exit: 'right:5' is outside the grid: the row must be from 0 to 4"},
         {"--format gif", "--format must be bmp, png, svg or pdf"},
         {"--solution-color red", "--solution-color must be six hexadecimal digits"},
+        {"--algorithm labyrinth", "--algorithm must be one of backtracker"},
+        {"--algorithm", "--algorithm"},
     };
     for (const auto& [arguments, named] : cases) {
         testing_support::TempFolder folder;
@@ -162,9 +188,11 @@ TEST(Cli, HelpListsEveryOption) {
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--width", "--height", "--cols", "--rows", "--seed", "--depth", "--window-color",
                                "--output", "--openings", "--help", "--format", "--entrance", "--exit", "--solution",
-                               "--solution-color"}) {
+                               "--solution-color", "--algorithm"}) {
         EXPECT_THAT(run.out, testing::HasSubstr(option));
     }
+    for (const maze::AlgorithmInfo& algorithm : maze::Algorithms())
+        EXPECT_THAT(run.out, testing::HasSubstr(algorithm.name));
     EXPECT_TRUE(FilesIn(folder).empty());
 }
 

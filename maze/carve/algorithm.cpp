@@ -1,0 +1,60 @@
+#include "maze/carve/algorithm.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "maze/carve/algorithms.h"
+
+namespace maze {
+
+namespace {
+
+constexpr AlgorithmInfo kAlgorithms[] = {
+    {Algorithm::Backtracker, "backtracker", carve::Backtracker},
+};
+
+} // namespace
+
+std::span<const AlgorithmInfo> Algorithms() { return kAlgorithms; }
+
+const AlgorithmInfo& InfoOf(Algorithm algorithm) {
+    const auto found = std::find_if(std::begin(kAlgorithms), std::end(kAlgorithms),
+                                    [algorithm](const AlgorithmInfo& info) { return info.algorithm == algorithm; });
+    return found != std::end(kAlgorithms) ? *found : kAlgorithms[0];
+}
+
+std::optional<Algorithm> AlgorithmNamed(std::string_view name) {
+    for (const AlgorithmInfo& info : kAlgorithms)
+        if (info.name == name) return info.algorithm;
+    return std::nullopt;
+}
+
+std::string AlgorithmNames() {
+    std::string names;
+    for (const AlgorithmInfo& info : kAlgorithms) {
+        if (!names.empty()) names += ", ";
+        names += info.name;
+    }
+    return names;
+}
+
+CarveResult CarveWith(Algorithm algorithm, CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink,
+                      const CarveProgress& progress) {
+    return InfoOf(algorithm).carve(maze, seed, sink, progress);
+}
+
+CarveOutcome CarveGrid(Algorithm algorithm, std::int32_t cols, std::int32_t rows, std::uint32_t seed,
+                       const CarveProgress& progress) {
+    CarveOutcome outcome;
+    if (cols < 1 || rows < 1 || std::int64_t{cols} * rows > INT32_MAX) return outcome;
+    outcome.maze = CarvedMaze::Allocate(cols, rows);
+    if (!outcome.maze) {
+        outcome.result = CarveResult::OutOfMemory;
+        return outcome;
+    }
+    outcome.result = CarveWith(algorithm, *outcome.maze, seed, {}, progress);
+    if (outcome.result != CarveResult::Done) outcome.maze.reset();
+    return outcome;
+}
+
+} // namespace maze

@@ -1,0 +1,12 @@
+#pragma once
+
+// One carving function an algorithm, each in a file of its own; they are
+// reached through the table in algorithm.cpp.
+
+#include "maze/carve/algorithm.h"
+
+namespace maze::carve {
+
+CarveResult Backtracker(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
+
+} // namespace maze::carve

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "maze/carve/algorithm.h"
+#include "maze/maze_random.h"
+
+namespace maze::carve {
+
+// A number in 0..n−1 from the maze's generator (1 ≤ n ≤ 2^30): one draw
+// taken modulo n when n ≤ 32768, else two draws joined high then low into
+// 30 bits and taken modulo n.
+inline std::uint32_t RandomBelow(MazeRandom& random, std::uint32_t n) {
+    if (n <= 32768u) return static_cast<std::uint32_t>(random.Next()) % n;
+    const auto high = static_cast<std::uint32_t>(random.Next());
+    const auto low = static_cast<std::uint32_t>(random.Next());
+    return ((high << 15) | low) % n;
+}
+
+// Even odds: one draw, its lowest bit.
+inline bool RandomHalf(MazeRandom& random) { return (random.Next() & 1) != 0; }
+
+// Records `opening` in the maze and tells the sink.
+inline void OpenWall(CarvedMaze& maze, const WallOpening& opening, const OpeningSink& sink) {
+    maze.Open(opening);
+    if (sink) sink(opening);
+}
+
+// Counts the cells an algorithm has joined to the maze and tells the
+// progress callback about once per million.
+class CarveTicker {
+public:
+    CarveTicker(const CarvedMaze& maze, const CarveProgress& progress)
+        : progress_(progress), total_(maze.cellCount()) {}
+
+    // One more cell joined; false when the callback asked to stop.
+    bool Tick() {
+        if (--untilReport_ != 0) return true;
+        done_ += kStride;
+        untilReport_ = kStride;
+        return !progress_ || progress_(done_, total_);
+    }
+
+private:
+    static constexpr std::int32_t kStride = 1 << 20;
+    const CarveProgress& progress_;
+    std::int64_t total_;
+    std::int64_t done_ = 0;
+    std::int32_t untilReport_ = kStride;
+};
+
+} // namespace maze::carve
