@@ -12,6 +12,7 @@ namespace {
 constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
     {Algorithm::BinaryTree, "binary-tree", carve::BinaryTree},
+    {Algorithm::Sidewinder, "sidewinder", carve::Sidewinder},
 };
 
 } // namespace

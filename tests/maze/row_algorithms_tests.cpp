@@ -61,7 +61,8 @@ TEST_P(DeadEnds, AreTheAlgorithmsShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RowAlgorithms, DeadEnds,
-                         testing::Values(DeadEndCase{Algorithm::BinaryTree, 0.25, 0.004}),
+                         testing::Values(DeadEndCase{Algorithm::BinaryTree, 0.25, 0.004},
+                                         DeadEndCase{Algorithm::Sidewinder, 0.278, 0.004}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 // Every cell but the top-right one has exactly one way out of Up and Right,
@@ -86,6 +87,29 @@ TEST(BinaryTree, EveryCellOpensUpOrRightAndTheTopRowAndRightColumnAreCorridors) 
     }
 }
 
+// The top row is one corridor; below it every run of cells joined to the
+// right has exactly one opening up, made by one of its own cells.
+TEST(Sidewinder, TheTopRowIsOneCorridorAndEveryRunOpensUpOnce) {
+    const std::int32_t cols = 50, rows = 40;
+    const Listing carved = Carve(Algorithm::Sidewinder, cols, rows, 3);
+    const CarvedMaze& m = carved.maze;
+    for (std::int32_t col = 0; col + 1 < cols; ++col) EXPECT_TRUE(m.IsOpen(col, Direction::Right)) << "col " << col;
+    std::int32_t runs = 0;
+    for (std::int32_t row = 1; row < rows; ++row) {
+        int upsInRun = 0;
+        for (std::int32_t col = 0; col < cols; ++col) {
+            const std::int32_t cell = m.CellAt(row, col);
+            upsInRun += m.IsOpen(cell, Direction::Up) ? 1 : 0;
+            if (col == cols - 1 || !m.IsOpen(cell, Direction::Right)) {
+                EXPECT_EQ(upsInRun, 1) << "run ending at row " << row << " col " << col;
+                upsInRun = 0;
+                ++runs;
+            }
+        }
+    }
+    EXPECT_GT(runs, (rows - 1) * 4);  // runs do end at random, not only at the right edge
+}
+
 // Stopped by its progress callback, an algorithm says so and leaves none of
 // its scratch bits behind.
 class RowAlgorithmCancel : public testing::TestWithParam<Algorithm> {};
@@ -102,7 +126,7 @@ TEST_P(RowAlgorithmCancel, StopsWhenAskedAndLeavesNoScratch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RowAlgorithms, RowAlgorithmCancel,
-                         testing::Values(Algorithm::BinaryTree),
+                         testing::Values(Algorithm::BinaryTree, Algorithm::Sidewinder),
                          [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace
