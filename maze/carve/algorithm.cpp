@@ -13,6 +13,7 @@ constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
     {Algorithm::BinaryTree, "binary-tree", carve::BinaryTree},
     {Algorithm::Sidewinder, "sidewinder", carve::Sidewinder},
+    {Algorithm::Eller, "eller", carve::Eller},
 };
 
 } // namespace

@@ -62,7 +62,8 @@ TEST_P(DeadEnds, AreTheAlgorithmsShare) {
 
 INSTANTIATE_TEST_SUITE_P(RowAlgorithms, DeadEnds,
                          testing::Values(DeadEndCase{Algorithm::BinaryTree, 0.25, 0.004},
-                                         DeadEndCase{Algorithm::Sidewinder, 0.278, 0.004}),
+                                         DeadEndCase{Algorithm::Sidewinder, 0.278, 0.004},
+                                         DeadEndCase{Algorithm::Eller, 0.289, 0.004}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 // Every cell but the top-right one has exactly one way out of Up and Right,
@@ -110,6 +111,47 @@ TEST(Sidewinder, TheTopRowIsOneCorridorAndEveryRunOpensUpOnce) {
     EXPECT_GT(runs, (rows - 1) * 4);  // runs do end at random, not only at the right edge
 }
 
+// The openings come row by row from the top, only Right inside a row and
+// Down into the next, so each row is final once carved.
+TEST(Eller, CarvesRowByRowFromTheTopWithRightAndDownOpenings) {
+    const std::int32_t cols = 30, rows = 25;
+    const Listing carved = Carve(Algorithm::Eller, cols, rows, 8);
+    std::int32_t lastRow = 0;
+    for (const WallOpening& o : carved.openings) {
+        EXPECT_TRUE(o.direction == Direction::Right || o.direction == Direction::Down);
+        EXPECT_GE(o.cell / cols, lastRow);
+        lastRow = o.cell / cols;
+    }
+    // The last row joins everything still apart, so it needs no Down.
+    for (std::int32_t col = 0; col < cols; ++col)
+        EXPECT_FALSE(carved.maze.IsOpen(carved.maze.CellAt(rows - 1, col), Direction::Down));
+}
+
+// Carving into a window of three rows that is reused as the carving goes
+// down gives each row the same codes, and the same openings, as carving the
+// whole table: the maze can be streamed.
+TEST(Eller, RowsCarvedInAWindowOfThreeEqualTheWholeTable) {
+    for (const auto& [cols, rows] : {std::pair{1, 1}, std::pair{7, 1}, std::pair{1, 6}, std::pair{23, 17}}) {
+        SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
+        const Listing whole = Carve(Algorithm::Eller, cols, rows, 77);
+        std::optional<maze::EllerRows> carving = maze::EllerRows::Create(cols, rows, 77);
+        ASSERT_TRUE(carving);
+        std::vector<std::uint8_t> window(static_cast<std::size_t>(cols) * 3, 0);
+        const auto slot = [&](std::int32_t row) { return window.data() + static_cast<std::size_t>(row % 3) * cols; };
+        std::vector<WallOpening> streamed;
+        for (std::int32_t row = 0; row < rows; ++row) {
+            ASSERT_EQ(carving->nextRow(), row);
+            std::uint8_t* below = row + 1 < rows ? slot(row + 1) : nullptr;
+            if (below) std::memset(below, 0, static_cast<std::size_t>(cols));
+            carving->CarveRow(slot(row), below, [&streamed](const WallOpening& o) { streamed.push_back(o); });
+            EXPECT_TRUE(std::equal(slot(row), slot(row) + cols, whole.maze.codes() + std::int64_t{row} * cols))
+                << "row " << row;
+        }
+        EXPECT_EQ(carving->nextRow(), rows);
+        EXPECT_EQ(streamed, whole.openings);
+    }
+}
+
 // Stopped by its progress callback, an algorithm says so and leaves none of
 // its scratch bits behind.
 class RowAlgorithmCancel : public testing::TestWithParam<Algorithm> {};
@@ -126,7 +168,7 @@ TEST_P(RowAlgorithmCancel, StopsWhenAskedAndLeavesNoScratch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RowAlgorithms, RowAlgorithmCancel,
-                         testing::Values(Algorithm::BinaryTree, Algorithm::Sidewinder),
+                         testing::Values(Algorithm::BinaryTree, Algorithm::Sidewinder, Algorithm::Eller),
                          [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace
