@@ -14,6 +14,7 @@ constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::BinaryTree, "binary-tree", carve::BinaryTree},
     {Algorithm::Sidewinder, "sidewinder", carve::Sidewinder},
     {Algorithm::Eller, "eller", carve::Eller},
+    {Algorithm::Division, "division", carve::Division},
 };
 
 } // namespace

@@ -63,7 +63,8 @@ TEST_P(DeadEnds, AreTheAlgorithmsShare) {
 INSTANTIATE_TEST_SUITE_P(RowAlgorithms, DeadEnds,
                          testing::Values(DeadEndCase{Algorithm::BinaryTree, 0.25, 0.004},
                                          DeadEndCase{Algorithm::Sidewinder, 0.278, 0.004},
-                                         DeadEndCase{Algorithm::Eller, 0.289, 0.004}),
+                                         DeadEndCase{Algorithm::Eller, 0.289, 0.004},
+                                         DeadEndCase{Algorithm::Division, 0.2694, 0.004}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 // Every cell but the top-right one has exactly one way out of Up and Right,
@@ -152,6 +153,30 @@ TEST(Eller, RowsCarvedInAWindowOfThreeEqualTheWholeTable) {
     }
 }
 
+// The first wall splits the grid across its longer side from edge to edge,
+// with one passage; the openings come cell by cell, Right before Down.
+TEST(Division, TheFirstWallCrossesTheGridWithOnePassage) {
+    for (const auto& [cols, rows] : {std::pair{60, 20}, std::pair{20, 60}}) {
+        const Listing carved = Carve(Algorithm::Division, cols, rows, 4);
+        const CarvedMaze& m = carved.maze;
+        const bool wide = cols > rows;
+        int crossingWalls = 0;
+        for (std::int32_t at = 0; at + 1 < (wide ? cols : rows); ++at) {
+            int passages = 0;
+            for (std::int32_t along = 0; along < (wide ? rows : cols); ++along)
+                passages += wide ? m.IsOpen(m.CellAt(along, at), Direction::Right) ? 1 : 0
+                                 : m.IsOpen(m.CellAt(at, along), Direction::Down) ? 1 : 0;
+            crossingWalls += passages == 1 ? 1 : 0;
+        }
+        EXPECT_GE(crossingWalls, 1) << cols << " x " << rows;
+        const auto order = [](const WallOpening& o) { return std::int64_t{o.cell} * 2 + (o.direction == Direction::Down); };
+        for (std::size_t k = 1; k < carved.openings.size(); ++k)
+            EXPECT_LT(order(carved.openings[k - 1]), order(carved.openings[k])) << k;
+        for (const WallOpening& o : carved.openings)
+            EXPECT_TRUE(o.direction == Direction::Right || o.direction == Direction::Down);
+    }
+}
+
 // Stopped by its progress callback, an algorithm says so and leaves none of
 // its scratch bits behind.
 class RowAlgorithmCancel : public testing::TestWithParam<Algorithm> {};
@@ -168,7 +193,8 @@ TEST_P(RowAlgorithmCancel, StopsWhenAskedAndLeavesNoScratch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RowAlgorithms, RowAlgorithmCancel,
-                         testing::Values(Algorithm::BinaryTree, Algorithm::Sidewinder, Algorithm::Eller),
+                         testing::Values(Algorithm::BinaryTree, Algorithm::Sidewinder, Algorithm::Eller,
+                                         Algorithm::Division),
                          [](const auto& info) { return std::to_string(info.index); });
 
 } // namespace
