@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "maze/carve/algorithm.h"
-#include "maze/carve/eller_rows.h"
+#include "maze/carve/eller_window.h"
 
 using maze::Algorithm;
 using maze::CarvedMaze;
@@ -135,22 +134,35 @@ TEST(Eller, RowsCarvedInAWindowOfThreeEqualTheWholeTable) {
     for (const auto& [cols, rows] : {std::pair{1, 1}, std::pair{7, 1}, std::pair{1, 6}, std::pair{23, 17}}) {
         SCOPED_TRACE(std::to_string(cols) + " x " + std::to_string(rows));
         const Listing whole = Carve(Algorithm::Eller, cols, rows, 77);
-        std::optional<maze::EllerRows> carving = maze::EllerRows::Create(cols, rows, 77);
-        ASSERT_TRUE(carving);
-        std::vector<std::uint8_t> window(static_cast<std::size_t>(cols) * 3, 0);
-        const auto slot = [&](std::int32_t row) { return window.data() + static_cast<std::size_t>(row % 3) * cols; };
         std::vector<WallOpening> streamed;
+        std::optional<maze::EllerWindow> window =
+            maze::EllerWindow::Create(cols, rows, 77, [&streamed](const WallOpening& o) { streamed.push_back(o); });
+        ASSERT_TRUE(window);
         for (std::int32_t row = 0; row < rows; ++row) {
-            ASSERT_EQ(carving->nextRow(), row);
-            std::uint8_t* below = row + 1 < rows ? slot(row + 1) : nullptr;
-            if (below) std::memset(below, 0, static_cast<std::size_t>(cols));
-            carving->CarveRow(slot(row), below, [&streamed](const WallOpening& o) { streamed.push_back(o); });
-            EXPECT_TRUE(std::equal(slot(row), slot(row) + cols, whole.maze.codes() + std::int64_t{row} * cols))
-                << "row " << row;
+            const std::uint8_t* codes = window->Row(row);
+            EXPECT_TRUE(std::equal(codes, codes + cols, whole.maze.codes() + std::int64_t{row} * cols)) << "row " << row;
+            // The row before stays readable, as a picture's lattice line needs it.
+            if (row > 0) {
+                const std::uint8_t* before = window->Row(row - 1);
+                EXPECT_TRUE(std::equal(before, before + cols, whole.maze.codes() + std::int64_t{row - 1} * cols));
+            }
         }
-        EXPECT_EQ(carving->nextRow(), rows);
         EXPECT_EQ(streamed, whole.openings);
     }
+}
+
+// Openings nobody read the rows of are still all told once the window is
+// finished, and finishing twice tells nothing more.
+TEST(Eller, FinishingTheWindowTellsTheRemainingOpenings) {
+    const Listing whole = Carve(Algorithm::Eller, 12, 9, 5);
+    std::vector<WallOpening> streamed;
+    std::optional<maze::EllerWindow> window =
+        maze::EllerWindow::Create(12, 9, 5, [&streamed](const WallOpening& o) { streamed.push_back(o); });
+    ASSERT_TRUE(window);
+    window->Row(3);
+    window->Finish();
+    window->Finish();
+    EXPECT_EQ(streamed, whole.openings);
 }
 
 // The first wall splits the grid across its longer side from edge to edge,
