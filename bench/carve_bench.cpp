@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "bench/bench_pictures.h"
 #include "bench/page_faults.h"
+#include "maze/carve/algorithm.h"
 #include "maze/carve_maze.h"
 
 namespace {
@@ -88,6 +90,36 @@ BENCHMARK(BM_CarveMaze)
     ->Args({1000, 1000})
     ->Args({2048, 2048})  // a table of exactly 4 MiB: the smallest that BigBlock puts in huge pages
     ->Args({4000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Arguments: the algorithm's place in the table, columns, rows. Each
+// iteration carves into a fresh table through the table of algorithms, as
+// the command line does, so the backtracker's row is the yardstick for the
+// others.
+void BM_CarveWith(benchmark::State& state) {
+    const maze::AlgorithmInfo& info = maze::Algorithms()[static_cast<std::size_t>(state.range(0))];
+    const auto cols = static_cast<std::int32_t>(state.range(1));
+    const auto rows = static_cast<std::int32_t>(state.range(2));
+    state.SetLabel(std::string(info.name));
+    for (auto _ : state) {
+        const maze::CarveOutcome outcome = maze::CarveGrid(info.algorithm, cols, rows, bench::kBenchSeed);
+        if (outcome.result != maze::CarveResult::Done) {
+            state.SkipWithError("carving failed");
+            break;
+        }
+        benchmark::DoNotOptimize(outcome.maze->codes()[outcome.maze->cellCount() - 1]);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t{cols} * rows);
+}
+
+void EveryAlgorithmOn4000Squared(benchmark::internal::Benchmark* bench) {
+    for (std::size_t k = 0; k < maze::Algorithms().size(); ++k) bench->Args({static_cast<std::int64_t>(k), 4000, 4000});
+}
+
+BENCHMARK(BM_CarveWith)
+    ->ArgNames({"algorithm", "cols", "rows"})
+    ->Apply(EveryAlgorithmOn4000Squared)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -8,6 +8,7 @@
 #include "cli/progress_line.h"
 #include "cli/vector_output.h"
 #include "maze/carve/algorithm.h"
+#include "maze/carve/eller_window.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
 #include "maze/solution_path.h"
@@ -73,6 +74,41 @@ std::string TableFailure(const maze::MazeParameters& p) {
            std::to_string(p.m_nRows) + " cells (" + std::to_string((cells + (1 << 20) - 1) >> 20) + " MiB)";
 }
 
+// Eller's carving can go down the maze as a top-down writer reads it, so a
+// maze of any height is never whole in memory. What needs the whole maze
+// (the solution, a bitmap stored bottom row first, the vector formats)
+// takes the road of the other algorithms.
+bool StreamsRows(const CliOptions& options) {
+    if (options.algorithm != maze::Algorithm::Eller || options.solution) return false;
+    return (options.openings && !options.output) || FormatOf(options) == OutputFormat::Png;
+}
+
+int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* out, std::FILE* errors,
+                     ProgressLine& progress) {
+    const auto& p = options.parameters;
+    std::optional<OpeningPrinter> printer;
+    maze::OpeningSink sink;
+    if (options.openings) sink = std::ref(printer.emplace(out));
+    std::optional<maze::EllerWindow> rows = maze::EllerWindow::Create(p.m_nCols, p.m_nRows, seed, sink);
+    if (!rows) return Fail(errors, "not enough memory to carve " + std::to_string(p.m_nCols) + " x " +
+                                       std::to_string(p.m_nRows) + " cells with eller");
+    bmp::WriteResult written;
+    const std::string path = OutputPath(options);
+    if (!options.openings || options.output) {
+        const maze::MazeBands picture(*rows, p, options.windowColor, options.depth,
+                                      maze::MazeMarks{options.doors, {}, options.solutionColor});
+        written = png::WritePngFile(picture, options.depth, path, [&progress](std::int64_t done, std::int64_t total) {
+            return progress.Update("writing", done, total);
+        });
+    }
+    // The openings of rows the picture did not reach, as when it could not be written.
+    rows->Finish();
+    progress.Finish();
+    if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
+    if (!written.ok()) return Fail(errors, WriteFailure(written, path, "a PNG file"));
+    return 0;
+}
+
 } // namespace
 
 int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool errorsIsTerminal) {
@@ -81,14 +117,15 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
     // Only the bitmap format has a size limit that pictures can reach.
     if (wantsPicture && FormatOf(options) == OutputFormat::Bitmap && CheckPictureFits(p, options.depth, errors) != 0)
         return 1;
+    const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
+    ProgressLine progress(errors, errorsIsTerminal && !options.quiet);
+    if (StreamsRows(options)) return GenerateStreamed(options, seed, out, errors, progress);
     std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
     if (!carved) return Fail(errors, TableFailure(p));
 
-    ProgressLine progress(errors, errorsIsTerminal && !options.quiet);
     const auto carving = [&progress](std::int64_t done, std::int64_t total) {
         return progress.Update("carving", done, total);
     };
-    const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
     maze::CarveResult carvedResult = maze::CarveResult::Done;
     if (options.openings) {
         OpeningPrinter printer(out);

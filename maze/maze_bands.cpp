@@ -7,11 +7,33 @@
 
 namespace maze {
 
+namespace {
+
+constexpr std::uint8_t kSideways = CarvedMaze::kEnteredLeft | CarvedMaze::kEnteredRight;
+
+std::uint8_t SidewaysIn(const std::uint8_t* row, std::int64_t cols) {
+    std::uint8_t bits = 0;
+    for (std::int64_t c = 0; c < cols; ++c) bits |= row[c];
+    return bits & kSideways;
+}
+
+} // namespace
+
 MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor,
                      int depth, const MazeMarks& marks)
-    : codes_(maze.codes()),
-      cols_(maze.cols()),
-      rows_(maze.rows()),
+    : MazeBands(maze.codes(), nullptr, maze.cols(), maze.rows(), parameters, windowColor, depth, marks) {}
+
+MazeBands::MazeBands(CellRowSource& rows, const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+                     const MazeMarks& marks)
+    : MazeBands(nullptr, &rows, rows.cols(), rows.rows(), parameters, windowColor, depth, marks) {}
+
+MazeBands::MazeBands(const std::uint8_t* codes, CellRowSource* rowSource, std::int32_t cols, std::int32_t rows,
+                     const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+                     const MazeMarks& marks)
+    : codes_(codes),
+      rowSource_(rowSource),
+      cols_(cols),
+      rows_(rows),
       cellW_(parameters.m_nWidth / parameters.m_nCols),
       cellH_(parameters.m_nHeight / parameters.m_nRows),
       width_(parameters.m_nWidth + kPictureExtra),
@@ -21,23 +43,27 @@ MazeBands::MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, p
     colors_[kWall] = format.Quantize(platform::PixelOf(platform::kBlack));
     for (const auto& door : {marks.doors.entrance, marks.doors.exit})
         if (door) doorStrokes_.push_back(StrokeOf(*door));
-    solution_ = SolutionOverlay(marks.solution, marks.doors, maze.cols(), maze.rows(), cellW_, cellH_);
+    solution_ = SolutionOverlay(marks.solution, marks.doors, cols, rows, cellW_, cellH_);
     if (!solution_.empty()) {
         colors_[kSolution] = format.Quantize(platform::PixelOf(marks.solutionColor));
         colorCount_ = 3;
     }
-    if (cellW_ == 0 && cellH_ > 0 && cols_ > 1) {
-        rowOpensLeft_.assign(static_cast<std::size_t>(rows_), false);
-        rowOpensRight_.assign(static_cast<std::size_t>(rows_), false);
-        for (std::int64_t r = 0; r < rows_; ++r) {
-            const std::uint8_t* row = codes_ + r * cols_;
-            const auto has = [row, this](std::uint8_t bit) {
-                return std::any_of(row, row + cols_, [bit](std::uint8_t code) { return (code & bit) != 0; });
-            };
-            rowOpensLeft_[r] = has(CarvedMaze::kEnteredLeft);
-            rowOpensRight_[r] = has(CarvedMaze::kEnteredRight);
-        }
+    if (codes_ && cellW_ == 0 && cellH_ > 0 && cols_ > 1) {
+        rowSideways_.resize(static_cast<std::size_t>(rows_));
+        for (std::int64_t r = 0; r < rows_; ++r) rowSideways_[r] = SidewaysIn(codes_ + r * cols_, cols_);
     }
+}
+
+// Rows from a source are read in order, and a picture row needs at most
+// the sideways openings of two cell rows.
+std::uint8_t MazeBands::SidewaysOpenings(std::int64_t r) const {
+    if (!rowSource_) return rowSideways_[r];
+    const auto slot = static_cast<std::size_t>(r & 1);
+    if (sidewaysRow_[slot] != r) {
+        sideways_[slot] = SidewaysIn(RowCodes(r), cols_);
+        sidewaysRow_[slot] = r;
+    }
+    return sideways_[slot];
 }
 
 void MazeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
@@ -114,30 +140,30 @@ void MazeBands::LatticeRow(std::int32_t j, std::uint8_t* row) const {
     const std::int64_t right = X(cols_);
     std::memset(row + kMargin, kWall, static_cast<std::size_t>(right - kMargin));
     if (j < rows_) row[right] = kWall;  // the right outer line stops one row short of the bottom one
-    if (j > 0 && j < rows_ && cellW_ > 1) {
-        const std::uint8_t* above = codes_ + (j - 1) * cols_;
-        const std::uint8_t* below = above + cols_;
+    const std::uint8_t* above = j > 0 ? RowCodes(j - 1) : nullptr;
+    const std::uint8_t* below = j < rows_ ? RowCodes(j) : nullptr;
+    if (above && below && cellW_ > 1) {
         for (std::int64_t c = 0; c < cols_; ++c) {
             if ((below[c] & CarvedMaze::kEnteredDown) != 0 || (above[c] & CarvedMaze::kEnteredUp) != 0) {
                 std::memset(row + X(c) + 1, kBackground, static_cast<std::size_t>(cellW_ - 1));
             }
         }
     }
-    LatticePoints(j, row);
+    LatticePoints(above, below, row);
 }
 
 // Lattice point (c, j) is cleared by the stroke that starts there (an Up
 // stroke along the wall to its right, a Right stroke down the wall below)
 // or ends there (a Down stroke from its left, a Left stroke from above);
 // the strokes that merely pass their other end keep it.
-void MazeBands::LatticePoints(std::int32_t j, std::uint8_t* row) const {
-    const bool hasAbove = j > 0, hasBelow = j < rows_;
+void MazeBands::LatticePoints(const std::uint8_t* above, const std::uint8_t* below, std::uint8_t* row) const {
+    const bool hasAbove = above != nullptr, hasBelow = below != nullptr;
     for (std::int64_t c = 0; c <= cols_; ++c) {
         const bool hasLeft = c > 0, hasRight = c < cols_;
-        const bool upStroke = hasAbove && hasBelow && hasRight && (Code(j - 1, c) & CarvedMaze::kEnteredUp) != 0;
-        const bool downStroke = hasAbove && hasBelow && hasLeft && (Code(j, c - 1) & CarvedMaze::kEnteredDown) != 0;
-        const bool leftStroke = hasAbove && hasLeft && hasRight && (Code(j - 1, c - 1) & CarvedMaze::kEnteredLeft) != 0;
-        const bool rightStroke = hasBelow && hasLeft && hasRight && (Code(j, c) & CarvedMaze::kEnteredRight) != 0;
+        const bool upStroke = hasAbove && hasBelow && hasRight && (above[c] & CarvedMaze::kEnteredUp) != 0;
+        const bool downStroke = hasAbove && hasBelow && hasLeft && (below[c - 1] & CarvedMaze::kEnteredDown) != 0;
+        const bool leftStroke = hasAbove && hasLeft && hasRight && (above[c - 1] & CarvedMaze::kEnteredLeft) != 0;
+        const bool rightStroke = hasBelow && hasLeft && hasRight && (below[c] & CarvedMaze::kEnteredRight) != 0;
         if (upStroke || downStroke || leftStroke || rightStroke) row[X(c)] = kBackground;
     }
 }
@@ -145,7 +171,7 @@ void MazeBands::LatticePoints(std::int32_t j, std::uint8_t* row) const {
 // A row strictly inside cell row r: one pixel of every vertical line, the
 // inner ones cleared where the wall is open.
 void MazeBands::BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const {
-    const std::uint8_t* cells = codes_ + std::int64_t{r} * cols_;
+    const std::uint8_t* cells = RowCodes(r);
     row[X(0)] = kWall;
     row[X(cols_)] = kWall;
     for (std::int64_t i = 1; i < cols_; ++i) {
@@ -162,7 +188,7 @@ void MazeBands::FlatGridRow(std::uint8_t* row) const {
     constexpr std::uint8_t kUpStroke = 1, kDownStroke = 2;
     std::vector<std::uint8_t> strokes(static_cast<std::size_t>(cols_), 0);
     for (std::int64_t r = 0; r < rows_; ++r) {
-        const std::uint8_t* cells = codes_ + r * cols_;
+        const std::uint8_t* cells = RowCodes(r);
         for (std::int64_t c = 0; c < cols_; ++c) {
             // A cell entered from below had the Up stroke of the cell below drawn;
             // a cell entered from above, the Down stroke of the cell above.
@@ -180,14 +206,16 @@ void MazeBands::FlatGridRow(std::uint8_t* row) const {
 // Cells zero pixels wide: every vertical line and every Left and Right
 // stroke lies on column 15, and the horizontal ones have no length.
 void MazeBands::ThinGridColumn(std::int32_t y, std::uint8_t* row) const {
-    if (y >= Y(rows_) || rowOpensLeft_.empty()) {
+    if (y >= Y(rows_) || cols_ == 1) {
         if (y < Y(rows_)) row[kMargin] = kWall;
         return;
     }
     const std::int64_t r = (y - kMargin) / cellH_;
     // A Right stroke covers y(r) .. y(r + 1) − 1, a Left stroke y(r) + 1 .. y(r + 1).
-    const bool cleared = (y - kMargin) % cellH_ == 0 ? rowOpensRight_[r] || (r > 0 && rowOpensLeft_[r - 1])
-                                                      : rowOpensRight_[r] || rowOpensLeft_[r];
+    const bool opensRight = (SidewaysOpenings(r) & CarvedMaze::kEnteredRight) != 0;
+    const bool cleared = (y - kMargin) % cellH_ == 0
+                             ? opensRight || (r > 0 && (SidewaysOpenings(r - 1) & CarvedMaze::kEnteredLeft) != 0)
+                             : opensRight || (SidewaysOpenings(r) & CarvedMaze::kEnteredLeft) != 0;
     row[kMargin] = cleared ? kBackground : kWall;
 }
 

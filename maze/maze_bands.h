@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "maze/carve/cell_row_source.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
@@ -30,6 +31,13 @@ public:
     // colours are background and wall, and the solution's when there is one.
     MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
               const MazeMarks& marks = {});
+    // The picture of a maze whose rows `rows` hands out as they are read,
+    // so the whole maze is never held. Such a picture must be made from the
+    // top down, each band after the one before it, on one thread (as the
+    // PNG writer does); the marks can hold doors but no solution, which
+    // needs the whole maze. `rows` must outlive this.
+    MazeBands(CellRowSource& rows, const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+              const MazeMarks& marks = {});
 
     std::int32_t width() const override { return width_; }
     std::int32_t height() const override { return height_; }
@@ -39,11 +47,17 @@ public:
 private:
     std::int64_t X(std::int64_t i) const { return kMargin + i * cellW_; }
     std::int64_t Y(std::int64_t j) const { return kMargin + j * cellH_; }
-    std::uint8_t Code(std::int64_t row, std::int64_t col) const { return codes_[row * cols_ + col]; }
+    MazeBands(const std::uint8_t* codes, CellRowSource* rowSource, std::int32_t cols, std::int32_t rows,
+              const MazeParameters& parameters, platform::ColorRef windowColor, int depth, const MazeMarks& marks);
+
+    const std::uint8_t* RowCodes(std::int64_t r) const {
+        return rowSource_ ? rowSource_->Row(static_cast<std::int32_t>(r)) : codes_ + r * cols_;
+    }
+    std::uint8_t SidewaysOpenings(std::int64_t r) const;
 
     void ProduceRow(std::int32_t y, std::uint8_t* row) const;
     void LatticeRow(std::int32_t j, std::uint8_t* row) const;
-    void LatticePoints(std::int32_t j, std::uint8_t* row) const;
+    void LatticePoints(const std::uint8_t* above, const std::uint8_t* below, std::uint8_t* row) const;
     void BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const;
     void FlatGridRow(std::uint8_t* row) const;
     void ThinGridColumn(std::int32_t y, std::uint8_t* row) const;
@@ -59,7 +73,9 @@ private:
     };
     DoorStroke StrokeOf(const Door& door) const;
 
+    // The whole table, or else the source of its rows.
     const std::uint8_t* codes_;
+    CellRowSource* rowSource_;
     std::int64_t cols_;
     std::int64_t rows_;
     std::int64_t cellW_;
@@ -71,9 +87,13 @@ private:
     std::vector<DoorStroke> doorStrokes_;
     SolutionOverlay solution_;
     // With cells zero pixels wide, every vertical line and stroke lands on
-    // one column, which is cleared where any cell of a row opens sideways.
-    std::vector<bool> rowOpensLeft_;
-    std::vector<bool> rowOpensRight_;
+    // one column, which is cleared where any cell of a row opens sideways:
+    // the kEnteredLeft and kEnteredRight bits of each row's cells together,
+    // kept for every row of a whole table and for the last two rows read
+    // from a row source.
+    std::vector<std::uint8_t> rowSideways_;
+    mutable std::int64_t sidewaysRow_[2] = {-1, -1};
+    mutable std::uint8_t sideways_[2] = {};
 };
 
 } // namespace maze

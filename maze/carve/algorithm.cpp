@@ -11,6 +11,10 @@ namespace {
 
 constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
+    {Algorithm::BinaryTree, "binary-tree", carve::BinaryTree},
+    {Algorithm::Sidewinder, "sidewinder", carve::Sidewinder},
+    {Algorithm::Eller, "eller", carve::Eller},
+    {Algorithm::Division, "division", carve::Division},
 };
 
 } // namespace

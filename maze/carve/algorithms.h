@@ -8,5 +8,9 @@
 namespace maze::carve {
 
 CarveResult Backtracker(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
+CarveResult BinaryTree(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
+CarveResult Sidewinder(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
+CarveResult Eller(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
+CarveResult Division(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
 
 } // namespace maze::carve

@@ -17,8 +17,11 @@ inline std::uint32_t RandomBelow(MazeRandom& random, std::uint32_t n) {
     return ((high << 15) | low) % n;
 }
 
-// Even odds: one draw, its lowest bit.
-inline bool RandomHalf(MazeRandom& random) { return (random.Next() & 1) != 0; }
+// Even odds: one draw, its highest bit. The generator's low bits repeat
+// soon (the lowest every 2^17 draws), which would make a maze that takes a
+// coin a cell repeat itself every 131072 cells; the highest repeats only
+// every 2^31.
+inline bool RandomHalf(MazeRandom& random) { return (random.Next() & 0x4000) != 0; }
 
 // Records `opening` in the maze and tells the sink.
 inline void OpenWall(CarvedMaze& maze, const WallOpening& opening, const OpeningSink& sink) {

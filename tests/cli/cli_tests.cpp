@@ -18,38 +18,16 @@
 #include "maze/solution_path.h"
 #include "pngfile/png_stream.h"
 #include "maze/maze_picture.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs halvek-cli in `folder` through the shell, so tests can also set
-// limits on it the way a user's shell would.
-CliRun RunCli(const testing_support::TempFolder& folder, const std::string& arguments, const std::string& prefix = "") {
-    const std::string out = folder.File(".out"), err = folder.File(".err");
-    const std::string command = "cd '" + folder.path().string() + "' && " + prefix + " '" HALVEK_CLI "' " + arguments +
-                                " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-}
+using cli_testing::CliRun;
+using cli_testing::RunCli;
+using cli_testing::Slurp;
 
 std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
     std::vector<std::string> files;
