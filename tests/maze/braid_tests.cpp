@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "maze/braid.h"
 #include "maze/maze_bands.h"
 #include "maze/maze_picture.h"
 #include "maze/solution_path.h"
-#include "platform/raster/band_painter.h"
+#include "tests/maze/bands_match.h"
 #include "tests/maze/test_mazes.h"
 
 using maze::Direction;
@@ -208,16 +207,7 @@ TEST(Braid, TheBandedPictureIsTheDrawingOfAllOpenings) {
             surface.SelectPen(kept);
             surface.SelectRaster(initial);
 
-            const maze::MazeBands bands(carved, p, window, 24);
-            auto made = platform::Raster::Create(bands.width(), bands.height(), 24);
-            ASSERT_TRUE(made);
-            ASSERT_TRUE(platform::PaintBands(bands, *made));
-            std::int64_t differences = 0;
-            for (std::int32_t y = 0; y < made->height(); ++y)
-                for (std::int32_t x = 0; x < made->width(); ++x)
-                    if (made->At(x, y) != drawn.raster->At(x, y) && ++differences <= 3)
-                        ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
-            EXPECT_EQ(differences, 0);
+            test_mazes::ExpectBandsDrawAs(maze::MazeBands(carved, p, window, 24), *drawn.raster, 24);
         }
     }
 }
