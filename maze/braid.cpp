@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maze/carve/carving_kit.h"
+#include "maze/open_sides.h"
 
 namespace maze {
 
@@ -22,7 +23,7 @@ std::uint32_t DrawBelow(MazeRandom& random, std::uint32_t n) {
     return static_cast<std::uint32_t>(bits % n);
 }
 
-bool IsDeadEnd(const CarvedMaze& maze, std::int32_t cell) { return maze.OpenSideCount(cell) == 1; }
+bool IsDeadEnd(const CarvedMaze& maze, std::int32_t cell) { return OpenSideCountOf(maze, cell) == 1; }
 
 // The side `cell` opens: towards a neighbouring dead end if any, else any
 // closed inner wall; nothing when every inner wall is open already.

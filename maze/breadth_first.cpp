@@ -3,11 +3,20 @@
 #include <new>
 #include <vector>
 
+#include "maze/open_sides.h"
 #include "platform/os/big_block.h"
 
 namespace maze {
 
+namespace {
+
+// Up, Down, Left, Right: the order the walk tries the sides in.
+constexpr std::uint8_t kSideBits[] = {kOpenUp, kOpenDown, kOpenLeft, kOpenRight};
+
+} // namespace
+
 bool WalkLevels(const CarvedMaze& maze, std::span<const std::int32_t> sources, const LevelVisitor& visit) {
+    const std::int32_t cols = maze.cols();
     platform::BigBlock table = platform::BigBlock::Allocate(static_cast<std::size_t>(maze.cellCount()));
     if (!table) return false;
     auto* seen = reinterpret_cast<std::uint8_t*>(table.data());
@@ -18,12 +27,12 @@ bool WalkLevels(const CarvedMaze& maze, std::span<const std::int32_t> sources, c
             visit(distance, level);
             next.clear();
             for (const std::int32_t cell : level) {
-                for (const Direction side : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-                    if (!maze.IsOpen(cell, side)) continue;
-                    const std::int32_t neighbour = maze.Neighbour(cell, side);
-                    if (seen[neighbour] != 0) continue;
-                    seen[neighbour] = 1;
-                    next.push_back(neighbour);
+                const std::uint8_t open = OpenSidesOf(maze, cell);
+                const std::int32_t neighbours[] = {cell - cols, cell + cols, cell - 1, cell + 1};
+                for (int i = 0; i < 4; ++i) {
+                    if ((open & kSideBits[i]) == 0 || seen[neighbours[i]] != 0) continue;
+                    seen[neighbours[i]] = 1;
+                    next.push_back(neighbours[i]);
                 }
             }
             level.swap(next);

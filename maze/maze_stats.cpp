@@ -1,6 +1,7 @@
 #include "maze/maze_stats.h"
 
 #include "maze/breadth_first.h"
+#include "maze/open_sides.h"
 
 namespace maze {
 
@@ -9,7 +10,7 @@ namespace {
 void CountWalls(const CarvedMaze& maze, MazeStats& stats) {
     std::int64_t openSides = 0;
     for (std::int32_t cell = 0; cell < maze.cellCount(); ++cell) {
-        const int open = maze.OpenSideCount(cell);
+        const int open = OpenSideCountOf(maze, cell);
         openSides += open;
         stats.deadEnds += open == 1 ? 1 : 0;
         stats.junctions += open >= 3 ? 1 : 0;

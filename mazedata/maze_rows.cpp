@@ -4,8 +4,6 @@
 
 namespace mazedata {
 
-using maze::CarvedMaze;
-
 std::span<const std::uint8_t> CarvedMazeRows::NextRow() {
     const std::uint8_t* row = maze_.codes() + std::int64_t{next_++} * maze_.cols();
     return {row, static_cast<std::size_t>(maze_.cols())};
@@ -26,7 +24,7 @@ void OpenSideRows::AddDoor(const maze::Door& door, std::int32_t row) {
     const std::int32_t cols = source_.cols(), rows = source_.rows();
     const std::int32_t cell = maze::DoorCell(door, cols, rows);
     if (cell / cols != row) return;
-    constexpr std::uint8_t kBits[] = {kOpenUp, kOpenDown, kOpenLeft, kOpenRight};
+    constexpr std::uint8_t kBits[] = {maze::kOpenUp, maze::kOpenDown, maze::kOpenLeft, maze::kOpenRight};
     sides_[cell % cols] |= kBits[static_cast<int>(door.side)];
 }
 
@@ -36,17 +34,9 @@ std::span<const std::uint8_t> OpenSideRows::Next() {
     above_.swap(current_);
     current_.swap(below_);
     if (!last) Read(below_);
-    for (std::int32_t c = 0; c < cols; ++c) {
-        const std::uint8_t code = current_[c];
-        std::uint8_t open = 0;
-        if ((code & CarvedMaze::kEnteredDown) || (!first && (above_[c] & CarvedMaze::kEnteredUp))) open |= kOpenUp;
-        if ((code & CarvedMaze::kEnteredUp) || (!last && (below_[c] & CarvedMaze::kEnteredDown))) open |= kOpenDown;
-        if ((code & CarvedMaze::kEnteredRight) || (c > 0 && (current_[c - 1] & CarvedMaze::kEnteredLeft)))
-            open |= kOpenLeft;
-        if ((code & CarvedMaze::kEnteredLeft) || (c + 1 < cols && (current_[c + 1] & CarvedMaze::kEnteredRight)))
-            open |= kOpenRight;
-        sides_[c] = open;
-    }
+    const std::uint8_t* above = first ? nullptr : above_.data();
+    const std::uint8_t* below = last ? nullptr : below_.data();
+    for (std::int32_t c = 0; c < cols; ++c) sides_[c] = maze::OpenSidesAt(above, current_.data(), below, c, cols);
     if (doors_.entrance) AddDoor(*doors_.entrance, row_);
     if (doors_.exit) AddDoor(*doors_.exit, row_);
     ++row_;

@@ -6,6 +6,7 @@
 
 #include "maze/carved_maze.h"
 #include "maze/door.h"
+#include "maze/open_sides.h"
 
 namespace mazedata {
 
@@ -35,13 +36,8 @@ private:
     std::int32_t next_ = 0;
 };
 
-// Bits of a cell's open sides, doors included.
-inline constexpr std::uint8_t kOpenUp = 1;
-inline constexpr std::uint8_t kOpenRight = 2;
-inline constexpr std::uint8_t kOpenDown = 4;
-inline constexpr std::uint8_t kOpenLeft = 8;
-
-// The open sides of each cell, a row at a time. A wall is open when either
+// The open sides of each cell (maze::kOpenUp and so on), doors included, a
+// row at a time. A wall is open when either
 // cell beside it records the opening, so row r needs the codes of rows
 // r − 1, r and r + 1: three rows are held, each read once from the source.
 class OpenSideRows {

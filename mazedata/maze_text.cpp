@@ -11,7 +11,7 @@ namespace mazedata {
 namespace {
 
 // A line of corners and the walls across between them: those of the cells'
-// `side` (kOpenUp or kOpenDown).
+// `side` (maze::kOpenUp or maze::kOpenDown).
 void WallsAcross(TextSink& out, std::span<const std::uint8_t> sides, std::uint8_t side) {
     for (const std::uint8_t open : sides) out << '+' << ((open & side) ? "  " : "--");
     out << "+\n";
@@ -20,8 +20,8 @@ void WallsAcross(TextSink& out, std::span<const std::uint8_t> sides, std::uint8_
 // The line through the cells of one row: their walls down and insides.
 void CellsLine(TextSink& out, std::span<const std::uint8_t> sides, std::span<const std::uint8_t> onSolution) {
     for (std::size_t c = 0; c < sides.size(); ++c)
-        out << ((sides[c] & kOpenLeft) ? ' ' : '|') << (onSolution[c] ? "()" : "  ");
-    out << ((sides.back() & kOpenRight) ? " \n" : "|\n");
+        out << ((sides[c] & maze::kOpenLeft) ? ' ' : '|') << (onSolution[c] ? "()" : "  ");
+    out << ((sides.back() & maze::kOpenRight) ? " \n" : "|\n");
 }
 
 } // namespace
@@ -42,11 +42,11 @@ bmp::StreamResult StreamText(CodeRows& rows, const maze::Doors& doors, std::span
             std::fill(rowMarks.begin(), rowMarks.end(), 0);
             const std::int64_t end = std::int64_t{r + 1} * cols;
             for (; nextMarked != marked.end() && *nextMarked < end; ++nextMarked) rowMarks[*nextMarked % cols] = 1;
-            WallsAcross(out, row, kOpenUp);
+            WallsAcross(out, row, maze::kOpenUp);
             CellsLine(out, row, rowMarks);
             if (!out.FlushIfFull()) return bmp::StreamResult::SinkFailed;
         }
-        WallsAcross(out, row, kOpenDown);
+        WallsAcross(out, row, maze::kOpenDown);
         return out.Flush() ? bmp::StreamResult::Written : bmp::StreamResult::SinkFailed;
     } catch (const std::bad_alloc&) {
         return bmp::StreamResult::OutOfMemory;
