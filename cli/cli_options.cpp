@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kUsageText =
     "Usage: halvek-cli [options]\n"
     "Generates a random perfect maze and saves its picture as an uncompressed .bmp file,\n"
-    "or as a PNG, SVG or PDF file.\n"
+    "or as a PNG, SVG or PDF file, or the maze as JSON or text.\n"
     "\n"
     "  --width W            maze width in pixels, without the margins (default 1000)\n"
     "  --height H           maze height in pixels, without the margins (default 1000)\n"
@@ -25,19 +25,30 @@ constexpr const char* kUsageText =
     "  --depth D            display depth the picture follows, 1 to 32 (default 32)\n"
     "  --window-color HEX   background colour as RRGGBB (default FFFFFF)\n"
     "  --output FILE        write the picture to FILE\n"
-    "  --format F           bmp, png, svg or pdf (default: from FILE's extension, else bmp)\n"
+    "  --format F           bmp, png, svg, pdf, json or txt (default: from FILE's extension,\n"
+    "                       else bmp); json holds the figures of --stats and each cell's open\n"
+    "                       sides as a hexadecimal digit (1 up, 2 right, 4 down, 8 left),\n"
+    "                       txt draws the maze with + -- | for a terminal\n"
     "  --entrance SIDE:I    an opening in the outer wall; SIDE is top, bottom, left or right,\n"
     "                       I the column (top, bottom) or row (left, right) from 0\n"
     "  --exit SIDE:I        a second opening, as --entrance\n"
+    "  --doors longest      the entrance and the exit at the ends of the longest path\n"
+    "                       between two border cells (not with --entrance or --exit)\n"
+    "  --braid F            open one more wall at a share F (0 to 1) of the dead ends,\n"
+    "                       which makes loops (default 0: a perfect maze)\n"
     "  --solution           draw the path from the entrance to the exit (without them,\n"
     "                       from the top-left cell to the bottom-right one)\n"
     "  --solution-color HEX colour of the solution as RRGGBB (default FF0000)\n"
     "  --openings           print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n"
+    "                       (with --braid, its openings follow the carved ones)\n"
+    "  --stats              print the maze's figures as one JSON object: dead ends,\n"
+    "                       junctions, the solution's length, turns and decisions, ...\n"
     "  --quiet              no progress line on a terminal\n"
     "  --help               show this text\n"
     "\n"
-    "Without --output and --openings the picture goes to maze.bmp in the current folder\n"
-    "(maze.png, maze.svg or maze.pdf with --format). --depth applies to bmp and png;\n"
+    "Without --output, --openings and --stats the picture goes to maze.bmp in the current\n"
+    "folder (maze.png, maze.svg, maze.pdf, maze.json or maze.txt with --format). --depth\n"
+    "applies to bmp and png;\n"
     "a PDF is one A4 page with the maze fitted to it.\n";
 
 } // namespace
@@ -56,7 +67,9 @@ std::optional<Number> ParseDecimal(std::string_view text, Number lowest, Number 
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value < lowest || value > highest) return std::nullopt;
+    // Written so that a NaN, which compares false with everything, is refused.
+    if (text.empty() || error != std::errc{} || stop != end || !(value >= lowest && value <= highest))
+        return std::nullopt;
     return value;
 }
 
@@ -77,6 +90,8 @@ constexpr FormatName kFormats[] = {
     {"png", OutputFormat::Png},
     {"svg", OutputFormat::Svg},
     {"pdf", OutputFormat::Pdf},
+    {"json", OutputFormat::Json},
+    {"txt", OutputFormat::Text},
 };
 
 std::optional<OutputFormat> FormatNamed(std::string_view name) {
@@ -148,7 +163,7 @@ const std::vector<ValueOption>& ValueOptions() {
              o.output = std::string(text);
              return !text.empty();
          }},
-        {"--format", "bmp, png, svg or pdf",
+        {"--format", "bmp, png, svg, pdf, json or txt",
          [](std::string_view text, CliOptions& o) {
              o.format = FormatNamed(text);
              return o.format.has_value();
@@ -157,6 +172,18 @@ const std::vector<ValueOption>& ValueOptions() {
          StoreDoor(&maze::Doors::entrance)},
         {"--exit", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
          StoreDoor(&maze::Doors::exit)},
+        {"--braid", "a number from 0 to 1",
+         [](std::string_view text, CliOptions& o) {
+             const auto share = ParseDecimal<double>(text, 0.0, 1.0);
+             // -0 is taken as 0, which the figures then show.
+             if (share) o.braid = *share == 0.0 ? 0.0 : *share;
+             return share.has_value();
+         }},
+        {"--doors", "longest",
+         [](std::string_view text, CliOptions& o) {
+             o.longestDoors = text == "longest";
+             return o.longestDoors;
+         }},
         {"--solution-color", "six hexadecimal digits RRGGBB",
          [](std::string_view text, CliOptions& o) {
              const auto color = ParseColor(text);
@@ -177,6 +204,7 @@ constexpr Flag kFlags[] = {
     {"--openings", &CliOptions::openings},
     {"--quiet", &CliOptions::quiet},
     {"--solution", &CliOptions::solution},
+    {"--stats", &CliOptions::stats},
 };
 
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -220,6 +248,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells) {
         return Fail("--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells));
     }
+    if (options.longestDoors && options.doors.any())
+        return Fail("--doors longest chooses both doors and cannot go with --entrance or --exit");
     if (std::string outside = DoorOutsideGrid(options); !outside.empty()) return Fail(std::move(outside));
     return {std::move(options), {}};
 }

@@ -12,7 +12,7 @@
 
 namespace cli {
 
-enum class OutputFormat { Bitmap, Png, Svg, Pdf };
+enum class OutputFormat { Bitmap, Png, Svg, Pdf, Json, Text };
 
 struct CliOptions {
     maze::MazeParameters parameters;
@@ -26,6 +26,9 @@ struct CliOptions {
     bool solution = false;
     platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
     bool openings = false;
+    double braid = 0;             // the share of dead ends given one more opening
+    bool stats = false;           // the figures as JSON on standard output
+    bool longestDoors = false;    // --doors longest: the doors of the longest path between border cells
     bool quiet = false;  // no progress line
     bool help = false;
 };
@@ -38,11 +41,11 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The file the picture goes to: --output, else maze.bmp, or maze.png,
-// maze.svg, maze.pdf as --format asks.
+// maze.svg, maze.pdf, maze.json, maze.txt as --format asks.
 std::string OutputPath(const CliOptions& options);
 
 // The picture's format: --format, else the output's extension (.bmp, .png,
-// .svg, .pdf in any case), else a bitmap.
+// .svg, .pdf, .json, .txt in any case), else a bitmap.
 OutputFormat FormatOf(const CliOptions& options);
 
 // The text --help shows.

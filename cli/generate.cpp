@@ -7,11 +7,16 @@
 #include "bmpfile/write_bitmap_file.h"
 #include "cli/progress_line.h"
 #include "cli/vector_output.h"
+#include "maze/braid.h"
 #include "maze/carve/algorithm.h"
 #include "maze/carve/eller_window.h"
 #include "maze/clock_seed.h"
+#include "maze/longest_doors.h"
 #include "maze/maze_bands.h"
+#include "maze/maze_stats.h"
 #include "maze/solution_path.h"
+#include "mazedata/maze_json.h"
+#include "mazedata/maze_text.h"
 #include "pngfile/write_png_file.h"
 
 namespace cli {
@@ -76,10 +81,12 @@ std::string TableFailure(const maze::MazeParameters& p) {
 
 // Eller's carving can go down the maze as a top-down writer reads it, so a
 // maze of any height is never whole in memory. What needs the whole maze
-// (the solution, a bitmap stored bottom row first, the vector formats)
-// takes the road of the other algorithms.
+// (the solution, loops, the figures, the longest doors, a bitmap stored
+// bottom row first, the vector formats) takes the road of the other
+// algorithms.
 bool StreamsRows(const CliOptions& options) {
     if (options.algorithm != maze::Algorithm::Eller || options.solution) return false;
+    if (options.braid != 0.0 || options.longestDoors || options.stats) return false;
     return (options.openings && !options.output) || FormatOf(options) == OutputFormat::Png;
 }
 
@@ -109,11 +116,55 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
     return 0;
 }
 
+// Braids the carved maze as --braid asks (nothing at 0), telling `sink`
+// of each new opening; false when the dead ends could not be listed.
+bool BraidAsAsked(const CliOptions& options, maze::CarvedMaze& carved, std::uint32_t seed,
+                  const maze::OpeningSink& sink) {
+    if (options.braid == 0.0) return true;
+    return maze::Braid(carved, options.braid, seed, sink).status == maze::BraidStatus::Done;
+}
+
+// The doors the maze is shown with: --doors longest, else --entrance and --exit.
+std::optional<maze::Doors> DoorsAsAsked(const CliOptions& options, const maze::CarvedMaze& carved) {
+    if (!options.longestDoors) return options.doors;
+    return maze::LongestDoors(carved);
+}
+
+bool IsData(OutputFormat format) { return format == OutputFormat::Json || format == OutputFormat::Text; }
+
+// The figures, for --stats or a JSON file: nothing when not asked for.
+std::optional<mazedata::MazeFacts> FactsAsAsked(const CliOptions& options, const maze::CarvedMaze& carved,
+                                                const maze::Doors& doors, std::uint32_t seed,
+                                                std::span<const std::int32_t> solution, bool jsonFile) {
+    if (!options.stats && !jsonFile) return std::nullopt;
+    return mazedata::MazeFacts{maze::InfoOf(options.algorithm).name, seed, options.braid,
+                               maze::ComputeStats(carved, doors, solution)};
+}
+
+bool PrintStats(const mazedata::MazeFacts& facts, std::FILE* out) {
+    const std::string text = mazedata::StatsJson(facts);
+    std::fwrite(text.data(), 1, text.size(), out);
+    return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+// Writes the maze as JSON or text to `path`, replacing any file there only
+// once all of it is written.
+bmp::WriteResult WriteMazeData(OutputFormat format, const maze::CarvedMaze& carved, const mazedata::MazeFacts* facts,
+                               const maze::MazeMarks& marks, bool solution, const std::string& path) {
+    return bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) {
+        mazedata::CarvedMazeRows rows(carved);
+        if (format == OutputFormat::Text) return mazedata::StreamText(rows, marks.doors, marks.solution, sink);
+        std::optional<std::span<const std::int32_t>> listed;
+        if (solution) listed = marks.solution;
+        return mazedata::StreamJson(*facts, rows, listed, sink);
+    });
+}
+
 } // namespace
 
 int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool errorsIsTerminal) {
     const auto& p = options.parameters;
-    const bool wantsPicture = !options.openings || options.output;
+    const bool wantsPicture = (!options.openings && !options.stats) || options.output;
     // Only the bitmap format has a size limit that pictures can reach.
     if (wantsPicture && FormatOf(options) == OutputFormat::Bitmap && CheckPictureFits(p, options.depth, errors) != 0)
         return 1;
@@ -127,15 +178,18 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
         return progress.Update("carving", done, total);
     };
     maze::CarveResult carvedResult = maze::CarveResult::Done;
+    bool braided = true;
     if (options.openings) {
         OpeningPrinter printer(out);
         carvedResult = maze::CarveWith(options.algorithm, *carved, seed, std::ref(printer), carving);
+        braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, *carved, seed, std::ref(printer));
         if (!printer.Finish()) {
             progress.Finish();
             return Fail(errors, "cannot write the openings to standard output");
         }
     } else {
         carvedResult = maze::CarveWith(options.algorithm, *carved, seed, {}, carving);
+        braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, *carved, seed, {});
     }
     if (carvedResult != maze::CarveResult::Done) {
         progress.Finish();
@@ -143,17 +197,46 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
                                 std::to_string(p.m_nRows) + " cells with " +
                                 std::string(maze::InfoOf(options.algorithm).name));
     }
-    if (!wantsPicture) return 0;
+    if (!braided) {
+        progress.Finish();
+        return Fail(errors, "not enough memory to braid the maze");
+    }
+    const std::optional<maze::Doors> doors = DoorsAsAsked(options, *carved);
+    if (!doors) {
+        progress.Finish();
+        return Fail(errors, "not enough memory to find the longest doors");
+    }
+    if (!wantsPicture && !options.stats) return 0;
 
+    const OutputFormat format = FormatOf(options);
+    const bool jsonFile = wantsPicture && format == OutputFormat::Json;
     maze::Solution solution{maze::SolveResult::Found, {}};
-    if (options.solution) solution = maze::Solve(*carved, options.doors);
+    if (options.solution || options.stats || jsonFile) solution = maze::Solve(*carved, *doors);
     if (solution.result != maze::SolveResult::Found) {
         progress.Finish();
         return Fail(errors, "not enough memory for the solution's path");
     }
-    const maze::MazeMarks marks{options.doors, solution.cells, options.solutionColor};
+    const std::optional<mazedata::MazeFacts> facts = FactsAsAsked(options, *carved, *doors, seed, solution.cells, jsonFile);
+    if (facts && facts->stats.result != maze::SolveResult::Found) {
+        progress.Finish();
+        return Fail(errors, "not enough memory for the maze's figures");
+    }
+    if (options.stats && !PrintStats(*facts, out)) {
+        progress.Finish();
+        return Fail(errors, "cannot write the figures to standard output");
+    }
+    if (!wantsPicture) return 0;
+
+    const std::span<const std::int32_t> drawnSolution = options.solution ? solution.cells : std::span<const std::int32_t>{};
+    const maze::MazeMarks marks{*doors, drawnSolution, options.solutionColor};
     const std::string path = OutputPath(options);
-    const OutputFormat format = FormatOf(options);
+    if (IsData(format)) {
+        const bmp::WriteResult written =
+            WriteMazeData(format, *carved, facts ? &*facts : nullptr, marks, options.solution, path);
+        progress.Finish();
+        if (!written.ok()) return Fail(errors, WriteFailure(written, path, "a data file"));
+        return 0;
+    }
     if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
         const std::optional<std::string> failure =
             WriteVectorFile(format, render::MazeScene{&*carved, p, marks}, options.windowColor, path);

@@ -1,20 +1,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "bmpfile/bitmap_image.h"
 #include "bmpfile/bitmap_stream.h"
+#include "maze/braid.h"
 #include "maze/carve_maze.h"
+#include "maze/longest_doors.h"
 #include "maze/maze_bands.h"
+#include "maze/maze_stats.h"
 #include "maze/solution_path.h"
 #include "pngfile/png_stream.h"
 #include "maze/maze_picture.h"
@@ -143,7 +149,15 @@ TEST(Cli, BadOptionsAreNamedAndTouchNothing) {
         {"--exit left:-1", "--exit must be SIDE:INDEX"},
         {"--entrance top:100", "--entrance: 'top:100' is outside the grid: the column must be from 0 to 99"},
         {"--exit right:5 --rows 5", "--exit: 'right:5' is outside the grid: the row must be from 0 to 4"},
-        {"--format gif", "--format must be bmp, png, svg or pdf"},
+        {"--format gif", "--format must be bmp, png, svg, pdf, json or txt"},
+        {"--braid 2", "--braid must be a number from 0 to 1, not '2'"},
+        {"--braid -0.1", "--braid must be a number from 0 to 1"},
+        {"--braid nan", "--braid must be a number from 0 to 1"},
+        {"--braid half", "--braid must be a number from 0 to 1"},
+        {"--braid", "--braid must be a number"},
+        {"--doors shortest", "--doors must be longest, not 'shortest'"},
+        {"--doors longest --entrance top:0", "--doors longest"},
+        {"--exit left:0 --doors longest", "--doors longest"},
         {"--solution-color red", "--solution-color must be six hexadecimal digits"},
         {"--algorithm labyrinth", "--algorithm must be one of backtracker"},
         {"--algorithm", "--algorithm"},
@@ -166,7 +180,7 @@ TEST(Cli, HelpListsEveryOption) {
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--width", "--height", "--cols", "--rows", "--seed", "--depth", "--window-color",
                                "--output", "--openings", "--help", "--format", "--entrance", "--exit", "--solution",
-                               "--solution-color", "--algorithm"}) {
+                               "--solution-color", "--algorithm", "--braid", "--stats", "--doors"}) {
         EXPECT_THAT(run.out, testing::HasSubstr(option));
     }
     for (const maze::AlgorithmInfo& algorithm : maze::Algorithms())
@@ -280,7 +294,11 @@ TEST(CliFormats, ComeFromTheOptionOrTheExtension) {
         {"--output M.PNG", "M.PNG", "\x89PNG\r\n\x1a\n"},
         {"--output m.svg", "m.svg", "<?xml"},
         {"--output m.pdf", "m.pdf", "%PDF-"},
-        {"--output m.txt", "m.txt", "BM"},
+        {"--output m.text", "m.text", "BM"},
+        {"--output m.txt", "m.txt", "+--+"},
+        {"--output M.JSON", "M.JSON", "{\n  \"algorithm\""},
+        {"--format json", "maze.json", "{\n  \"algorithm\""},
+        {"--format txt --output m.bmp", "m.bmp", "+--+"},
         {"--output m.d/x", "m.d/x", "BM"},
         {"--format png --output m.bmp", "m.bmp", "\x89PNG\r\n\x1a\n"},
         {"--format bmp --output m.png", "m.png", "BM"},
@@ -318,3 +336,223 @@ TEST(CliFormats, VectorFormatsAreRefusedWithoutTheRenderer) {
     }
 }
 #endif
+
+namespace {
+
+using nlohmann::json;
+
+// The maze halvek-cli describes by --openings, rebuilt from its lines.
+maze::CarvedMaze FromOpenings(std::int32_t cols, std::int32_t rows, const std::string& lines) {
+    maze::CarvedMaze carved = *maze::CarvedMaze::Allocate(cols, rows);
+    std::istringstream in(lines);
+    std::int32_t cell = 0;
+    std::string direction;
+    while (in >> cell >> direction) {
+        const maze::Direction side = direction == "Up"     ? maze::Direction::Up
+                                     : direction == "Down" ? maze::Direction::Down
+                                     : direction == "Left" ? maze::Direction::Left
+                                                           : maze::Direction::Right;
+        EXPECT_FALSE(carved.IsOpen(cell, side)) << cell << " " << direction << " listed twice";
+        carved.Open({cell, side});
+    }
+    return carved;
+}
+
+// Standard output of --openings --stats: the openings' lines, then the object.
+std::pair<std::string, json> OpeningsAndStats(const std::string& out) {
+    const std::size_t brace = out.find('{');
+    EXPECT_NE(brace, std::string::npos) << out;
+    return {out.substr(0, brace), json::parse(out.substr(brace))};
+}
+
+std::optional<maze::Door> DoorOf(const json& value) {
+    if (value.is_null()) return std::nullopt;
+    return maze::ParseDoor(value.get<std::string>()).door;
+}
+
+// Open sides as the data formats count them: 1 up, 2 right, 4 down, 8 left, doors included.
+int OpenSides(const maze::CarvedMaze& carved, const maze::Doors& doors, std::int32_t cell) {
+    int sides = 0;
+    const std::pair<maze::Direction, int> bits[] = {
+        {maze::Direction::Up, 1}, {maze::Direction::Right, 2}, {maze::Direction::Down, 4}, {maze::Direction::Left, 8}};
+    for (const auto& [side, bit] : bits) sides |= carved.IsOpen(cell, side) ? bit : 0;
+    for (const auto& door : {doors.entrance, doors.exit})
+        if (door && maze::DoorCell(*door, carved.cols(), carved.rows()) == cell) {
+            for (const auto& [side, bit] : bits)
+                if (side == maze::OutwardSide(door->side)) sides |= bit;
+        }
+    return sides;
+}
+
+} // namespace
+
+// The figures printed are those of the maze --openings lists, braided or not,
+// whatever the algorithm and doors; nothing is written to a file.
+TEST(CliStats, AreTheFiguresOfTheListedMaze) {
+    const std::string doorings[] = {"", "--entrance top:3 --exit right:8", "--doors longest"};
+    for (const maze::AlgorithmInfo& algorithm : maze::Algorithms()) {
+        for (const std::string& doors : doorings) {
+            for (const std::string braid : {"0", "0.4", "1"}) {
+                const std::string arguments = "--cols 12 --rows 9 --seed 6 --openings --stats --algorithm " +
+                                              std::string(algorithm.name) + " --braid " + braid + " " + doors;
+                testing_support::TempFolder folder;
+                const CliRun run = RunCli(folder, arguments);
+                ASSERT_EQ(run.status, 0) << arguments << ": " << run.err;
+                EXPECT_TRUE(FilesIn(folder).empty()) << arguments;
+                const auto [openings, stats] = OpeningsAndStats(run.out);
+                const maze::CarvedMaze carved = FromOpenings(12, 9, openings);
+                const maze::Doors shown{DoorOf(stats["entrance"]), DoorOf(stats["exit"])};
+                if (doors == "--doors longest") {
+                    EXPECT_EQ(shown.entrance, maze::LongestDoors(carved)->entrance) << arguments;
+                    EXPECT_EQ(shown.exit, maze::LongestDoors(carved)->exit) << arguments;
+                } else if (!doors.empty()) {
+                    EXPECT_EQ(shown.entrance, (maze::Door{maze::Side::Top, 3})) << arguments;
+                }
+                const maze::MazeStats want = maze::ComputeStats(carved, shown);
+                EXPECT_EQ(stats["algorithm"], algorithm.name);
+                EXPECT_EQ(stats["seed"], 6);
+                EXPECT_EQ(stats["braid"], std::stod(braid));
+                EXPECT_EQ(stats["cells"], 108);
+                EXPECT_EQ(stats["openings"], std::count(openings.begin(), openings.end(), '\n')) << arguments;
+                EXPECT_EQ(stats["dead_ends"], want.deadEnds) << arguments;
+                EXPECT_EQ(stats["junctions"], want.junctions) << arguments;
+                EXPECT_EQ(stats["solution_length"], want.solutionLength) << arguments;
+                EXPECT_EQ(stats["solution_turns"], want.solutionTurns) << arguments;
+                EXPECT_EQ(stats["decisions"], want.decisions) << arguments;
+                EXPECT_EQ(stats["longest_false_branch"], want.longestFalseBranch) << arguments;
+                if (braid == "1") {
+                    EXPECT_EQ(stats["dead_ends"], 0) << arguments;
+                }
+                if (braid == "0") {
+                    EXPECT_EQ(stats["openings"], 107) << arguments;
+                }
+            }
+        }
+    }
+}
+
+// The JSON file holds the figures --stats prints, every cell's open sides as
+// the listed openings and the doors give them, and the solution when asked.
+TEST(CliData, JsonReadsBackAsTheListedMaze) {
+    const std::string common = "--cols 11 --rows 7 --seed 12 --braid 0.3 --entrance left:2 --exit bottom:10";
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, common + " --openings --output m.json --solution");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const CliRun stats = RunCli(folder, common + " --stats");
+    ASSERT_EQ(stats.status, 0) << stats.err;
+    const json document = json::parse(Slurp(folder.File("m.json")));
+    json figures = json::parse(stats.out);
+    figures.erase("cells");
+    for (const auto& [key, value] : figures.items()) EXPECT_EQ(document[key], value) << key;
+
+    const maze::CarvedMaze carved = FromOpenings(11, 7, run.out);
+    const maze::Doors doors{maze::Door{maze::Side::Left, 2}, maze::Door{maze::Side::Bottom, 10}};
+    const auto rows = document["cells"].get<std::vector<std::string>>();
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::int32_t cell = 0; cell < 77; ++cell)
+        EXPECT_EQ(std::stoi(rows[cell / 11].substr(cell % 11, 1), nullptr, 16), OpenSides(carved, doors, cell))
+            << "cell " << cell;
+    EXPECT_EQ(document["solution"].get<std::vector<std::int32_t>>(), maze::Solve(carved, doors).cells);
+
+    const CliRun plain = RunCli(folder, common + " --output plain.json");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_FALSE(json::parse(Slurp(folder.File("plain.json"))).contains("solution"));
+}
+
+// Read back, the text shows a wall exactly where the listed maze has one
+// and marks the solution's cells.
+TEST(CliData, TextReadsBackAsTheListedMaze) {
+    testing_support::TempFolder folder;
+    const CliRun run = RunCli(folder, "--cols 9 --rows 6 --seed 2 --braid 0.5 --doors longest --solution --openings "
+                                      "--stats --format txt --output m.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [openings, stats] = OpeningsAndStats(run.out);
+    const maze::CarvedMaze carved = FromOpenings(9, 6, openings);
+    const maze::Doors doors{DoorOf(stats["entrance"]), DoorOf(stats["exit"])};
+    const std::vector<std::int32_t> path = maze::Solve(carved, doors).cells;
+    std::vector<std::string> lines;
+    std::istringstream in(Slurp(folder.File("m.txt")));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 13u);
+    for (std::int32_t cell = 0; cell < 54; ++cell) {
+        const std::int32_t r = cell / 9, c = cell % 9;
+        const int sides = OpenSides(carved, doors, cell);
+        EXPECT_EQ(lines[2 * r].substr(3 * c, 3), (sides & 1) ? "+  " : "+--") << "cell " << cell;
+        EXPECT_EQ(lines[2 * r + 2].substr(3 * c + 1, 2), (sides & 4) ? "  " : "--") << "cell " << cell;
+        const bool onPath = std::find(path.begin(), path.end(), cell) != path.end();
+        EXPECT_EQ(lines[2 * r + 1].substr(3 * c, 4), std::string((sides & 8) ? " " : "|") + (onPath ? "()" : "  ") +
+                                                          ((sides & 2) ? " " : "|"))
+            << "cell " << cell;
+    }
+}
+
+// With loops, the picture is the library's of the braided maze; a share of
+// 0 leaves the picture as it is without the option.
+TEST(CliBraid, ThePictureIsThatOfTheBraidedMaze) {
+    for (const char* share : {"0", "0.5", "1"}) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, std::string("--width 300 --height 200 --cols 12 --rows 8 --seed 4 --solution "
+                                                      "--output m.bmp --braid ") + share);
+        ASSERT_EQ(run.status, 0) << run.err;
+        maze::CarvedMaze carved = maze::Carve(12, 8, 4).maze.value();
+        maze::Braid(carved, std::stod(share), 4);
+        const maze::Solution path = maze::Solve(carved, {});
+        const maze::MazeBands bands(carved, {300, 200, 12, 8}, platform::kWhite, 32,
+                                    maze::MazeMarks{{}, path.cells, platform::Rgb(255, 0, 0)});
+        std::string bytes;
+        const bmp::ByteSink sink = [&bytes](std::span<const std::byte> piece) {
+            bytes.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+            return true;
+        };
+        ASSERT_EQ(bmp::StreamBitmap(bands, 32, sink), bmp::StreamResult::Written);
+        EXPECT_TRUE(Slurp(folder.File("m.bmp")) == bytes) << share;
+        if (std::string(share) == "0") {
+            EXPECT_TRUE(bytes == ExpectedMarkedFile({300, 200, 12, 8}, 4, {}, true, platform::Rgb(255, 0, 0), false));
+        }
+    }
+}
+
+// --doors longest draws the same picture as naming those doors by hand.
+TEST(CliDoors, LongestArePutWhereTheLongestPathEnds) {
+    testing_support::TempFolder folder;
+    const std::string common = "--width 260 --height 180 --cols 13 --rows 9 --seed 21 --solution";
+    const CliRun chosen = RunCli(folder, common + " --doors longest --stats --output chosen.png");
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    const json stats = json::parse(chosen.out);
+    const maze::CarvedMaze carved = maze::Carve(13, 9, 21).maze.value();
+    const maze::Doors longest = *maze::LongestDoors(carved);
+    ASSERT_EQ(DoorOf(stats["entrance"]), longest.entrance);
+    ASSERT_EQ(DoorOf(stats["exit"]), longest.exit);
+    const CliRun named = RunCli(folder, common + " --entrance " + stats["entrance"].get<std::string>() + " --exit " +
+                                            stats["exit"].get<std::string>() + " --output named.png");
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_TRUE(Slurp(folder.File("chosen.png")) == Slurp(folder.File("named.png")));
+}
+
+TEST(CliData, AFailedDataFileIsReportedAndKeepsTheOldFile) {
+    struct Case {
+        const char* arguments;
+        const char* limit;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"--output no/such/folder/m.json", "", nullptr},
+        {"--format txt --output no/such/folder/m", "", nullptr},
+        {"--cols 1000 --rows 1000 --output maze.json", "ulimit -f 16 &&", "maze.json"},
+        {"--cols 1000 --rows 1000 --format txt", "ulimit -f 16 &&", "maze.txt"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        if (c.file) std::ofstream(folder.File(c.file)) << "yesterday's maze";
+        const CliRun run = RunCli(folder, c.arguments, c.limit);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_THAT(run.err, testing::HasSubstr(c.file ? c.file : "no/such/folder/m")) << c.arguments;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        if (c.file) {
+            EXPECT_EQ(Slurp(folder.File(c.file)), "yesterday's maze") << c.arguments;
+            EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.file}) << c.arguments;
+        } else {
+            EXPECT_TRUE(FilesIn(folder).empty()) << c.arguments;
+        }
+    }
+}

@@ -11,7 +11,7 @@
 #include "maze/carve/algorithm.h"
 #include "maze/maze_bands.h"
 #include "maze/maze_picture.h"
-#include "platform/raster/band_painter.h"
+#include "tests/maze/bands_match.h"
 
 using maze::Algorithm;
 using maze::Direction;
@@ -146,16 +146,7 @@ TEST_P(EveryAlgorithmPicture, BandsMatchTheDrawingOfItsOpenings) {
         ASSERT_EQ(drawn.result, maze::DrawResult::Done);
         const maze::CarveOutcome carved = maze::CarveGrid(algorithm, p.m_nCols, p.m_nRows, 5);
         ASSERT_EQ(carved.result, maze::CarveResult::Done);
-        const maze::MazeBands bands(*carved.maze, p, platform::Rgb(240, 230, 200), 24);
-        auto made = platform::Raster::Create(bands.width(), bands.height(), 24);
-        ASSERT_TRUE(made);
-        ASSERT_TRUE(platform::PaintBands(bands, *made));
-        std::int64_t differences = 0;
-        for (std::int32_t y = 0; y < made->height(); ++y)
-            for (std::int32_t x = 0; x < made->width(); ++x)
-                if (made->At(x, y) != drawn.raster->At(x, y) && ++differences <= 3)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
-        EXPECT_EQ(differences, 0);
+        test_mazes::ExpectBandsDrawAs(maze::MazeBands(*carved.maze, p, platform::Rgb(240, 230, 200), 24), *drawn.raster, 24);
     }
 }
 
