@@ -18,44 +18,17 @@
 #include "maze/solution_path.h"
 #include "pngfile/png_stream.h"
 #include "maze/maze_picture.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs halvek-cli in `folder` through the shell, so tests can also set
-// limits on it the way a user's shell would.
-CliRun RunCli(const testing_support::TempFolder& folder, const std::string& arguments, const std::string& prefix = "") {
-    const std::string out = folder.File(".out"), err = folder.File(".err");
-    const std::string command = "cd '" + folder.path().string() + "' && " + prefix + " '" HALVEK_CLI "' " + arguments +
-                                " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-}
-
-std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder.path())) files.push_back(entry.path().filename().string());
-    return files;
-}
+using cli_test::CliRun;
+using cli_test::FilesIn;
+using cli_test::RunCli;
+using cli_test::Slurp;
 
 // The bytes the library makes for a maze, to hold the command's file against.
 std::string ExpectedFile(const maze::MazeParameters& p, std::uint32_t seed, int depth, platform::ColorRef window) {
