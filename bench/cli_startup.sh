@@ -2,8 +2,9 @@
 # What halvek-cli's start-up costs. Prints the shared libraries it loads,
 # the median wall time of many small mazes written as PNG, and the median
 # whole run carving 16 M cells (zero-size cells, a 30 x 30 picture), wall
-# and processor time, against the plain-C carver of carve_bench on the same
-# grid. On a busy machine the processor times are the ones to compare. Given an older
+# and processor time, against one carving of the plain-C carver of
+# carve_bench on the same grid, run in turns. On a busy machine the
+# processor times are the ones to compare. Given an older
 # halvek-cli, runs it in turns with build/halvek-cli and prints both.
 # Usage: bench/cli_startup.sh [older-halvek-cli] [small-runs] [large-runs]
 set -euo pipefail
@@ -39,17 +40,23 @@ for ((i = 1; i <= small_runs; i++)); do
     small[$program]+="$(run_ms "$program" --cols 10 --rows 10) "
   done
 done
+plain=PlainCarve
 for ((i = 1; i <= large_runs; i++)); do
   for program in "${programs[@]}"; do
     read -r wall cpu < <(run_cpu_ms "$program" --width 0 --height 0 --cols 4096 --rows 4096 --seed 1)
     large[$program]+="$wall "
     large_cpu[$program]+="$cpu "
   done
+  # One carving of the plain-C carver in its own process, in turn with the runs above.
+  read -r wall cpu < <(build/bench/carve_bench --benchmark_filter='BM_PlainCarve/cols:4096/rows:4096' \
+    --benchmark_min_time=0 --benchmark_format=csv 2>/dev/null | awk -F, 'END { printf "%.0f %.0f\n", $3, $4 }')
+  large[$plain]+="$wall "
+  large_cpu[$plain]+="$cpu "
 done
 for program in "${programs[@]}"; do
   echo "$program: 10 x 10 PNG, median of $small_runs: $(tr ' ' '\n' <<<"${small[$program]}" | grep . | median) ms"
+done
+for program in "${programs[@]}" "$plain"; do
   echo "$program: 4096 x 4096 cells, median of $large_runs: $(tr ' ' '\n' <<<"${large[$program]}" | grep . | median) ms," \
     "processor $(tr ' ' '\n' <<<"${large_cpu[$program]}" | grep . | median) ms"
 done
-build/bench/carve_bench --benchmark_filter='BM_PlainCarve/cols:4096/rows:4096' --benchmark_repetitions="$large_runs" \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'

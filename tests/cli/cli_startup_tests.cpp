@@ -15,12 +15,8 @@
 
 namespace fs = std::filesystem;
 
+namespace cli_test {
 namespace {
-
-using cli_test::CliRun;
-using cli_test::FilesIn;
-using cli_test::RunCli;
-using cli_test::Slurp;
 
 // The dynamic loader names every library it loads, at start-up or later,
 // on standard error under LD_DEBUG=libs.
@@ -111,3 +107,4 @@ TEST(CliStartup, VectorFilesAreTheRenderersBytes) {
 #endif
 
 } // namespace
+} // namespace cli_test
