@@ -90,6 +90,7 @@ BENCHMARK(BM_CarveMaze)
     ->Args({1000, 1000})
     ->Args({2048, 2048})  // a table of exactly 4 MiB: the smallest that BigBlock puts in huge pages
     ->Args({4000, 4000})
+    ->Args({4096, 4096})  // halvek-cli's whole run of 16 M cells is held against this (bench/cli_startup.sh)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -127,6 +128,7 @@ BENCHMARK(BM_PlainCarve)
     ->ArgNames({"cols", "rows"})
     ->Args({1000, 1000})
     ->Args({4000, 4000})
+    ->Args({4096, 4096})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,18 +1,54 @@
 #include "cli/vector_output.h"
 
-#include "render/write_vector_file.h"
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <variant>
+
+#include "cli/vector_output_module.h"
 
 namespace cli {
+namespace {
 
-// The renderer paints onto Qt's SVG generator and PDF writer, which need no
-// application object and no display: the tool stays a plain command-line
-// program that links Qt's GUI library only for these two formats.
+// The folder halvek-cli runs from, with its trailing slash, as the kernel
+// names it: neither the environment nor the current folder can move it.
+std::optional<std::string> OwnFolder(std::string& failure) {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+        failure = std::string("cannot find the folder of halvek-cli: ") +
+                  (length < 0 ? std::strerror(errno) : "its path is too long");
+        return std::nullopt;
+    }
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// The module's writer, loaded by absolute path on first use and kept; the
+// reason in English when it cannot be had.
+std::variant<VectorWriter, std::string> LoadVectorWriter() {
+    std::string failure;
+    const std::optional<std::string> folder = OwnFolder(failure);
+    if (!folder) return failure;
+    const std::string module = *folder + HALVEK_VECTOR_MODULE;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return std::string("cannot load the SVG and PDF writer: ") + dlerror();
+    void* entry = dlsym(handle, kVectorWriterSymbol);
+    if (entry == nullptr) return "cannot load the SVG and PDF writer: " + module + " has no " + kVectorWriterSymbol;
+    return reinterpret_cast<VectorWriter>(entry);
+}
+
+} // namespace
+
 std::optional<std::string> WriteVectorFile(OutputFormat format, const render::MazeScene& scene,
                                            platform::ColorRef background, const std::string& path) {
-    const render::VectorFormat vector = format == OutputFormat::Svg ? render::VectorFormat::Svg : render::VectorFormat::Pdf;
-    const render::VectorWriteResult written = render::WriteVectorFile(vector, scene, background, path);
-    if (written.ok) return std::nullopt;
-    return written.reason;
+    static const std::variant<VectorWriter, std::string> writer = LoadVectorWriter();
+    if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
+    const char* reason = std::get<VectorWriter>(writer)(format == OutputFormat::Pdf, &scene, background, path.c_str());
+    if (reason == nullptr) return std::nullopt;
+    return std::string(reason);
 }
 
 } // namespace cli

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "docview/algorithm_choice.h"
 #include "docview/diag_setup.h"
 #include "docview/halvek_view.h"
 #include "docview/write_failure_text.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/prompts.h"
+#include "res/resource_ids.h"
 #include "res/window_texts.h"
 
 std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
@@ -17,6 +19,8 @@ std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
         platform::Row(platform::kIdFileOpen, &CHalvekDoc::OnGenerateMaze, &CHalvekDoc::OnUpdateWhenIdle),
         // Saving stays the framework's; only its state is decided here.
         platform::UpdateRow(platform::kIdFileSave, platform::kIdFileSaveAs, &CHalvekDoc::OnUpdateWhenIdle),
+        platform::RangeRow(res::kIdMazeAlgorithmFirst, res::kIdMazeAlgorithmLast, &CHalvekDoc::OnMazeAlgorithm,
+                           &CHalvekDoc::OnUpdateMazeAlgorithm),
     };
     return kTable;
 }
@@ -28,7 +32,27 @@ void CHalvekDoc::OnGenerateMaze() {
     dialog.SetParameters(Parameters());
     if (dialog.DoModal() != platform::kIdOk) return;
     static_cast<maze::MazeParameters&>(*this) = dialog.Parameters();
-    for (CHalvekView* view : MazeViews()) view->GenerateMaze(m_nWidth, m_nHeight, m_nCols, m_nRows);
+    const maze::Algorithm algorithm = ChosenAlgorithm();
+    for (CHalvekView* view : MazeViews()) view->GenerateMaze(m_nWidth, m_nHeight, m_nCols, m_nRows, algorithm);
+}
+
+maze::Algorithm CHalvekDoc::ChosenAlgorithm() const {
+    if (!algorithm_) algorithm_ = docview::ReadAlgorithmChoice();
+    return *algorithm_;
+}
+
+void CHalvekDoc::OnMazeAlgorithm(platform::CommandId id) {
+    const std::optional<maze::Algorithm> algorithm = docview::AlgorithmOfCommand(id);
+    if (!algorithm || !docview::CanCarveWith(*algorithm)) return;
+    algorithm_ = *algorithm;
+    docview::WriteAlgorithmChoice(*algorithm);
+}
+
+void CHalvekDoc::OnUpdateMazeAlgorithm(platform::CmdUI& ui) {
+    const std::optional<maze::Algorithm> algorithm = docview::AlgorithmOfCommand(ui.id);
+    ui.enabled = algorithm && docview::CanCarveWith(*algorithm);
+    ui.radio = true;
+    ui.checked = algorithm == ChosenAlgorithm();
 }
 
 std::vector<CHalvekView*> CHalvekDoc::MazeViews() const { return ViewsOf<CHalvekView>(); }

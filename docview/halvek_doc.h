@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "maze/carve/algorithm.h"
 #include "maze/maze_parameters.h"
 #include "platform/framework/command_table.h"
 #include "platform/framework/document.h"
@@ -11,8 +13,8 @@
 class CHalvekView;
 
 // The one document: the four maze parameters (its m_nWidth, m_nHeight,
-// m_nCols and m_nRows), the generate command and the saving of the views'
-// pictures.
+// m_nCols and m_nRows), the algorithm the next maze is carved with, the
+// generate command and the saving of the views' pictures.
 class CHalvekDoc : public platform::CommandTable<CHalvekDoc, platform::Document>, public maze::MazeParameters {
 public:
     explicit CHalvekDoc(platform::DocumentHost* host = nullptr);
@@ -20,8 +22,11 @@ public:
     const maze::MazeParameters& Parameters() const { return *this; }
 
     // Asks for new parameters; on OK stores them and has every view draw a
-    // new maze. Cancel changes nothing.
+    // new maze with the chosen algorithm. Cancel changes nothing.
     void OnGenerateMaze();
+
+    // The algorithm chosen in 迷宫 > 算法, as last stored in the settings.
+    maze::Algorithm ChosenAlgorithm() const;
 
     // Writes each view's picture to `path`. False, after a message saying
     // why, when there is no picture yet or the file cannot be written; an
@@ -35,10 +40,19 @@ public:
 protected:
     // Enabled unless a view is making or saving a picture.
     void OnUpdateWhenIdle(platform::CmdUI& ui);
+    // Chooses the algorithm of a 迷宫 > 算法 item and stores the choice.
+    void OnMazeAlgorithm(platform::CommandId id);
+    // Radio items, the chosen one marked; one this build cannot carve with
+    // stays disabled.
+    void OnUpdateMazeAlgorithm(platform::CmdUI& ui);
 
 private:
     bool HasPicture() const;
     bool IsBusy() const;
     void ShowMessage(const QString& text) const;
     std::vector<CHalvekView*> MazeViews() const;
+
+    // Read from the settings when first asked, not at construction, so that
+    // a document made before the settings are set up reads the right ones.
+    mutable std::optional<maze::Algorithm> algorithm_;
 };

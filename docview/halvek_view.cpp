@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "docview/doors_dialog.h"
-#include "maze/carve_maze.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
 #include "maze/solution_path.h"
@@ -60,6 +59,7 @@ maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32
 struct CHalvekView::NewPicture {
     enum class Outcome { Made, Cancelled, OutOfMemory };
     Outcome outcome = Outcome::OutOfMemory;
+    maze::Algorithm algorithm = maze::Algorithm::Backtracker;
     std::optional<maze::CarvedMaze> carved;
     std::optional<platform::Raster> raster;
     platform::ColorRef windowColor = platform::kWhite;
@@ -74,8 +74,10 @@ struct CHalvekView::NewPicture {
         const auto carving = [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total, 0, 500);
         };
-        if (maze::CarveInto(*carved, maze::ClockSeed(), [](const maze::WallOpening&) {}, carving) !=
-            maze::CarveResult::Done) {
+        const maze::CarveResult carvedResult = maze::CarveWith(algorithm, *carved, maze::ClockSeed(), {}, carving);
+        // Some algorithms need working memory of their own, which may fail.
+        if (carvedResult == maze::CarveResult::OutOfMemory) return;
+        if (carvedResult != maze::CarveResult::Done) {
             outcome = Outcome::Cancelled;
             return;
         }
@@ -130,10 +132,12 @@ void CHalvekView::ReleasePicture() {
     carved_.reset();
 }
 
-void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows) {
+void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
+                               maze::Algorithm algorithm) {
     const maze::MazeParameters parameters{width, height, cols, rows};
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
     NewPicture made;
+    made.algorithm = algorithm;
     made.windowColor = platform::SystemWindowColor();
     made.doors = DoorsFitting(doors_, cols, rows);
     made.solve = showSolution_;

@@ -9,6 +9,7 @@
 
 #include "bmpfile/write_bitmap_file.h"
 #include "docview/picture_export.h"
+#include "maze/carve/algorithm.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
@@ -36,13 +37,15 @@ public:
     // caller keeps it alive for the view's lifetime.
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
-    // Carves a new maze and makes its picture of (width + 30) × (height + 30)
-    // pixels, and returns when that is done. Meanwhile the window repaints,
+    // Carves a new maze with `algorithm`, seeded from the clock, and makes
+    // its picture of (width + 30) × (height + 30) pixels, and returns when
+    // that is done. Meanwhile the window repaints,
     // shows the progress in its status bar and a wait cursor, and Esc
     // cancels, which leaves the view as it was. The parameters must pass
     // CheckParameters. When the maze or its picture cannot be had, "Memory
     // Error!" is shown and the view holds no picture.
-    void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows);
+    void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
+                      maze::Algorithm algorithm = maze::Algorithm::Backtracker);
 
     // Writes the picture to `path` as a bitmap for a display of
     // `displayDepth` bits, streamed from the maze, the window answering

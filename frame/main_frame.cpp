@@ -32,15 +32,20 @@ constexpr const char* kIconPath = ":/res/halvek.ico";
 constexpr QSize kFirstSize(960, 720);
 
 // The commands personalized menus always show.
-const QList<platform::CommandId> kBasicCommands = {
-    platform::kIdFileNew,       platform::kIdFileOpen,     platform::kIdFileSave,           platform::kIdFilePrint,
-    platform::kIdAppExit,       platform::kIdEditCut,      platform::kIdEditPaste,          platform::kIdEditUndo,
-    platform::kIdAppAbout,      platform::kIdViewStatusBar, platform::kIdViewToolBar,       res::kIdViewAppLookOff2003,
-    res::kIdViewAppLookVs2005,  res::kIdViewAppLookOff2007Blue, res::kIdViewAppLookOff2007Aqua,
-    res::kIdViewAppLookOff2007Black, res::kIdViewAppLookOff2007Silver,
-    // The maze menu is short and new: all of it shows from the start.
-    res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
-};
+QList<platform::CommandId> BasicCommands() {
+    QList<platform::CommandId> commands = {
+        platform::kIdFileNew,       platform::kIdFileOpen,     platform::kIdFileSave,           platform::kIdFilePrint,
+        platform::kIdAppExit,       platform::kIdEditCut,      platform::kIdEditPaste,          platform::kIdEditUndo,
+        platform::kIdAppAbout,      platform::kIdViewStatusBar, platform::kIdViewToolBar,       res::kIdViewAppLookOff2003,
+        res::kIdViewAppLookVs2005,  res::kIdViewAppLookOff2007Blue, res::kIdViewAppLookOff2007Aqua,
+        res::kIdViewAppLookOff2007Black, res::kIdViewAppLookOff2007Silver,
+        // The maze menu is short and new: all of it shows from the start.
+        res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
+    };
+    for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)
+        commands.append(id);
+    return commands;
+}
 
 } // namespace
 
@@ -117,7 +122,7 @@ void CMainFrame::EnableMenuPersonalization() {
     if (QAction* placeholder = bars_.FindMenuAction(platform::kIdFileMruFirst)) {
         recentFileMenu_ = std::make_unique<platform::RecentFileMenu>(*this, placeholder, host_.RecentFiles());
     }
-    customization_.Personalization().SetBasicCommands(kBasicCommands);
+    customization_.Personalization().SetBasicCommands(BasicCommands());
     // The list of bars stands in for its placeholder, a basic command.
     if (QAction* barList = bars_.FindMenuAction(platform::kIdViewToolBar)) {
         platform::MenuPersonalization::Exclude(qobject_cast<QMenu*>(barList->parent()));

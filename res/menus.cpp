@@ -1,5 +1,7 @@
 #include "res/menus.h"
 
+#include <iterator>
+
 #include "res/resource_ids.h"
 
 namespace res {
@@ -53,7 +55,24 @@ constexpr Item kViewMenu[] = {
     Popup("应用程序外观(&A)", kLookMenu),
 };
 
+constexpr Item kAlgorithmMenu[] = {
+    Command("递归回溯", kIdMazeAlgorithmFirst),
+    Command("普里姆", kIdMazeAlgorithmFirst + 1),
+    Command("克鲁斯卡尔", kIdMazeAlgorithmFirst + 2),
+    Command("威尔逊", kIdMazeAlgorithmFirst + 3),
+    Command("奥尔德斯-布罗德", kIdMazeAlgorithmFirst + 4),
+    Command("猎杀", kIdMazeAlgorithmFirst + 5),
+    Command("生长树", kIdMazeAlgorithmFirst + 6),
+    Command("二叉树", kIdMazeAlgorithmFirst + 7),
+    Command("侧绕", kIdMazeAlgorithmFirst + 8),
+    Command("埃勒", kIdMazeAlgorithmFirst + 9),
+    Command("递归分割", kIdMazeAlgorithmLast),
+};
+static_assert(std::size(kAlgorithmMenu) == kIdMazeAlgorithmLast - kIdMazeAlgorithmFirst + 1);
+
 constexpr Item kMazeMenu[] = {
+    Popup("算法(&A)", kAlgorithmMenu),
+    Separator(),
     Command("入口和出口(&E)...", kIdMazeDoors),
     Command("显示解答(&S)", kIdMazeSolution),
     Separator(),

@@ -29,6 +29,10 @@ inline constexpr CommandId kIdViewAppLookOff2007Aqua = 218;
 inline constexpr CommandId kIdMazeDoors = 32771;
 inline constexpr CommandId kIdMazeSolution = 32772;
 inline constexpr CommandId kIdMazeExport = 32773;
+// 迷宫 > 算法: one command for each way of carving, in the order of
+// maze::Algorithm (first the recursive backtracker, last recursive division).
+inline constexpr CommandId kIdMazeAlgorithmFirst = 32774;
+inline constexpr CommandId kIdMazeAlgorithmLast = 32784;
 
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;

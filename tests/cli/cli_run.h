@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
-namespace cli_testing {
+namespace cli_test {
 
 struct CliRun {
     int status = -1;
@@ -17,26 +14,13 @@ struct CliRun {
     std::string err;
 };
 
-inline std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string Slurp(const std::filesystem::path& path);
 
-// Runs halvek-cli in `folder` through the shell, so tests can also set
-// limits on it the way a user's shell would.
-inline CliRun RunCli(const testing_support::TempFolder& folder, const std::string& arguments,
-                     const std::string& prefix = "") {
-    const std::string out = folder.File(".out"), err = folder.File(".err");
-    const std::string command = "cd '" + folder.path().string() + "' && " + prefix + " '" HALVEK_CLI "' " + arguments +
-                                " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return run;
-}
+// Runs halvek-cli (or `program`) in `folder` through the shell, so tests can
+// also set limits and variables on it the way a user's shell would.
+CliRun RunCli(const testing_support::TempFolder& folder, const std::string& arguments, const std::string& prefix = "",
+              const std::string& program = HALVEK_CLI);
 
-} // namespace cli_testing
+std::vector<std::string> FilesIn(const testing_support::TempFolder& folder);
+
+} // namespace cli_test

@@ -11,9 +11,9 @@
 #include "tests/cli/cli_run.h"
 #include "tests/support/temp_folder.h"
 
-using cli_testing::CliRun;
-using cli_testing::RunCli;
-using cli_testing::Slurp;
+using cli_test::CliRun;
+using cli_test::RunCli;
+using cli_test::Slurp;
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST(CliStreaming, OpeningsAloneAreStreamed) {
 // whole maze, is refused with the table's memory named.
 TEST(CliStreaming, ATallPngNeedsNoTableOfTheWholeMaze) {
     const std::string arguments = "--algorithm eller --seed 2 --width 200 --height 100 --cols 200 --rows 100000 ";
-    // About 75 MiB of it are the program's shared libraries; the table would take 20 MiB more.
-    const std::string limit = "ulimit -v 88000 &&";
+    // A small maze runs in about 24 MiB of address space; the table would take 20 MiB more.
+    const std::string limit = "ulimit -v 36000 &&";
     testing_support::TempFolder folder;
     const CliRun streamed = RunCli(folder, arguments + "--output tall.png", limit);
     EXPECT_EQ(streamed.status, 0) << streamed.err;

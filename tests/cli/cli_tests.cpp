@@ -31,15 +31,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using cli_testing::CliRun;
-using cli_testing::RunCli;
-using cli_testing::Slurp;
-
-std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder.path())) files.push_back(entry.path().filename().string());
-    return files;
-}
+using cli_test::CliRun;
+using cli_test::FilesIn;
+using cli_test::RunCli;
+using cli_test::Slurp;
 
 // The bytes the library makes for a maze, to hold the command's file against.
 std::string ExpectedFile(const maze::MazeParameters& p, std::uint32_t seed, int depth, platform::ColorRef window) {

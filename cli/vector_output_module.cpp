@@ -1,0 +1,19 @@
+#include "cli/vector_output_module.h"
+
+#include <string>
+#include <type_traits>
+
+#include "render/write_vector_file.h"
+
+// The renderer paints onto Qt's SVG generator and PDF writer, which need no
+// application object and no display.
+extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_vector_file(
+    bool pdf, const render::MazeScene* scene, platform::ColorRef background, const char* path) {
+    static_assert(std::is_same_v<decltype(&halvek_cli_write_vector_file), cli::VectorWriter>);
+    thread_local std::string reason;
+    const render::VectorWriteResult written =
+        render::WriteVectorFile(pdf ? render::VectorFormat::Pdf : render::VectorFormat::Svg, *scene, background, path);
+    if (written.ok) return nullptr;
+    reason = written.reason;
+    return reason.c_str();
+}

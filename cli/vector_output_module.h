@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/raster/color.h"
+#include "render/maze_scene.h"
+
+// The SVG and PDF writer is a module of its own, loaded by halvek-cli only
+// when one of those formats is asked for, so that every other run starts
+// without Qt's libraries. The module is built with halvek-cli from the same
+// sources and lies beside it (its file name is HALVEK_VECTOR_MODULE); this is
+// the one function it exports.
+namespace cli {
+
+inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file";
+
+// Writes `scene` to `path` as SVG (`pdf` false, over `background`) or PDF.
+// Returns null on success, else the reason in English, valid until the
+// next call on the same thread.
+using VectorWriter = const char* (*)(bool pdf, const render::MazeScene* scene, platform::ColorRef background,
+                                     const char* path);
+
+} // namespace cli

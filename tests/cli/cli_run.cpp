@@ -1,0 +1,38 @@
+#include "tests/cli/cli_run.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace cli_test {
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+CliRun RunCli(const testing_support::TempFolder& folder, const std::string& arguments, const std::string& prefix,
+              const std::string& program) {
+    const std::string out = folder.File(".out"), err = folder.File(".err");
+    const std::string command = "cd '" + folder.path().string() + "' && " + prefix + " '" + program + "' " +
+                                arguments + " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+}
+
+std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.path())) files.push_back(entry.path().filename().string());
+    return files;
+}
+
+} // namespace cli_test
