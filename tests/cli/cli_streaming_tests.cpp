@@ -91,8 +91,9 @@ TEST(CliStreaming, OpeningsAloneAreStreamed) {
 // whole maze, is refused with the table's memory named.
 TEST(CliStreaming, ATallPngNeedsNoTableOfTheWholeMaze) {
     const std::string arguments = "--algorithm eller --seed 2 --width 200 --height 100 --cols 200 --rows 100000 ";
-    // A small maze runs in about 24 MiB of address space; the table would take 20 MiB more.
-    const std::string limit = "ulimit -v 36000 &&";
+    // A maze this small runs in about 16 MiB of address space; the table
+    // would take 20 MiB more.
+    const std::string limit = "ulimit -v 26000 &&";
     testing_support::TempFolder folder;
     const CliRun streamed = RunCli(folder, arguments + "--output tall.png", limit);
     EXPECT_EQ(streamed.status, 0) << streamed.err;
@@ -100,7 +101,7 @@ TEST(CliStreaming, ATallPngNeedsNoTableOfTheWholeMaze) {
     const CliRun whole = RunCli(folder, arguments + "--output tall.bmp", limit);
     EXPECT_EQ(whole.status, 1);
     EXPECT_THAT(whole.err, testing::HasSubstr("not enough memory for the carving table"));
-    EXPECT_EQ(RunCli(folder, "--algorithm eller --cols 200 --rows 100 --output small.bmp", limit).status, 0);
+    EXPECT_EQ(RunCli(folder, "--algorithm eller --width 200 --height 100 --cols 200 --rows 100 --output small.bmp", limit).status, 0);
 }
 
 // The picture cannot be written, yet every opening is printed, as when the
