@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "res/window_texts.h"
@@ -13,23 +14,44 @@ CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t r
     : QDialog(parent), cols_(cols), rows_(rows) {
     setWindowTitle(QString::fromUtf8(res::texts::kDoorsTitle));
     auto* form = new QFormLayout(this);
-    AddRow(0, QString::fromUtf8(res::texts::kEntrance), doors.entrance);
-    AddRow(1, QString::fromUtf8(res::texts::kExit), doors.exit);
+    AddRow(0, QString::fromUtf8(res::texts::kEntrance));
+    AddRow(1, QString::fromUtf8(res::texts::kExit));
+    ShowDoors(doors);
+    hardest_ = new QPushButton(QString::fromUtf8(res::texts::kHardestDoors), this);
+    hardest_->setAutoDefault(false);
+    hardest_->hide();
+    connect(hardest_, &QPushButton::clicked, this, [this] {
+        if (!findHardest_) return;
+        if (const std::optional<maze::Doors> found = findHardest_()) ShowDoors(*found);
+    });
+    form->addRow(hardest_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
 }
 
-void CDoorsDlg::AddRow(int which, const QString& label, const std::optional<maze::Door>& door) {
+void CDoorsDlg::SetHardestDoors(std::function<std::optional<maze::Doors>()> find) {
+    findHardest_ = std::move(find);
+    hardest_->setVisible(static_cast<bool>(findHardest_));
+}
+
+void CDoorsDlg::ShowDoors(const maze::Doors& doors) {
+    int which = 0;
+    for (const std::optional<maze::Door>& door : {doors.entrance, doors.exit}) {
+        sides_[which]->setCurrentIndex(door ? static_cast<int>(door->side) + 1 : 0);
+        if (door) indices_[which]->setValue(door->index + 1);
+        ++which;
+    }
+}
+
+void CDoorsDlg::AddRow(int which, const QString& label) {
     auto* side = new QComboBox(this);
     for (const char* name : res::texts::kDoorSides) side->addItem(QString::fromUtf8(name));
     auto* index = new QSpinBox(this);
     sides_[which] = side;
     indices_[which] = index;
-    side->setCurrentIndex(door ? static_cast<int>(door->side) + 1 : 0);
     LimitIndex(which);
-    if (door) index->setValue(door->index + 1);
     connect(side, &QComboBox::currentIndexChanged, this, [this, which] { LimitIndex(which); });
     auto* row = new QHBoxLayout;
     row->addWidget(side);

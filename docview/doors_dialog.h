@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <optional>
 
 #include "maze/door.h"
 
 class QComboBox;
+class QPushButton;
 class QSpinBox;
 
 // The small dialog of 入口和出口: for the entrance and the exit, a side of
@@ -16,16 +19,23 @@ public:
 
     // The doors as the dialog shows them now.
     maze::Doors doors() const;
+    // Offers 最难（最长路径）, which shows the doors `find` gives (nothing
+    // when they could not be found, which leaves the dialog as it was).
+    void SetHardestDoors(std::function<std::optional<maze::Doors>()> find);
+    QPushButton* hardestButton() const { return hardest_; }
 
     QComboBox* sideBox(int which) const { return sides_[which]; }
     QSpinBox* indexBox(int which) const { return indices_[which]; }
 
 private:
-    void AddRow(int which, const QString& label, const std::optional<maze::Door>& door);
+    void AddRow(int which, const QString& label);
     void LimitIndex(int which);
+    void ShowDoors(const maze::Doors& doors);
 
     std::int32_t cols_;
     std::int32_t rows_;
     QComboBox* sides_[2] = {};
     QSpinBox* indices_[2] = {};
+    QPushButton* hardest_ = nullptr;
+    std::function<std::optional<maze::Doors>()> findHardest_;
 };

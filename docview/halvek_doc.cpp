@@ -5,8 +5,10 @@
 
 #include "bmpfile/write_bitmap_file.h"
 #include "docview/algorithm_choice.h"
+#include "docview/braid_choice.h"
 #include "docview/diag_setup.h"
 #include "docview/halvek_view.h"
+#include "docview/loops_dialog.h"
 #include "docview/write_failure_text.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
@@ -21,6 +23,7 @@ std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
         platform::UpdateRow(platform::kIdFileSave, platform::kIdFileSaveAs, &CHalvekDoc::OnUpdateWhenIdle),
         platform::RangeRow(res::kIdMazeAlgorithmFirst, res::kIdMazeAlgorithmLast, &CHalvekDoc::OnMazeAlgorithm,
                            &CHalvekDoc::OnUpdateMazeAlgorithm),
+        platform::Row(res::kIdMazeLoops, &CHalvekDoc::OnMazeLoops, &CHalvekDoc::OnUpdateWhenIdle),
     };
     return kTable;
 }
@@ -33,7 +36,21 @@ void CHalvekDoc::OnGenerateMaze() {
     if (dialog.DoModal() != platform::kIdOk) return;
     static_cast<maze::MazeParameters&>(*this) = dialog.Parameters();
     const maze::Algorithm algorithm = ChosenAlgorithm();
-    for (CHalvekView* view : MazeViews()) view->GenerateMaze(m_nWidth, m_nHeight, m_nCols, m_nRows, algorithm);
+    const int braidPercent = BraidPercent();
+    for (CHalvekView* view : MazeViews())
+        view->GenerateMaze(m_nWidth, m_nHeight, m_nCols, m_nRows, algorithm, braidPercent);
+}
+
+int CHalvekDoc::BraidPercent() const {
+    if (!braidPercent_) braidPercent_ = docview::ReadBraidPercent();
+    return *braidPercent_;
+}
+
+void CHalvekDoc::OnMazeLoops() {
+    CLoopsDlg dialog(BraidPercent(), host() != nullptr ? host()->MainWindow() : nullptr);
+    if (dialog.exec() != QDialog::Accepted) return;
+    braidPercent_ = dialog.percent();
+    docview::WriteBraidPercent(*braidPercent_);
 }
 
 maze::Algorithm CHalvekDoc::ChosenAlgorithm() const {

@@ -27,6 +27,9 @@ public:
 
     // The algorithm chosen in 迷宫 > 算法, as last stored in the settings.
     maze::Algorithm ChosenAlgorithm() const;
+    // The share of dead ends the next maze opens, in percent, as chosen in
+    // 迷宫 > 回路 and last stored in the settings.
+    int BraidPercent() const;
 
     // Writes each view's picture to `path`. False, after a message saying
     // why, when there is no picture yet or the file cannot be written; an
@@ -45,6 +48,8 @@ protected:
     // Radio items, the chosen one marked; one this build cannot carve with
     // stays disabled.
     void OnUpdateMazeAlgorithm(platform::CmdUI& ui);
+    // Asks for the share of dead ends to open and stores it.
+    void OnMazeLoops();
 
 private:
     bool HasPicture() const;
@@ -55,4 +60,5 @@ private:
     // Read from the settings when first asked, not at construction, so that
     // a document made before the settings are set up reads the right ones.
     mutable std::optional<maze::Algorithm> algorithm_;
+    mutable std::optional<int> braidPercent_;
 };

@@ -12,8 +12,12 @@
 #include <optional>
 
 #include "docview/doors_dialog.h"
+#include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
+#include "maze/braid.h"
+#include "maze/longest_doors.h"
+#include "maze/maze_stats.h"
 #include "maze/solution_path.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
@@ -59,7 +63,7 @@ maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32
 struct CHalvekView::NewPicture {
     enum class Outcome { Made, Cancelled, OutOfMemory };
     Outcome outcome = Outcome::OutOfMemory;
-    maze::Algorithm algorithm = maze::Algorithm::Backtracker;
+    docview::MazeOrigin origin;
     std::optional<maze::CarvedMaze> carved;
     std::optional<platform::Raster> raster;
     platform::ColorRef windowColor = platform::kWhite;
@@ -74,13 +78,17 @@ struct CHalvekView::NewPicture {
         const auto carving = [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total, 0, 500);
         };
-        const maze::CarveResult carvedResult = maze::CarveWith(algorithm, *carved, maze::ClockSeed(), {}, carving);
+        origin.seed = maze::ClockSeed();
+        const maze::CarveResult carvedResult = maze::CarveWith(origin.algorithm, *carved, origin.seed, {}, carving);
         // Some algorithms need working memory of their own, which may fail.
         if (carvedResult == maze::CarveResult::OutOfMemory) return;
         if (carvedResult != maze::CarveResult::Done) {
             outcome = Outcome::Cancelled;
             return;
         }
+        if (origin.braidPercent > 0 &&
+            maze::Braid(*carved, origin.braidPercent / 100.0, origin.seed).status != maze::BraidStatus::Done)
+            return;
         if (solve && !EnsureSolution(*carved, doors, solution)) return;
         const maze::PictureSize size = maze::PictureSizeFor(p);
         raster = platform::Raster::Create(size.width, size.height, depth);
@@ -102,6 +110,7 @@ std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
         Row(res::kIdMazeDoors, &CHalvekView::OnMazeDoors, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeSolution, &CHalvekView::OnMazeSolution, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeExport, &CHalvekView::OnMazeExport, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazeStatistics, &CHalvekView::OnMazeStatistics, &CHalvekView::OnUpdateMazeCommand),
     };
     return kTable;
 }
@@ -133,11 +142,11 @@ void CHalvekView::ReleasePicture() {
 }
 
 void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
-                               maze::Algorithm algorithm) {
+                               maze::Algorithm algorithm, int braidPercent) {
     const maze::MazeParameters parameters{width, height, cols, rows};
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
     NewPicture made;
-    made.algorithm = algorithm;
+    made.origin = {algorithm, 0, braidPercent};
     made.windowColor = platform::SystemWindowColor();
     made.doors = DoorsFitting(doors_, cols, rows);
     made.solve = showSolution_;
@@ -162,6 +171,7 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         m_pOldBitmap = m_pMemDC->SelectRaster(m_pBitmap.get());
         carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
         pictureParameters_ = parameters;
+        origin_ = made.origin;
         pictureWindowColor_ = made.windowColor;
         doors_ = made.doors;
         solution_ = std::move(made.solution);
@@ -275,7 +285,10 @@ void CHalvekView::RunBusy(const char* message, platform::BackgroundTask::Work wo
 void CHalvekView::ShowProgress() {
     auto* status = window()->findChild<QStatusBar*>();
     if (status == nullptr || busyTask_ == nullptr) return;
-    status->showMessage(QString::fromUtf8(busyMessage_).arg(busyTask_->Permille() / 10));
+    // Work that cannot tell how far it is has no percentage in its text.
+    QString text = QString::fromUtf8(busyMessage_);
+    if (text.contains(QLatin1String("%1"))) text = text.arg(busyTask_->Permille() / 10);
+    status->showMessage(text);
 }
 
 bool CHalvekView::eventFilter(QObject* watched, QEvent* event) {
@@ -353,8 +366,33 @@ void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBu
 
 void CHalvekView::OnMazeDoors() {
     CDoorsDlg dialog(doors_, pictureParameters_.m_nCols, pictureParameters_.m_nRows, window());
+    dialog.SetHardestDoors([this]() -> std::optional<maze::Doors> {
+        std::optional<maze::Doors> found;
+        RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = maze::LongestDoors(*carved_); });
+        if (!found) ShowMemoryError();
+        return found;
+    });
     if (dialog.exec() != QDialog::Accepted) return;
     SetMarks(dialog.doors(), showSolution_);
+}
+
+// The figures are found on the working thread: on a big maze they take
+// a breadth-first search or two.
+void CHalvekView::OnMazeStatistics() {
+    if (IsBusy() || Picture() == nullptr) return;
+    maze::MazeStats stats;
+    bool cancelled = false;
+    RunBusy(res::texts::kCounting, [&](platform::TaskControl& control) {
+        stats = solution_.empty() ? maze::ComputeStats(*carved_, doors_) : maze::ComputeStats(*carved_, doors_, solution_);
+        cancelled = control.Cancelled();
+    });
+    if (cancelled) return;
+    if (stats.result != maze::SolveResult::Found) {
+        ShowMemoryError();
+        return;
+    }
+    CStatisticsDlg dialog(stats, origin_, window());
+    dialog.exec();
 }
 
 void CHalvekView::OnMazeSolution() { SetMarks(doors_, !showSolution_); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "docview/maze_origin.h"
 #include "docview/picture_export.h"
 #include "maze/carve/algorithm.h"
 #include "maze/carved_maze.h"
@@ -37,7 +38,8 @@ public:
     // caller keeps it alive for the view's lifetime.
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
-    // Carves a new maze with `algorithm`, seeded from the clock, and makes
+    // Carves a new maze with `algorithm`, seeded from the clock, opens
+    // `braidPercent` % of its dead ends (none: a perfect maze), and makes
     // its picture of (width + 30) × (height + 30) pixels, and returns when
     // that is done. Meanwhile the window repaints,
     // shows the progress in its status bar and a wait cursor, and Esc
@@ -45,7 +47,7 @@ public:
     // CheckParameters. When the maze or its picture cannot be had, "Memory
     // Error!" is shown and the view holds no picture.
     void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
-                      maze::Algorithm algorithm = maze::Algorithm::Backtracker);
+                      maze::Algorithm algorithm = maze::Algorithm::Backtracker, int braidPercent = 0);
 
     // Writes the picture to `path` as a bitmap for a display of
     // `displayDepth` bits, streamed from the maze, the window answering
@@ -77,6 +79,8 @@ public:
 
     // The carved maze the picture shows; null when there is no picture.
     const maze::CarvedMaze* Maze() const { return Picture() != nullptr ? carved_.get() : nullptr; }
+    // How that maze was made; only while there is a picture.
+    const docview::MazeOrigin& Origin() const { return origin_; }
 
     // The finished picture; null before the first maze and after a failed one.
     const platform::Raster* Picture() const;
@@ -99,6 +103,7 @@ protected:
     void OnMazeDoors();
     void OnMazeSolution();
     void OnMazeExport();
+    void OnMazeStatistics();
     void OnUpdateMazeCommand(platform::CmdUI& ui);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,6 +127,7 @@ private:
     // at a time for saving.
     std::unique_ptr<maze::CarvedMaze> carved_;
     maze::MazeParameters pictureParameters_;
+    docview::MazeOrigin origin_;
     platform::ColorRef pictureWindowColor_ = platform::kWhite;
     maze::Doors doors_;
     bool showSolution_ = false;

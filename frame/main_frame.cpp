@@ -41,6 +41,7 @@ QList<platform::CommandId> BasicCommands() {
         res::kIdViewAppLookOff2007Black, res::kIdViewAppLookOff2007Silver,
         // The maze menu is short and new: all of it shows from the start.
         res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
+        res::kIdMazeLoops,          res::kIdMazeStatistics,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)
         commands.append(id);

@@ -72,9 +72,11 @@ static_assert(std::size(kAlgorithmMenu) == kIdMazeAlgorithmLast - kIdMazeAlgorit
 
 constexpr Item kMazeMenu[] = {
     Popup("算法(&A)", kAlgorithmMenu),
+    Command("回路(&L)...", kIdMazeLoops),
     Separator(),
     Command("入口和出口(&E)...", kIdMazeDoors),
     Command("显示解答(&S)", kIdMazeSolution),
+    Command("统计信息(&I)...", kIdMazeStatistics),
     Separator(),
     Command("导出(&X)...", kIdMazeExport),
 };

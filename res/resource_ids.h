@@ -33,6 +33,8 @@ inline constexpr CommandId kIdMazeExport = 32773;
 // maze::Algorithm (first the recursive backtracker, last recursive division).
 inline constexpr CommandId kIdMazeAlgorithmFirst = 32774;
 inline constexpr CommandId kIdMazeAlgorithmLast = 32784;
+inline constexpr CommandId kIdMazeLoops = 32785;
+inline constexpr CommandId kIdMazeStatistics = 32786;
 
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;

@@ -18,6 +18,7 @@ inline constexpr const char* kExportNoMemory = "内存不足，无法导出。";
 inline constexpr const char* kGenerating = "正在生成迷宫... %1%（按 Esc 键取消）";
 inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消）";
 inline constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
+inline constexpr const char* kCounting = "正在统计...（按 Esc 键取消）";
 
 // The entrance and exit dialog. The sides in the order of maze::Side, after "none".
 inline constexpr const char* kDoorsTitle = "入口和出口";
@@ -26,6 +27,32 @@ inline constexpr const char* kExit = "出口(&X):";
 inline constexpr const char* kDoorSides[] = {"无", "上边", "下边", "左边", "右边"};
 inline constexpr const char* kDoorColumn = "第 %1 列";
 inline constexpr const char* kDoorRow = "第 %1 行";
+inline constexpr const char* kHardestDoors = "最难（最长路径）(&H)";
+
+// The loops dialog: the share of dead ends opened, in percent.
+inline constexpr const char* kLoopsTitle = "回路";
+inline constexpr const char* kLoopsShare = "打通死路的比例(&B):";
+inline constexpr const char* kLoopsNote = "0% 为完美迷宫（任意两点之间只有一条路）；100% 时没有死路。从下一个迷宫起生效。";
+
+// The statistics dialog: one row a figure, in this order.
+inline constexpr const char* kStatisticsTitle = "统计信息";
+inline constexpr const char* kStatisticsAlgorithm = "算法:";
+inline constexpr const char* kStatisticsSeed = "种子:";
+inline constexpr const char* kStatisticsGrid = "网格:";
+inline constexpr const char* kStatisticsGridValue = "%1 × %2（%3 个单元格）";
+inline constexpr const char* kStatisticsLoops = "回路比例:";
+inline constexpr const char* kStatisticsOpenings = "打通的墙:";
+inline constexpr const char* kStatisticsDeadEnds = "死路:";
+inline constexpr const char* kStatisticsJunctions = "岔路口（三条路以上）:";
+inline constexpr const char* kStatisticsEntrance = "入口:";
+inline constexpr const char* kStatisticsExit = "出口:";
+inline constexpr const char* kStatisticsNoDoor = "无（按左上角单元格）";
+inline constexpr const char* kStatisticsNoExit = "无（按右下角单元格）";
+inline constexpr const char* kStatisticsSolutionLength = "解答长度（单元格）:";
+inline constexpr const char* kStatisticsTurns = "解答转弯:";
+inline constexpr const char* kStatisticsDecisions = "解答上的岔路口:";
+inline constexpr const char* kStatisticsFalseBranch = "最长岔路（单元格）:";
+inline constexpr const char* kStatisticsShare = "%1（%2%）";  // count, percent of the cells
 
 // The export dialog and its file types.
 inline constexpr const char* kExportTitle = "导出";
