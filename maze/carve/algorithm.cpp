@@ -11,6 +11,7 @@ namespace {
 
 constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
+    {Algorithm::Prim, "prim", carve::Prim},
 };
 
 } // namespace

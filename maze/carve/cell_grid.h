@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "maze/carved_maze.h"
+#include "maze/maze_random.h"
+#include "platform/os/big_block.h"
+
+namespace maze::carve {
+
+// Sides are numbered 0..3 for Up, Down, Left, Right (the Direction − 1), so
+// a set of sides is a 4-bit mask and a side's kEntered bit is 1 << side.
+constexpr Direction DirectionOf(unsigned side) { return static_cast<Direction>(side + 1); }
+constexpr unsigned SideOf(Direction direction) { return static_cast<unsigned>(direction) - 1; }
+constexpr unsigned OppositeSide(unsigned side) { return side ^ 1u; }
+
+// The steps between neighbouring cells and which of a cell's sides lead to
+// another cell, for algorithms that move over the grid by cell number.
+class CellGrid {
+public:
+    explicit CellGrid(const CarvedMaze& maze)
+        : cols_(maze.cols()), rows_(maze.rows()), step_{-maze.cols(), maze.cols(), -1, 1} {}
+
+    std::int32_t Step(unsigned side) const { return step_[side]; }
+
+    // The sides of the cell at (row, col) that have a neighbour.
+    unsigned SidesAt(std::int32_t row, std::int32_t col) const {
+        return unsigned{row > 0} | unsigned{row < rows_ - 1} << 1 | unsigned{col > 0} << 2 |
+               unsigned{col < cols_ - 1} << 3;
+    }
+    unsigned SidesOf(std::int32_t cell) const {
+        const std::int32_t row = cell / cols_;
+        return SidesAt(row, cell - row * cols_);
+    }
+
+    // Of the sides in `sides`, those whose neighbour's code satisfies `test`.
+    template <class Test>
+    unsigned SidesWhere(const std::uint8_t* codes, std::int32_t cell, unsigned sides, Test&& test) const {
+        unsigned found = 0;
+        for (unsigned side = 0; side < 4; ++side)
+            if ((sides >> side & 1u) != 0 && test(codes[cell + step_[side]])) found |= 1u << side;
+        return found;
+    }
+
+private:
+    std::int32_t cols_;
+    std::int32_t rows_;
+    std::int32_t step_[4];
+};
+
+// One of the sides in `sides` (not empty), chosen by `draw`: the
+// (draw mod count)-th side present, counting from Up. A table does it
+// without branches.
+inline unsigned PickSide(unsigned sides, unsigned draw) {
+    struct Table {
+        std::uint8_t count[16] = {};
+        std::uint8_t nth[16][4] = {};
+        constexpr Table() {
+            for (unsigned mask = 0; mask < 16; ++mask)
+                for (unsigned side = 0; side < 4; ++side)
+                    if ((mask >> side & 1u) != 0) nth[mask][count[mask]++] = static_cast<std::uint8_t>(side);
+        }
+    };
+    static constexpr Table kTable;
+    return kTable.nth[sides][draw % kTable.count[sides]];
+}
+
+// Random directions two bits at a time, seven from each draw, lowest bits
+// first; a new draw is taken only when the last one is used up.
+class DirectionDraws {
+public:
+    explicit DirectionDraws(MazeRandom& random) : random_(random) {}
+
+    unsigned Next() {
+        if (left_ == 0) {
+            bits_ = static_cast<unsigned>(random_.Next());
+            left_ = 7;
+        }
+        const unsigned side = bits_ & 3u;
+        bits_ >>= 2;
+        --left_;
+        return side;
+    }
+
+private:
+    MazeRandom& random_;
+    unsigned bits_ = 0;
+    unsigned left_ = 0;
+};
+
+// A zero-filled working table of `count` values of T beside the maze;
+// empty when the memory cannot be had (the carving then reports OutOfMemory).
+template <class T>
+class WorkTable {
+public:
+    explicit WorkTable(std::int64_t count) {
+        if (count > 0 && static_cast<std::uint64_t>(count) <= std::numeric_limits<std::size_t>::max() / sizeof(T))
+            block_ = platform::BigBlock::Allocate(static_cast<std::size_t>(count) * sizeof(T));
+    }
+    explicit operator bool() const { return static_cast<bool>(block_); }
+    T* data() { return reinterpret_cast<T*>(block_.data()); }
+    T& operator[](std::int64_t index) { return data()[index]; }
+
+private:
+    platform::BigBlock block_;
+};
+
+// Clears the scratch bits an algorithm kept in the maze's table.
+inline void ClearScratch(CarvedMaze& maze) {
+    std::uint8_t* codes = maze.codes();
+    const std::int64_t cells = maze.cellCount();
+    for (std::int64_t cell = 0; cell < cells; ++cell) codes[cell] &= static_cast<std::uint8_t>(~CarvedMaze::kScratchMask);
+}
+
+} // namespace maze::carve
