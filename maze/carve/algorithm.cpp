@@ -12,6 +12,7 @@ namespace {
 constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
     {Algorithm::Prim, "prim", carve::Prim},
+    {Algorithm::Kruskal, "kruskal", carve::Kruskal},
 };
 
 } // namespace

@@ -9,5 +9,6 @@ namespace maze::carve {
 
 CarveResult Backtracker(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
 CarveResult Prim(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
+CarveResult Kruskal(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress);
 
 } // namespace maze::carve

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "maze/carve/algorithm.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_random.h"
 #include "platform/os/big_block.h"
@@ -42,6 +43,13 @@ public:
         for (unsigned side = 0; side < 4; ++side)
             if ((sides >> side & 1u) != 0 && test(codes[cell + step_[side]])) found |= 1u << side;
         return found;
+    }
+
+    // Opens the wall on side `side` of `cell` going that way, as OpenWall
+    // does, without working out the cell's row and column again.
+    void Open(std::uint8_t* codes, std::int32_t cell, unsigned side, const OpeningSink& sink) const {
+        codes[cell + step_[side]] |= static_cast<std::uint8_t>(1u << side);
+        if (sink) sink(WallOpening{cell, DirectionOf(side)});
     }
 
 private:
@@ -106,6 +114,16 @@ public:
 private:
     platform::BigBlock block_;
 };
+
+// Asks for the cache line holding `address` ahead of its use, where the
+// compiler offers a way to; a hint only.
+inline void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
 
 // Clears the scratch bits an algorithm kept in the maze's table.
 inline void ClearScratch(CarvedMaze& maze) {

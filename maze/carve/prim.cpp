@@ -55,7 +55,7 @@ CarveResult Prim(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, 
                                                 [](std::uint8_t code) { return (code & kInMaze) != 0; });
         const unsigned side = PickSide(inside, static_cast<unsigned>(random.Next()));
         codes[cell] = 0;
-        OpenWall(maze, {cell + grid.Step(side), DirectionOf(OppositeSide(side))}, sink);
+        grid.Open(codes, cell + grid.Step(side), OppositeSide(side), sink);
         join(cell);
         if (!ticker.Tick()) return CarveResult::Cancelled;
     }

@@ -50,7 +50,8 @@ TEST_P(DeadEnds, ShareIsTheAlgorithmsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, DeadEnds,
                          testing::Values(DeadEndCase{Algorithm::Backtracker, 300, 300, 2, 0.100, 0.006},
-                                         DeadEndCase{Algorithm::Prim, 300, 300, 2, 0.356, 0.008}),
+                                         DeadEndCase{Algorithm::Prim, 300, 300, 2, 0.356, 0.008},
+                                         DeadEndCase{Algorithm::Kruskal, 300, 300, 2, 0.305, 0.008}),
                          [](const testing::TestParamInfo<DeadEndCase>& info) { return NameFor(info.param.algorithm); });
 
 } // namespace
