@@ -13,6 +13,10 @@ constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
     {Algorithm::Prim, "prim", carve::Prim},
     {Algorithm::Kruskal, "kruskal", carve::Kruskal},
+    {Algorithm::Wilson, "wilson", carve::Wilson},
+    {Algorithm::AldousBroder, "aldous-broder", carve::AldousBroder},
+    {Algorithm::HuntAndKill, "hunt-and-kill", carve::HuntAndKill},
+    {Algorithm::GrowingTree, "growing-tree", carve::GrowingTree},
 };
 
 } // namespace

@@ -162,6 +162,29 @@ TEST_P(EveryAlgorithmPicture, BandsMatchTheDrawingOfItsOpenings) {
 INSTANTIATE_TEST_SUITE_P(Algorithms, EveryAlgorithmPicture, testing::ValuesIn(AllAlgorithms()),
                          [](const testing::TestParamInfo<Algorithm>& info) { return NameFor(info.param); });
 
+// Progress comes about once per million cells joined, or once in a long
+// random walk that joins none; the first answer of false stops the carving.
+class EveryAlgorithmProgress : public testing::TestWithParam<Algorithm> {};
+
+TEST_P(EveryAlgorithmProgress, StopsWhenAsked) {
+    const std::int32_t cols = 1024, rows = 1025;
+    std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+    const maze::CarveOutcome carved =
+        maze::CarveGrid(GetParam(), cols, rows, 3, [&calls](std::int64_t done, std::int64_t total) {
+            calls.emplace_back(done, total);
+            return false;
+        });
+    EXPECT_EQ(carved.result, maze::CarveResult::Cancelled);
+    EXPECT_FALSE(carved.maze);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].second, std::int64_t{cols} * rows);
+    EXPECT_GT(calls[0].first, 0);
+    EXPECT_LT(calls[0].first, calls[0].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, EveryAlgorithmProgress, testing::ValuesIn(AllAlgorithms()),
+                         [](const testing::TestParamInfo<Algorithm>& info) { return NameFor(info.param); });
+
 TEST(AlgorithmNames, AreFoundByNameAndUnknownNamesAreNot) {
     for (const maze::AlgorithmInfo& info : maze::Algorithms()) {
         EXPECT_EQ(maze::AlgorithmNamed(info.name), info.algorithm);

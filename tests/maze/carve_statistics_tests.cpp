@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "maze/carve/algorithm.h"
@@ -32,6 +33,11 @@ double DeadEndShare(Algorithm algorithm, std::int32_t cols, std::int32_t rows, i
 // figure means the carving is not the algorithm it is named for (a frontier
 // Prim that picks walls instead of cells, a Wilson without loop erasure).
 // The tolerances are about five standard deviations of the measured share.
+// The share of a maze drawn uniformly from all perfect mazes of a large
+// grid: 8/π² × (1 − 2/π).
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kUniformShare = 8 / (kPi * kPi) * (1 - 2 / kPi);
+
 struct DeadEndCase {
     Algorithm algorithm;
     std::int32_t cols;
@@ -51,7 +57,69 @@ TEST_P(DeadEnds, ShareIsTheAlgorithmsOwn) {
 INSTANTIATE_TEST_SUITE_P(Algorithms, DeadEnds,
                          testing::Values(DeadEndCase{Algorithm::Backtracker, 300, 300, 2, 0.100, 0.006},
                                          DeadEndCase{Algorithm::Prim, 300, 300, 2, 0.356, 0.008},
-                                         DeadEndCase{Algorithm::Kruskal, 300, 300, 2, 0.305, 0.008}),
+                                         DeadEndCase{Algorithm::Kruskal, 300, 300, 2, 0.305, 0.008},
+                                         DeadEndCase{Algorithm::Wilson, 300, 300, 2, kUniformShare, 0.008},
+                                         DeadEndCase{Algorithm::AldousBroder, 300, 300, 2, kUniformShare, 0.008},
+                                         DeadEndCase{Algorithm::HuntAndKill, 300, 300, 2, 0.093, 0.006},
+                                         // No published figure: our own, between the depth-first
+                                         // search's and Prim's, whose two ways it mixes.
+                                         DeadEndCase{Algorithm::GrowingTree, 300, 300, 2, 0.182, 0.008}),
                          [](const testing::TestParamInfo<DeadEndCase>& info) { return NameFor(info.param.algorithm); });
+
+// The 3 × 2 grid has exactly 15 perfect mazes (its spanning trees). An
+// algorithm that draws them uniformly shows each about equally often over
+// many seeds; the chi-square statistic over the 15 counts (14 degrees of
+// freedom) passes 70 by chance with probability 2 × 10⁻⁹. The
+// backtracker, which never makes some of them, must fail the same check.
+struct UniformityCase {
+    Algorithm algorithm;
+    bool uniform;
+};
+
+class SmallGridMazes : public testing::TestWithParam<UniformityCase> {};
+
+// The maze as a set of open inner walls: bit k for the k-th wall, Right
+// then Down of each cell in order.
+unsigned OpenWallsOf(const maze::CarvedMaze& carved) {
+    unsigned walls = 0, bit = 1;
+    for (std::int32_t cell = 0; cell < carved.cols() * carved.rows(); ++cell) {
+        for (const maze::Direction side : {maze::Direction::Right, maze::Direction::Down}) {
+            if (carved.Neighbour(cell, side) < 0) continue;
+            if (carved.IsOpen(cell, side)) walls |= bit;
+            bit <<= 1;
+        }
+    }
+    return walls;
+}
+
+TEST_P(SmallGridMazes, ComeUpEquallyOftenOnlyWhenDrawnUniformly) {
+    const UniformityCase& c = GetParam();
+    constexpr int kSeeds = 15000;
+    constexpr int kMazes = 15;
+    std::map<unsigned, int> counts;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        const maze::CarveOutcome carved = maze::CarveGrid(c.algorithm, 3, 2, static_cast<std::uint32_t>(seed));
+        ASSERT_EQ(carved.result, maze::CarveResult::Done);
+        ++counts[OpenWallsOf(*carved.maze)];
+    }
+    ASSERT_LE(counts.size(), static_cast<std::size_t>(kMazes));
+    const double expected = static_cast<double>(kSeeds) / kMazes;
+    double chiSquare = static_cast<double>(kMazes - static_cast<int>(counts.size())) * expected;
+    for (const auto& [walls, count] : counts) chiSquare += (count - expected) * (count - expected) / expected;
+    if (c.uniform) {
+        EXPECT_EQ(counts.size(), static_cast<std::size_t>(kMazes));
+        EXPECT_LT(chiSquare, 70.0);
+    } else {
+        EXPECT_GT(chiSquare, 70.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, SmallGridMazes,
+                         testing::Values(UniformityCase{Algorithm::Wilson, true},
+                                         UniformityCase{Algorithm::AldousBroder, true},
+                                         UniformityCase{Algorithm::Backtracker, false}),
+                         [](const testing::TestParamInfo<UniformityCase>& info) {
+                             return NameFor(info.param.algorithm);
+                         });
 
 } // namespace
