@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "bench/bench_pictures.h"
 #include "bench/page_faults.h"
+#include "maze/carve/algorithm.h"
 #include "maze/carve_maze.h"
 
 namespace {
@@ -82,6 +85,33 @@ void BM_CarveMaze(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * cells);
     state.SetBytesProcessed(state.iterations() * cells);
 }
+
+// Every algorithm of the table through CarveWith, as the program calls it,
+// into a table of its own each time. Argument: the algorithm's place in
+// the table; the backtracker is the first, so ratios come from one run.
+void BM_CarveWith(benchmark::State& state) {
+    const maze::AlgorithmInfo& info = maze::Algorithms()[static_cast<std::size_t>(state.range(0))];
+    constexpr std::int32_t kSide = 4096;
+    state.SetLabel(std::string(info.name));
+    for (auto _ : state) {
+        std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(kSide, kSide);
+        ChecksumSink sum;
+        const maze::OpeningSink sink = [&sum](const maze::WallOpening& opening) { sum(opening); };
+        if (!carved || maze::CarveWith(info.algorithm, *carved, bench::kBenchSeed, sink) != maze::CarveResult::Done) {
+            state.SkipWithError("carving failed");
+            break;
+        }
+        benchmark::DoNotOptimize(sum.sum);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t{kSide} * kSide);
+}
+
+void EveryAlgorithm(benchmark::internal::Benchmark* benchmark) {
+    for (std::size_t index = 0; index < maze::Algorithms().size(); ++index)
+        benchmark->Arg(static_cast<std::int64_t>(index));
+}
+
+BENCHMARK(BM_CarveWith)->ArgName("algorithm")->Apply(EveryAlgorithm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_CarveMaze)
     ->ArgNames({"cols", "rows"})

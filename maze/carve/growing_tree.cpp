@@ -5,7 +5,7 @@
 // the list.
 //
 // The list keeps the order cells were added in. A cell that leaves it from
-// the middle is only marked (a scratch bit); marked cells are passed over
+// the middle is only marked (its entry made negative); marked cells are passed over
 // when the newest is wanted, drawn again when a random one is, and swept
 // out, keeping the order, once they are as many as the active ones.
 //
@@ -22,12 +22,10 @@ namespace maze::carve {
 
 namespace {
 
-constexpr std::uint8_t kRetired = 0x20;  // a scratch bit: no longer active
-
 // The active cells in the order they were added, with retired ones marked.
 class ActiveCells {
 public:
-    ActiveCells(std::int32_t* list, std::uint8_t* codes) : list_(list), codes_(codes) {}
+    explicit ActiveCells(std::int32_t* list) : list_(list) {}
 
     std::int32_t active() const { return active_; }
     void Add(std::int32_t cell) {
@@ -49,13 +47,15 @@ public:
     std::int32_t CellAt(std::int32_t index) const { return list_[index]; }
 
     void Retire(std::int32_t index) {
-        codes_[list_[index]] |= kRetired;
+        list_[index] = kRetired;
         --active_;
         if (length_ - active_ > active_) Sweep();
     }
 
 private:
-    bool Retired(std::int32_t index) const { return (codes_[list_[index]] & kRetired) != 0; }
+    // Marked in the list itself, so that drawing an index reads nothing else.
+    static constexpr std::int32_t kRetired = -1;
+    bool Retired(std::int32_t index) const { return list_[index] == kRetired; }
     void Sweep() {
         std::int32_t kept = 0;
         for (std::int32_t index = 0; index < length_; ++index)
@@ -64,7 +64,6 @@ private:
     }
 
     std::int32_t* list_;
-    std::uint8_t* codes_;
     std::int32_t length_ = 0;
     std::int32_t active_ = 0;
 };
@@ -80,7 +79,7 @@ CarveResult GrowingTree(CarvedMaze& maze, std::uint32_t seed, const OpeningSink&
     CarveTicker ticker(maze, progress);
     MazeRandom random;
     random.Seed(seed);
-    ActiveCells cells(list.data(), codes);
+    ActiveCells cells(list.data());
 
     const auto start = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(maze.cellCount())));
     codes[start] = CarvedMaze::kStart;
@@ -99,7 +98,6 @@ CarveResult GrowingTree(CarvedMaze& maze, std::uint32_t seed, const OpeningSink&
         cells.Add(cell + grid.Step(side));
         if (!ticker.Tick()) return CarveResult::Cancelled;
     }
-    ClearScratch(maze);
     return CarveResult::Done;
 }
 
