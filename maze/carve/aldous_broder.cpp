@@ -18,51 +18,31 @@
 
 namespace maze::carve {
 
-namespace {
-
-// How many steps the walk takes between asking whether to go on, when no
-// cell joins the maze for that long (near the end, most of the time).
-constexpr std::int64_t kStepsBetweenChecks = std::int64_t{1} << 24;
-
-} // namespace
-
 CarveResult AldousBroder(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink,
                          const CarveProgress& progress) {
-    const CellGrid grid(maze);
-    const std::int32_t cols = maze.cols();
+    WalkCarving run(maze, seed, progress);
+    const CellGrid& grid = run.grid;
+    std::uint8_t* codes = run.codes;
     const std::int64_t total = maze.cellCount();
-    std::uint8_t* codes = maze.codes();
-    CarveTicker ticker(maze, progress);
-    MazeRandom random;
-    random.Seed(seed);
-    DirectionDraws sides(random);
-    constexpr std::int32_t kRowStep[4] = {-1, 1, 0, 0};
-    constexpr std::int32_t kColStep[4] = {0, 0, -1, 1};
 
-    std::int32_t cell = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(total)));
-    std::int32_t row = cell / cols, col = cell % cols;
-    unsigned edges = ~grid.SidesAt(row, col) & 0xFu;
-    codes[cell] = CarvedMaze::kStart;
+    Position at;
+    at.cell = run.StartAtRandomCell(maze);
+    at.row = at.cell / maze.cols();
+    at.col = at.cell % maze.cols();
+    unsigned edges = ~at.Sides(grid) & 0xFu;
     std::int64_t joined = 1;
-    std::int64_t untilCheck = kStepsBetweenChecks;
     while (joined < total) {
-        const unsigned side = sides.Next();
+        const unsigned side = run.sides.Next();
         if ((edges >> side & 1u) != 0) continue;
-        const std::int32_t next = cell + grid.Step(side);
         // A cell the walk has entered before has a kEntered or kStart bit.
-        if (codes[next] == 0) {
-            grid.Open(codes, cell, side, sink);
+        if (codes[at.cell + grid.Step(side)] == 0) {
+            grid.Open(codes, at.cell, side, sink);
             ++joined;
-            if (!ticker.Tick()) return CarveResult::Cancelled;
+            if (!run.ticker.Tick()) return CarveResult::Cancelled;
         }
-        cell = next;
-        row += kRowStep[side];
-        col += kColStep[side];
-        edges = ~grid.SidesAt(row, col) & 0xFu;
-        if (--untilCheck == 0) {
-            untilCheck = kStepsBetweenChecks;
-            if (progress && !progress(joined, total)) return CarveResult::Cancelled;
-        }
+        at.Move(grid, side);
+        edges = ~at.Sides(grid) & 0xFu;
+        if (!run.checks.Step(joined)) return CarveResult::Cancelled;
     }
     return CarveResult::Done;
 }

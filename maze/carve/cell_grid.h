@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "maze/carve/algorithm.h"
+#include "maze/carve/carving_kit.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_random.h"
 #include "platform/os/big_block.h"
@@ -58,6 +59,47 @@ private:
     std::int32_t step_[4];
 };
 
+// A cell that moves over the grid keeping its row and column, so that
+// which of its sides lead off the grid needs no division.
+struct Position {
+    std::int32_t cell = 0;
+    std::int32_t row = 0;
+    std::int32_t col = 0;
+
+    void Move(const CellGrid& grid, unsigned side) {
+        static constexpr std::int32_t kRowStep[4] = {-1, 1, 0, 0};
+        static constexpr std::int32_t kColStep[4] = {0, 0, -1, 1};
+        cell += grid.Step(side);
+        row += kRowStep[side];
+        col += kColStep[side];
+    }
+    unsigned Sides(const CellGrid& grid) const { return grid.SidesAt(row, col); }
+};
+
+// What every carving works with: the grid, the table, the progress count
+// and the generator seeded with the maze's seed.
+struct Carving {
+    Carving(CarvedMaze& maze, std::uint32_t seed, const CarveProgress& progress)
+        : grid(maze), codes(maze.codes()), ticker(maze, progress) {
+        random.Seed(seed);
+    }
+
+    // Marks a cell drawn uniformly from the whole grid, RandomBelow(cells),
+    // as where the carving starts (with `scratch` bits of its own) and
+    // returns it.
+    std::int32_t StartAtRandomCell(const CarvedMaze& maze, std::uint8_t scratch = 0) {
+        const auto cell =
+            static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(maze.cellCount())));
+        codes[cell] = CarvedMaze::kStart | scratch;
+        return cell;
+    }
+
+    CellGrid grid;
+    std::uint8_t* codes;
+    CarveTicker ticker;
+    MazeRandom random;
+};
+
 // One of the sides in `sides` (not empty), chosen by `draw`: the
 // (draw mod count)-th side present, counting from Up. A table does it
 // without branches.
@@ -96,6 +138,36 @@ private:
     MazeRandom& random_;
     unsigned bits_ = 0;
     unsigned left_ = 0;
+};
+
+// A random walk may go a long way without joining a cell to the maze, and
+// so without a progress report: it asks whether to go on every 2^24 steps
+// as well. Step() is false when the answer was to stop.
+class WalkChecks {
+public:
+    explicit WalkChecks(const CarveProgress& progress, std::int64_t total) : progress_(progress), total_(total) {}
+
+    bool Step(std::int64_t joined) {
+        if (--untilCheck_ != 0) return true;
+        untilCheck_ = kStepsBetweenChecks;
+        return !progress_ || progress_(joined, total_);
+    }
+
+private:
+    static constexpr std::int64_t kStepsBetweenChecks = std::int64_t{1} << 24;
+    const CarveProgress& progress_;
+    std::int64_t total_;
+    std::int64_t untilCheck_ = kStepsBetweenChecks;
+};
+
+// What a carving by random walk works with: a Carving, the walk's sides
+// and its checks.
+struct WalkCarving : Carving {
+    WalkCarving(CarvedMaze& maze, std::uint32_t seed, const CarveProgress& progress)
+        : Carving(maze, seed, progress), checks(progress, maze.cellCount()), sides(random) {}
+
+    WalkChecks checks;
+    DirectionDraws sides;
 };
 
 // A zero-filled working table of `count` values of T beside the maze;

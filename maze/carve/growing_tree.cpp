@@ -74,16 +74,13 @@ CarveResult GrowingTree(CarvedMaze& maze, std::uint32_t seed, const OpeningSink&
     // Each cell is added to the list once at most.
     WorkTable<std::int32_t> list(maze.cellCount());
     if (!list) return CarveResult::OutOfMemory;
-    const CellGrid grid(maze);
-    std::uint8_t* codes = maze.codes();
-    CarveTicker ticker(maze, progress);
-    MazeRandom random;
-    random.Seed(seed);
+    Carving run(maze, seed, progress);
+    const CellGrid& grid = run.grid;
+    std::uint8_t* codes = run.codes;
+    MazeRandom& random = run.random;
     ActiveCells cells(list.data());
 
-    const auto start = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(maze.cellCount())));
-    codes[start] = CarvedMaze::kStart;
-    cells.Add(start);
+    cells.Add(run.StartAtRandomCell(maze));
     while (cells.active() > 0) {
         const std::int32_t index = RandomHalf(random) ? cells.Newest() : cells.Random(random);
         const std::int32_t cell = cells.CellAt(index);
@@ -96,7 +93,7 @@ CarveResult GrowingTree(CarvedMaze& maze, std::uint32_t seed, const OpeningSink&
         const unsigned side = PickSide(open, static_cast<unsigned>(random.Next()));
         grid.Open(codes, cell, side, sink);
         cells.Add(cell + grid.Step(side));
-        if (!ticker.Tick()) return CarveResult::Cancelled;
+        if (!run.ticker.Tick()) return CarveResult::Cancelled;
     }
     return CarveResult::Done;
 }

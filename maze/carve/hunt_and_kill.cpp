@@ -21,41 +21,34 @@
 namespace maze::carve {
 
 CarveResult HuntAndKill(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress) {
-    const CellGrid grid(maze);
-    const std::int32_t cols = maze.cols();
+    Carving run(maze, seed, progress);
+    const CellGrid& grid = run.grid;
+    std::uint8_t* codes = run.codes;
     const std::int64_t total = maze.cellCount();
-    std::uint8_t* codes = maze.codes();
-    CarveTicker ticker(maze, progress);
-    MazeRandom random;
-    random.Seed(seed);
-    constexpr std::int32_t kRowStep[4] = {-1, 1, 0, 0};
-    constexpr std::int32_t kColStep[4] = {0, 0, -1, 1};
     const auto outside = [](std::uint8_t code) { return code == 0; };
     const auto inside = [](std::uint8_t code) { return code != 0; };
 
     codes[0] = CarvedMaze::kStart;
-    std::int32_t cell = 0, row = 0, col = 0;
+    Position at;
     std::int64_t cursor = 0;
     for (;;) {
         // Walk while a neighbour is not in the maze.
-        for (unsigned open; (open = grid.SidesWhere(codes, cell, grid.SidesAt(row, col), outside)) != 0;) {
-            const unsigned side = PickSide(open, static_cast<unsigned>(random.Next()));
-            grid.Open(codes, cell, side, sink);
-            cell += grid.Step(side);
-            row += kRowStep[side];
-            col += kColStep[side];
-            if (!ticker.Tick()) return CarveResult::Cancelled;
+        for (unsigned open; (open = grid.SidesWhere(codes, at.cell, at.Sides(grid), outside)) != 0;) {
+            const unsigned side = PickSide(open, static_cast<unsigned>(run.random.Next()));
+            grid.Open(codes, at.cell, side, sink);
+            at.Move(grid, side);
+            if (!run.ticker.Tick()) return CarveResult::Cancelled;
         }
         // Hunt.
         while (cursor < total && codes[cursor] != 0) ++cursor;
         if (cursor == total) return CarveResult::Done;
-        cell = static_cast<std::int32_t>(cursor);
-        row = cell / cols;
-        col = cell - row * cols;
-        const unsigned in = grid.SidesWhere(codes, cell, grid.SidesAt(row, col), inside);
-        const unsigned side = PickSide(in, static_cast<unsigned>(random.Next()));
-        grid.Open(codes, cell + grid.Step(side), OppositeSide(side), sink);
-        if (!ticker.Tick()) return CarveResult::Cancelled;
+        at.cell = static_cast<std::int32_t>(cursor);
+        at.row = at.cell / maze.cols();
+        at.col = at.cell % maze.cols();
+        const unsigned in = grid.SidesWhere(codes, at.cell, at.Sides(grid), inside);
+        const unsigned side = PickSide(in, static_cast<unsigned>(run.random.Next()));
+        grid.Open(codes, at.cell + grid.Step(side), OppositeSide(side), sink);
+        if (!run.ticker.Tick()) return CarveResult::Cancelled;
     }
 }
 

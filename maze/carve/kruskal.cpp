@@ -153,12 +153,10 @@ CarveResult Kruskal(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sin
     if (!table) return CarveResult::OutOfMemory;
     std::int32_t* entries = table.data();
     Parts parts(entries);
-    const CellGrid grid(maze);
-    std::uint8_t* codes = maze.codes();
-    CarveTicker ticker(maze, progress);
-    MazeRandom random;
-    random.Seed(seed);
-    Walls walls(maze, random);
+    Carving run(maze, seed, progress);
+    const CellGrid& grid = run.grid;
+    std::uint8_t* codes = run.codes;
+    Walls walls(maze, run.random);
 
     // The walls' cells are spread over the whole table, and a wall that
     // waits for the answer of the one before waits for memory every time.
@@ -205,7 +203,7 @@ CarveResult Kruskal(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sin
             parts.Join(root, other);
             grid.Open(codes, wall.cell, wall.side, sink);
             ++openings;
-            if (!ticker.Tick()) return CarveResult::Cancelled;
+            if (!run.ticker.Tick()) return CarveResult::Cancelled;
         }
     }
     return CarveResult::Done;

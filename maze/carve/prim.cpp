@@ -26,11 +26,9 @@ CarveResult Prim(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, 
     // The frontier never holds more cells than the maze has.
     WorkTable<std::int32_t> frontier(maze.cellCount());
     if (!frontier) return CarveResult::OutOfMemory;
-    const CellGrid grid(maze);
-    std::uint8_t* codes = maze.codes();
-    CarveTicker ticker(maze, progress);
-    MazeRandom random;
-    random.Seed(seed);
+    Carving run(maze, seed, progress);
+    const CellGrid& grid = run.grid;
+    std::uint8_t* codes = run.codes;
 
     std::int32_t size = 0;
     const auto join = [&](std::int32_t cell) {
@@ -44,20 +42,18 @@ CarveResult Prim(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, 
         }
     };
 
-    const auto start = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(maze.cellCount())));
-    codes[start] = CarvedMaze::kStart;
-    join(start);
+    join(run.StartAtRandomCell(maze));
     while (size > 0) {
-        const auto taken = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(size)));
+        const auto taken = static_cast<std::int32_t>(RandomBelow(run.random, static_cast<std::uint32_t>(size)));
         const std::int32_t cell = frontier[taken];
         frontier[taken] = frontier[--size];
         const unsigned inside = grid.SidesWhere(codes, cell, grid.SidesOf(cell),
                                                 [](std::uint8_t code) { return (code & kInMaze) != 0; });
-        const unsigned side = PickSide(inside, static_cast<unsigned>(random.Next()));
+        const unsigned side = PickSide(inside, static_cast<unsigned>(run.random.Next()));
         codes[cell] = 0;
         grid.Open(codes, cell + grid.Step(side), OppositeSide(side), sink);
         join(cell);
-        if (!ticker.Tick()) return CarveResult::Cancelled;
+        if (!run.ticker.Tick()) return CarveResult::Cancelled;
     }
     return CarveResult::Done;
 }

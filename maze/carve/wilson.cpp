@@ -23,57 +23,41 @@ namespace {
 // Scratch bits: the cell is in the maze; the side the walk last left it by.
 constexpr std::uint8_t kInMaze = 0x80;
 constexpr unsigned kLeftShift = 5;
-// How many steps a walk takes between asking whether to go on, when no
-// cell joins the maze for that long.
-constexpr std::int64_t kStepsBetweenChecks = std::int64_t{1} << 24;
 
 } // namespace
 
 CarveResult Wilson(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress) {
-    const CellGrid grid(maze);
-    const std::int32_t cols = maze.cols();
+    WalkCarving run(maze, seed, progress);
+    const CellGrid& grid = run.grid;
+    std::uint8_t* codes = run.codes;
     const std::int64_t total = maze.cellCount();
-    std::uint8_t* codes = maze.codes();
-    CarveTicker ticker(maze, progress);
-    MazeRandom random;
-    random.Seed(seed);
-    DirectionDraws sides(random);
-    constexpr std::int32_t kRowStep[4] = {-1, 1, 0, 0};
-    constexpr std::int32_t kColStep[4] = {0, 0, -1, 1};
 
-    const auto start = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(total)));
-    codes[start] = CarvedMaze::kStart | kInMaze;
+    run.StartAtRandomCell(maze, kInMaze);
     std::int64_t joined = 1;
-    std::int64_t untilCheck = kStepsBetweenChecks;
-    for (std::int32_t first = 0, firstRow = 0, firstCol = 0; first < total; ++first) {
-        if ((codes[first] & kInMaze) == 0) {
-            std::int32_t cell = first, row = firstRow, col = firstCol;
-            unsigned edges = ~grid.SidesAt(row, col) & 0xFu;
+    for (Position first; first.cell < total; ++first.cell) {
+        if ((codes[first.cell] & kInMaze) == 0) {
+            Position at = first;
+            unsigned edges = ~at.Sides(grid) & 0xFu;
             do {
-                const unsigned side = sides.Next();
+                const unsigned side = run.sides.Next();
                 if ((edges >> side & 1u) != 0) continue;
-                codes[cell] = static_cast<std::uint8_t>(side << kLeftShift);
-                cell += grid.Step(side);
-                row += kRowStep[side];
-                col += kColStep[side];
-                edges = ~grid.SidesAt(row, col) & 0xFu;
-                if (--untilCheck == 0) {
-                    untilCheck = kStepsBetweenChecks;
-                    if (progress && !progress(joined, total)) return CarveResult::Cancelled;
-                }
-            } while ((codes[cell] & kInMaze) == 0);
-            for (cell = first; (codes[cell] & kInMaze) == 0;) {
+                codes[at.cell] = static_cast<std::uint8_t>(side << kLeftShift);
+                at.Move(grid, side);
+                edges = ~at.Sides(grid) & 0xFu;
+                if (!run.checks.Step(joined)) return CarveResult::Cancelled;
+            } while ((codes[at.cell] & kInMaze) == 0);
+            for (std::int32_t cell = first.cell; (codes[cell] & kInMaze) == 0;) {
                 const unsigned side = codes[cell] >> kLeftShift & 3u;
                 codes[cell] = (codes[cell] & CarvedMaze::kEnteredMask) | kInMaze;
                 grid.Open(codes, cell, side, sink);
                 cell += grid.Step(side);
                 ++joined;
-                if (!ticker.Tick()) return CarveResult::Cancelled;
+                if (!run.ticker.Tick()) return CarveResult::Cancelled;
             }
         }
-        if (++firstCol == cols) {
-            firstCol = 0;
-            ++firstRow;
+        if (++first.col == maze.cols()) {
+            first.col = 0;
+            ++first.row;
         }
     }
     ClearScratch(maze);
