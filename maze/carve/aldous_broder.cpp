@@ -20,19 +20,22 @@ namespace maze::carve {
 
 CarveResult AldousBroder(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink,
                          const CarveProgress& progress) {
-    WalkCarving run(maze, seed, progress);
-    const CellGrid& grid = run.grid;
+    Carving run(maze, seed, progress);
+    // A copy, which the compiler keeps in registers across the table's stores.
+    const CellGrid grid = run.grid;
     std::uint8_t* codes = run.codes;
     const std::int64_t total = maze.cellCount();
+    WalkChecks checks(progress, total);
 
     Position at;
     at.cell = run.StartAtRandomCell(maze);
     at.row = at.cell / maze.cols();
     at.col = at.cell % maze.cols();
+    DirectionDraws sides(run.random);
     unsigned edges = ~at.Sides(grid) & 0xFu;
     std::int64_t joined = 1;
     while (joined < total) {
-        const unsigned side = run.sides.Next();
+        const unsigned side = sides.Next();
         if ((edges >> side & 1u) != 0) continue;
         // A cell the walk has entered before has a kEntered or kStart bit.
         if (codes[at.cell + grid.Step(side)] == 0) {
@@ -42,7 +45,7 @@ CarveResult AldousBroder(CarvedMaze& maze, std::uint32_t seed, const OpeningSink
         }
         at.Move(grid, side);
         edges = ~at.Sides(grid) & 0xFu;
-        if (!run.checks.Step(joined)) return CarveResult::Cancelled;
+        if (!checks.Step(joined)) return CarveResult::Cancelled;
     }
     return CarveResult::Done;
 }

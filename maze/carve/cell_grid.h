@@ -118,10 +118,12 @@ inline unsigned PickSide(unsigned sides, unsigned draw) {
 }
 
 // Random directions two bits at a time, seven from each draw, lowest bits
-// first; a new draw is taken only when the last one is used up.
+// first; a new draw is taken only when the last one is used up. It takes
+// over the generator where it stands (a copy of its own, which the compiler
+// can keep in a register), so the carving draws nothing else after it.
 class DirectionDraws {
 public:
-    explicit DirectionDraws(MazeRandom& random) : random_(random) {}
+    explicit DirectionDraws(const MazeRandom& random) : random_(random) {}
 
     unsigned Next() {
         if (left_ == 0) {
@@ -135,7 +137,7 @@ public:
     }
 
 private:
-    MazeRandom& random_;
+    MazeRandom random_;
     unsigned bits_ = 0;
     unsigned left_ = 0;
 };
@@ -158,16 +160,6 @@ private:
     const CarveProgress& progress_;
     std::int64_t total_;
     std::int64_t untilCheck_ = kStepsBetweenChecks;
-};
-
-// What a carving by random walk works with: a Carving, the walk's sides
-// and its checks.
-struct WalkCarving : Carving {
-    WalkCarving(CarvedMaze& maze, std::uint32_t seed, const CarveProgress& progress)
-        : Carving(maze, seed, progress), checks(progress, maze.cellCount()), sides(random) {}
-
-    WalkChecks checks;
-    DirectionDraws sides;
 };
 
 // A zero-filled working table of `count` values of T beside the maze;

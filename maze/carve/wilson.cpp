@@ -27,24 +27,27 @@ constexpr unsigned kLeftShift = 5;
 } // namespace
 
 CarveResult Wilson(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress) {
-    WalkCarving run(maze, seed, progress);
-    const CellGrid& grid = run.grid;
+    Carving run(maze, seed, progress);
+    // A copy, which the compiler keeps in registers across the table's stores.
+    const CellGrid grid = run.grid;
     std::uint8_t* codes = run.codes;
     const std::int64_t total = maze.cellCount();
+    WalkChecks checks(progress, total);
 
     run.StartAtRandomCell(maze, kInMaze);
+    DirectionDraws sides(run.random);
     std::int64_t joined = 1;
     for (Position first; first.cell < total; ++first.cell) {
         if ((codes[first.cell] & kInMaze) == 0) {
             Position at = first;
             unsigned edges = ~at.Sides(grid) & 0xFu;
             do {
-                const unsigned side = run.sides.Next();
+                const unsigned side = sides.Next();
                 if ((edges >> side & 1u) != 0) continue;
                 codes[at.cell] = static_cast<std::uint8_t>(side << kLeftShift);
                 at.Move(grid, side);
                 edges = ~at.Sides(grid) & 0xFu;
-                if (!run.checks.Step(joined)) return CarveResult::Cancelled;
+                if (!checks.Step(joined)) return CarveResult::Cancelled;
             } while ((codes[at.cell] & kInMaze) == 0);
             for (std::int32_t cell = first.cell; (codes[cell] & kInMaze) == 0;) {
                 const unsigned side = codes[cell] >> kLeftShift & 3u;
