@@ -5,17 +5,11 @@
 #include <string>
 
 #include "maze/carve/algorithm.h"
+#include "tests/maze/algorithm_test_name.h"
 
 using maze::Algorithm;
 
 namespace {
-
-std::string NameFor(Algorithm algorithm) {
-    std::string name(maze::InfoOf(algorithm).name);
-    for (char& c : name)
-        if (c == '-') c = '_';
-    return name;
-}
 
 // The share of cells with one open side, over the mazes of a few seeds.
 double DeadEndShare(Algorithm algorithm, std::int32_t cols, std::int32_t rows, int seeds) {
@@ -64,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, DeadEnds,
                                          // No published figure: our own, between the depth-first
                                          // search's and Prim's, whose two ways it mixes.
                                          DeadEndCase{Algorithm::GrowingTree, 300, 300, 2, 0.182, 0.008}),
-                         [](const testing::TestParamInfo<DeadEndCase>& info) { return NameFor(info.param.algorithm); });
+                         [](const testing::TestParamInfo<DeadEndCase>& info) { return AlgorithmTestName(info.param.algorithm); });
 
 // The 3 × 2 grid has exactly 15 perfect mazes (its spanning trees). An
 // algorithm that draws them uniformly shows each about equally often over
@@ -119,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, SmallGridMazes,
                                          UniformityCase{Algorithm::AldousBroder, true},
                                          UniformityCase{Algorithm::Backtracker, false}),
                          [](const testing::TestParamInfo<UniformityCase>& info) {
-                             return NameFor(info.param.algorithm);
+                             return AlgorithmTestName(info.param.algorithm);
                          });
 
 } // namespace
