@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "bench/bench_pictures.h"
@@ -85,42 +86,39 @@ void BM_CarveMaze(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * cells);
 }
 
+// Every algorithm of the table through CarveWith, as the program calls it,
+// into a table of its own each time. Argument: the algorithm's place in
+// the table; the backtracker is the first, so ratios come from one run.
+void BM_CarveWith(benchmark::State& state) {
+    const maze::AlgorithmInfo& info = maze::Algorithms()[static_cast<std::size_t>(state.range(0))];
+    constexpr std::int32_t kSide = 4096;
+    state.SetLabel(std::string(info.name));
+    for (auto _ : state) {
+        std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(kSide, kSide);
+        ChecksumSink sum;
+        const maze::OpeningSink sink = [&sum](const maze::WallOpening& opening) { sum(opening); };
+        if (!carved || maze::CarveWith(info.algorithm, *carved, bench::kBenchSeed, sink) != maze::CarveResult::Done) {
+            state.SkipWithError("carving failed");
+            break;
+        }
+        benchmark::DoNotOptimize(sum.sum);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t{kSide} * kSide);
+}
+
+void EveryAlgorithm(benchmark::internal::Benchmark* benchmark) {
+    for (std::size_t index = 0; index < maze::Algorithms().size(); ++index)
+        benchmark->Arg(static_cast<std::int64_t>(index));
+}
+
+BENCHMARK(BM_CarveWith)->ArgName("algorithm")->Apply(EveryAlgorithm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(BM_CarveMaze)
     ->ArgNames({"cols", "rows"})
     ->Args({1000, 1000})
     ->Args({2048, 2048})  // a table of exactly 4 MiB: the smallest that BigBlock puts in huge pages
     ->Args({4000, 4000})
     ->Args({4096, 4096})  // halvek-cli's whole run of 16 M cells is held against this (bench/cli_startup.sh)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// Arguments: the algorithm's place in the table, columns, rows. Each
-// iteration carves into a fresh table through the table of algorithms, as
-// the command line does, so the backtracker's row is the yardstick for the
-// others.
-void BM_CarveWith(benchmark::State& state) {
-    const maze::AlgorithmInfo& info = maze::Algorithms()[static_cast<std::size_t>(state.range(0))];
-    const auto cols = static_cast<std::int32_t>(state.range(1));
-    const auto rows = static_cast<std::int32_t>(state.range(2));
-    state.SetLabel(std::string(info.name));
-    for (auto _ : state) {
-        const maze::CarveOutcome outcome = maze::CarveGrid(info.algorithm, cols, rows, bench::kBenchSeed);
-        if (outcome.result != maze::CarveResult::Done) {
-            state.SkipWithError("carving failed");
-            break;
-        }
-        benchmark::DoNotOptimize(outcome.maze->codes()[outcome.maze->cellCount() - 1]);
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t{cols} * rows);
-}
-
-void EveryAlgorithmOn4000Squared(benchmark::internal::Benchmark* bench) {
-    for (std::size_t k = 0; k < maze::Algorithms().size(); ++k) bench->Args({static_cast<std::int64_t>(k), 4000, 4000});
-}
-
-BENCHMARK(BM_CarveWith)
-    ->ArgNames({"algorithm", "cols", "rows"})
-    ->Apply(EveryAlgorithmOn4000Squared)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

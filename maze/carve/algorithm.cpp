@@ -11,6 +11,12 @@ namespace {
 
 constexpr AlgorithmInfo kAlgorithms[] = {
     {Algorithm::Backtracker, "backtracker", carve::Backtracker},
+    {Algorithm::Prim, "prim", carve::Prim},
+    {Algorithm::Kruskal, "kruskal", carve::Kruskal},
+    {Algorithm::Wilson, "wilson", carve::Wilson},
+    {Algorithm::AldousBroder, "aldous-broder", carve::AldousBroder},
+    {Algorithm::HuntAndKill, "hunt-and-kill", carve::HuntAndKill},
+    {Algorithm::GrowingTree, "growing-tree", carve::GrowingTree},
     {Algorithm::BinaryTree, "binary-tree", carve::BinaryTree},
     {Algorithm::Sidewinder, "sidewinder", carve::Sidewinder},
     {Algorithm::Eller, "eller", carve::Eller},

@@ -38,8 +38,7 @@ struct Chamber {
 };
 
 // Marks the wall that splits `chamber` and leaves its two halves on `stack`.
-void Split(CarvedMaze& maze, const Chamber& chamber, MazeRandom& random, std::vector<Chamber>& stack,
-           CarveTicker& ticker, bool& cancelled) {
+void Split(CarvedMaze& maze, const Chamber& chamber, MazeRandom& random, std::vector<Chamber>& stack) {
     const bool acrossWidth = chamber.width != chamber.height ? chamber.width > chamber.height : RandomHalf(random);
     const std::int32_t span = acrossWidth ? chamber.width : chamber.height;
     const std::int32_t length = acrossWidth ? chamber.height : chamber.width;
@@ -50,7 +49,6 @@ void Split(CarvedMaze& maze, const Chamber& chamber, MazeRandom& random, std::ve
         if (k == passage) continue;
         if (acrossWidth) codes[maze.CellAt(chamber.row + k, chamber.col + before - 1)] |= kRightWall;
         else codes[maze.CellAt(chamber.row + before - 1, chamber.col + k)] |= kDownWall;
-        if (!ticker.Tick()) cancelled = true;
     }
     if (acrossWidth) {
         stack.push_back({chamber.col + before, chamber.row, chamber.width - before, chamber.height});
@@ -97,11 +95,18 @@ CarveResult Division(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& si
         return CarveResult::OutOfMemory;
     }
     stack.push_back({0, 0, maze.cols(), maze.rows()});
+    // Progress counts the cells of finished chambers (one cell wide or
+    // high), in one of which every cell ends exactly once.
     bool cancelled = false;
     while (!stack.empty() && !cancelled) {
         const Chamber chamber = stack.back();
         stack.pop_back();
-        if (chamber.width >= 2 && chamber.height >= 2) Split(maze, chamber, random, stack, ticker, cancelled);
+        if (chamber.width >= 2 && chamber.height >= 2) {
+            Split(maze, chamber, random, stack);
+            continue;
+        }
+        const std::int64_t cells = std::int64_t{chamber.width} * chamber.height;
+        for (std::int64_t k = 0; k < cells && !cancelled; ++k) cancelled = !ticker.Tick();
     }
     if (cancelled) {
         ClearWallMarks(maze);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "maze/carve/algorithm.h"
+#include "tests/maze/algorithm_test_name.h"
 #include "maze/maze_bands.h"
 #include "maze/maze_picture.h"
 #include "tests/maze/bands_match.h"
@@ -25,13 +26,6 @@ std::vector<Algorithm> AllAlgorithms() {
     std::vector<Algorithm> all;
     for (const maze::AlgorithmInfo& info : maze::Algorithms()) all.push_back(info.algorithm);
     return all;
-}
-
-std::string NameFor(Algorithm algorithm) {
-    std::string name(maze::InfoOf(algorithm).name);
-    for (char& c : name)
-        if (c == '-') c = '_';
-    return name;
 }
 
 struct Carving {
@@ -122,7 +116,7 @@ TEST_P(EveryAlgorithmOnGrids, SameSeedSameMazeOtherSeedOtherMaze) {
 
 std::string GridCaseName(const testing::TestParamInfo<std::tuple<Algorithm, Grid>>& info) {
     const Grid grid = std::get<1>(info.param);
-    return NameFor(std::get<0>(info.param)) + "_" + std::to_string(grid.cols) + "x" + std::to_string(grid.rows);
+    return AlgorithmTestName(std::get<0>(info.param)) + "_" + std::to_string(grid.cols) + "x" + std::to_string(grid.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, EveryAlgorithmOnGrids,
@@ -151,7 +145,30 @@ TEST_P(EveryAlgorithmPicture, BandsMatchTheDrawingOfItsOpenings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, EveryAlgorithmPicture, testing::ValuesIn(AllAlgorithms()),
-                         [](const testing::TestParamInfo<Algorithm>& info) { return NameFor(info.param); });
+                         [](const testing::TestParamInfo<Algorithm>& info) { return AlgorithmTestName(info.param); });
+
+// Progress comes about once per million cells joined, or once in a long
+// random walk that joins none; the first answer of false stops the carving.
+class EveryAlgorithmProgress : public testing::TestWithParam<Algorithm> {};
+
+TEST_P(EveryAlgorithmProgress, StopsWhenAsked) {
+    const std::int32_t cols = 1024, rows = 1025;
+    std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+    const maze::CarveOutcome carved =
+        maze::CarveGrid(GetParam(), cols, rows, 3, [&calls](std::int64_t done, std::int64_t total) {
+            calls.emplace_back(done, total);
+            return false;
+        });
+    EXPECT_EQ(carved.result, maze::CarveResult::Cancelled);
+    EXPECT_FALSE(carved.maze);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].second, std::int64_t{cols} * rows);
+    EXPECT_GT(calls[0].first, 0);
+    EXPECT_LT(calls[0].first, calls[0].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, EveryAlgorithmProgress, testing::ValuesIn(AllAlgorithms()),
+                         [](const testing::TestParamInfo<Algorithm>& info) { return AlgorithmTestName(info.param); });
 
 TEST(AlgorithmNames, AreFoundByNameAndUnknownNamesAreNot) {
     for (const maze::AlgorithmInfo& info : maze::Algorithms()) {

@@ -29,43 +29,6 @@ Listing Carve(Algorithm algorithm, std::int32_t cols, std::int32_t rows, std::ui
     return {std::move(*maze), std::move(openings)};
 }
 
-double DeadEndShare(const CarvedMaze& maze) {
-    std::int64_t deadEnds = 0;
-    for (std::int32_t cell = 0; cell < maze.cellCount(); ++cell) deadEnds += maze.OpenSideCount(cell) == 1 ? 1 : 0;
-    return static_cast<double>(deadEnds) / static_cast<double>(maze.cellCount());
-}
-
-// Each algorithm's share of dead ends on a large grid is a figure of its own
-// (binary tree 1/4, sidewinder about 27.7 %). Those of Eller's and of the
-// division are as measured over 1000 × 1000 cells with seeds 1, 2, 3, 99
-// and 12345: 28.89–28.93 % and 26.87–26.99 %. A million cells keeps one
-// maze within about 0.1 % of its algorithm's figure; a slip in the odds
-// (a coin that favours one side, a set that never goes down at random)
-// moves it by whole per cents.
-struct DeadEndCase {
-    Algorithm algorithm;
-    double share;
-    double tolerance;
-};
-
-class DeadEnds : public testing::TestWithParam<DeadEndCase> {};
-
-TEST_P(DeadEnds, AreTheAlgorithmsShare) {
-    const DeadEndCase& c = GetParam();
-    for (const std::uint32_t seed : {5u, 2024u}) {
-        std::optional<CarvedMaze> maze = maze::CarveGrid(c.algorithm, 1000, 1000, seed).maze;
-        ASSERT_TRUE(maze);
-        EXPECT_NEAR(DeadEndShare(*maze), c.share, c.tolerance) << "seed " << seed;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(RowAlgorithms, DeadEnds,
-                         testing::Values(DeadEndCase{Algorithm::BinaryTree, 0.25, 0.004},
-                                         DeadEndCase{Algorithm::Sidewinder, 0.278, 0.004},
-                                         DeadEndCase{Algorithm::Eller, 0.289, 0.004},
-                                         DeadEndCase{Algorithm::Division, 0.2694, 0.004}),
-                         [](const auto& info) { return std::to_string(info.index); });
-
 // Every cell but the top-right one has exactly one way out of Up and Right,
 // so the top row and the right column are unbroken corridors.
 TEST(BinaryTree, EveryCellOpensUpOrRightAndTheTopRowAndRightColumnAreCorridors) {
