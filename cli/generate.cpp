@@ -79,15 +79,28 @@ std::string TableFailure(const maze::MazeParameters& p) {
            std::to_string(p.m_nRows) + " cells (" + std::to_string((cells + (1 << 20) - 1) >> 20) + " MiB)";
 }
 
+// Writes the maze read from `rows` as JSON (with `facts`) or text to
+// `path`, replacing any file there only once all of it is written.
+bmp::WriteResult WriteMazeData(OutputFormat format, maze::CellRowSource& rows, const mazedata::MazeFacts* facts,
+                               const maze::MazeMarks& marks, bool solution, const std::string& path) {
+    return bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) {
+        if (format == OutputFormat::Text) return mazedata::StreamText(rows, marks.doors, marks.solution, sink);
+        std::optional<std::span<const std::int32_t>> listed;
+        if (solution) listed = marks.solution;
+        return mazedata::StreamJson(*facts, rows, listed, sink);
+    });
+}
+
 // Eller's carving can go down the maze as a top-down writer reads it, so a
 // maze of any height is never whole in memory. What needs the whole maze
-// (the solution, loops, the figures, the longest doors, a bitmap stored
-// bottom row first, the vector formats) takes the road of the other
-// algorithms.
+// (the solution, loops, the figures and so a JSON file, the longest doors,
+// a bitmap stored bottom row first, the vector formats) takes the road of
+// the other algorithms.
 bool StreamsRows(const CliOptions& options) {
     if (options.algorithm != maze::Algorithm::Eller || options.solution) return false;
     if (options.braid != 0.0 || options.longestDoors || options.stats) return false;
-    return (options.openings && !options.output) || FormatOf(options) == OutputFormat::Png;
+    const OutputFormat format = FormatOf(options);
+    return (options.openings && !options.output) || format == OutputFormat::Png || format == OutputFormat::Text;
 }
 
 int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* out, std::FILE* errors,
@@ -101,9 +114,12 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
                                        std::to_string(p.m_nRows) + " cells with eller");
     bmp::WriteResult written;
     const std::string path = OutputPath(options);
-    if (!options.openings || options.output) {
-        const maze::MazeBands picture(*rows, p, options.windowColor, options.depth,
-                                      maze::MazeMarks{options.doors, {}, options.solutionColor});
+    const bool text = FormatOf(options) == OutputFormat::Text;
+    const maze::MazeMarks marks{options.doors, {}, options.solutionColor};
+    if (text && (!options.openings || options.output)) {
+        written = WriteMazeData(OutputFormat::Text, *rows, nullptr, marks, false, path);
+    } else if (!options.openings || options.output) {
+        const maze::MazeBands picture(*rows, p, options.windowColor, options.depth, marks);
         written = png::WritePngFile(picture, options.depth, path, [&progress](std::int64_t done, std::int64_t total) {
             return progress.Update("writing", done, total);
         });
@@ -112,7 +128,7 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
     rows->Finish();
     progress.Finish();
     if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
-    if (!written.ok()) return Fail(errors, WriteFailure(written, path, "a PNG file"));
+    if (!written.ok()) return Fail(errors, WriteFailure(written, path, text ? "a data file" : "a PNG file"));
     return 0;
 }
 
@@ -147,18 +163,6 @@ bool PrintStats(const mazedata::MazeFacts& facts, std::FILE* out) {
     return std::fflush(out) == 0 && !std::ferror(out);
 }
 
-// Writes the maze as JSON or text to `path`, replacing any file there only
-// once all of it is written.
-bmp::WriteResult WriteMazeData(OutputFormat format, const maze::CarvedMaze& carved, const mazedata::MazeFacts* facts,
-                               const maze::MazeMarks& marks, bool solution, const std::string& path) {
-    return bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) {
-        mazedata::CarvedMazeRows rows(carved);
-        if (format == OutputFormat::Text) return mazedata::StreamText(rows, marks.doors, marks.solution, sink);
-        std::optional<std::span<const std::int32_t>> listed;
-        if (solution) listed = marks.solution;
-        return mazedata::StreamJson(*facts, rows, listed, sink);
-    });
-}
 
 } // namespace
 
@@ -231,8 +235,8 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
     const maze::MazeMarks marks{*doors, drawnSolution, options.solutionColor};
     const std::string path = OutputPath(options);
     if (IsData(format)) {
-        const bmp::WriteResult written =
-            WriteMazeData(format, *carved, facts ? &*facts : nullptr, marks, options.solution, path);
+        maze::CarvedMazeRows rows(*carved);
+        const bmp::WriteResult written = WriteMazeData(format, rows, facts ? &*facts : nullptr, marks, options.solution, path);
         progress.Finish();
         if (!written.ok()) return Fail(errors, WriteFailure(written, path, "a data file"));
         return 0;

@@ -47,7 +47,7 @@ void WriteMembers(TextSink& out, const MazeFacts& facts, bool document) {
     member("longest_false_branch", std::to_string(s.longestFalseBranch), document);
 }
 
-bool WriteCells(TextSink& out, CodeRows& rows, const maze::Doors& doors) {
+bool WriteCells(TextSink& out, maze::CellRowSource& rows, const maze::Doors& doors) {
     constexpr char kHex[] = "0123456789abcdef";
     OpenSideRows sides(rows, doors);
     out << "  \"cells\": [\n";
@@ -89,7 +89,7 @@ std::string StatsJson(const MazeFacts& facts) {
     return text;
 }
 
-bmp::StreamResult StreamJson(const MazeFacts& facts, CodeRows& rows,
+bmp::StreamResult StreamJson(const MazeFacts& facts, maze::CellRowSource& rows,
                              std::optional<std::span<const std::int32_t>> solution, const bmp::ByteSink& sink) {
     try {
         TextSink out(sink);

@@ -33,7 +33,7 @@ std::string StatsJson(const MazeFacts& facts);
 // its cell numbers from the entrance. Written to `sink` row by row from
 // `rows`, which must hold the grid of the facts; SinkFailed when the sink
 // refuses a piece, OutOfMemory when a row's buffers cannot be had.
-bmp::StreamResult StreamJson(const MazeFacts& facts, CodeRows& rows,
+bmp::StreamResult StreamJson(const MazeFacts& facts, maze::CellRowSource& rows,
                              std::optional<std::span<const std::int32_t>> solution, const bmp::ByteSink& sink);
 
 } // namespace mazedata

@@ -4,20 +4,15 @@
 
 namespace mazedata {
 
-std::span<const std::uint8_t> CarvedMazeRows::NextRow() {
-    const std::uint8_t* row = maze_.codes() + std::int64_t{next_++} * maze_.cols();
-    return {row, static_cast<std::size_t>(maze_.cols())};
-}
-
-OpenSideRows::OpenSideRows(CodeRows& source, const maze::Doors& doors)
+OpenSideRows::OpenSideRows(maze::CellRowSource& source, const maze::Doors& doors)
     : source_(source), doors_(doors), above_(source.cols()), current_(source.cols()), below_(source.cols()),
       sides_(source.cols()) {
     Read(below_);
 }
 
 void OpenSideRows::Read(std::vector<std::uint8_t>& into) {
-    const std::span<const std::uint8_t> row = source_.NextRow();
-    std::copy(row.begin(), row.end(), into.begin());
+    const std::uint8_t* row = source_.Row(read_++);
+    std::copy(row, row + source_.cols(), into.begin());
 }
 
 void OpenSideRows::AddDoor(const maze::Door& door, std::int32_t row) {

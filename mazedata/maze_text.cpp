@@ -26,7 +26,7 @@ void CellsLine(TextSink& out, std::span<const std::uint8_t> sides, std::span<con
 
 } // namespace
 
-bmp::StreamResult StreamText(CodeRows& rows, const maze::Doors& doors, std::span<const std::int32_t> solution,
+bmp::StreamResult StreamText(maze::CellRowSource& rows, const maze::Doors& doors, std::span<const std::int32_t> solution,
                              const bmp::ByteSink& sink) {
     try {
         const std::int32_t cols = rows.cols();

@@ -16,7 +16,7 @@ namespace mazedata {
 // doors are openings in the outer wall. Written to `sink` row by row from
 // `rows`; SinkFailed when the sink refuses a piece, OutOfMemory when the
 // rows' buffers or the solution's sorted copy cannot be had.
-bmp::StreamResult StreamText(CodeRows& rows, const maze::Doors& doors, std::span<const std::int32_t> solution,
+bmp::StreamResult StreamText(maze::CellRowSource& rows, const maze::Doors& doors, std::span<const std::int32_t> solution,
                              const bmp::ByteSink& sink);
 
 } // namespace mazedata

@@ -6,7 +6,9 @@
 
 #include "bmpfile/bitmap_stream.h"
 #include "maze/carve/algorithm.h"
+#include "maze/carve/cell_row_source.h"
 #include "maze/maze_bands.h"
+#include "mazedata/maze_text.h"
 #include "pngfile/png_stream.h"
 #include "tests/cli/cli_run.h"
 #include "tests/support/temp_folder.h"
@@ -113,4 +115,39 @@ TEST(CliStreaming, AFailedWriteStillPrintsEveryOpening) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, testing::HasSubstr("cannot write 'missing/m.png'"));
     EXPECT_EQ(run.out, OpeningLines({1000, 1000, 12, 9}, 6));
+}
+
+// Text, drawn from the top down too, is carved as it is written; it is the
+// text of the whole maze.
+TEST(CliStreaming, EllerTextEqualsThatOfTheWholeMaze) {
+    using maze::Door;
+    using maze::Side;
+    struct Case {
+        std::int32_t cols, rows;
+        std::string doorOptions;
+        maze::Doors doors;
+    };
+    const Case cases[] = {
+        {1, 1, "", {}},
+        {17, 9, "--entrance top:3 --exit bottom:16", {Door{Side::Top, 3}, Door{Side::Bottom, 16}}},
+        {40, 1, "--entrance left:0", {Door{Side::Left, 0}, std::nullopt}},
+        {1, 33, "--exit right:32", {std::nullopt, Door{Side::Right, 32}}},
+    };
+    for (const Case& c : cases) {
+        const std::string arguments = "--algorithm eller --seed 11 --cols " + std::to_string(c.cols) + " --rows " +
+                                      std::to_string(c.rows) + " " + c.doorOptions;
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, arguments + " --output m.txt");
+        ASSERT_EQ(run.status, 0) << arguments << ": " << run.err;
+        const maze::CarveOutcome whole = maze::CarveGrid(maze::Algorithm::Eller, c.cols, c.rows, 11);
+        ASSERT_EQ(whole.result, maze::CarveResult::Done);
+        maze::CarvedMazeRows rows(*whole.maze);
+        std::string expected;
+        const bmp::ByteSink sink = [&expected](std::span<const std::byte> piece) {
+            expected.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+            return true;
+        };
+        ASSERT_EQ(mazedata::StreamText(rows, c.doors, {}, sink), bmp::StreamResult::Written);
+        EXPECT_EQ(Slurp(folder.File("m.txt")), expected) << arguments;
+    }
 }

@@ -38,18 +38,19 @@ int ExpectedSides(const maze::CarvedMaze& carved, const maze::Doors& doors, std:
 // A source that holds one row of its own and hands out each row once, in
 // order, scribbling over the last one it gave: the writers must keep what
 // they need of it themselves, as with a carving that streams its rows.
-class OneRowAtATime : public mazedata::CodeRows {
+class OneRowAtATime : public maze::CellRowSource {
 public:
     explicit OneRowAtATime(const maze::CarvedMaze& maze) : maze_(maze), row_(maze.cols()) {}
     std::int32_t cols() const override { return maze_.cols(); }
     std::int32_t rows() const override { return maze_.rows(); }
-    std::span<const std::uint8_t> NextRow() override {
+    const std::uint8_t* Row(std::int32_t row) override {
+        EXPECT_EQ(row, next_) << "rows asked for out of order";
         EXPECT_LT(next_, maze_.rows()) << "a row past the last";
         std::fill(row_.begin(), row_.end(), 0xFF);
-        if (next_ >= maze_.rows()) return row_;
+        if (row != next_ || next_ >= maze_.rows()) return row_.data();
         const std::uint8_t* codes = maze_.codes() + std::int64_t{next_++} * maze_.cols();
         std::copy(codes, codes + maze_.cols(), row_.begin());
-        return row_;
+        return row_.data();
     }
     std::int32_t handedOut() const { return next_; }
 
@@ -261,7 +262,7 @@ TEST(MazeData, ARefusingSinkFailsTheWrite) {
     for (const std::size_t refuseAfter : {std::size_t{0}, std::size_t{1}}) {
         int taken = 0;
         const bmp::ByteSink sink = [&](std::span<const std::byte>) { return static_cast<std::size_t>(taken++) < refuseAfter; };
-        mazedata::CarvedMazeRows jsonRows(carved), textRows(carved);
+        maze::CarvedMazeRows jsonRows(carved), textRows(carved);
         EXPECT_EQ(mazedata::StreamJson(facts, jsonRows, std::nullopt, sink), bmp::StreamResult::SinkFailed);
         taken = 0;
         EXPECT_EQ(mazedata::StreamText(textRows, {}, {}, sink), bmp::StreamResult::SinkFailed);
