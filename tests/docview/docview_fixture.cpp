@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "maze/clock_seed.h"
+#include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -44,5 +46,16 @@ void TypeFields(QWidget* dialog, const QString& width, const QString& height, co
 }
 
 platform::Pixel WindowPixel() { return platform::PixelOf(platform::SystemWindowColor()); }
+
+std::pair<std::uint32_t, std::uint32_t> GenerateThroughTheDialog(platform::FrameWindow& frame, int cols, int rows) {
+    gui_test::OnNextModal([cols, rows](QWidget* dialog) {
+        TypeFields(dialog, QString::number(cols * 10), QString::number(rows * 10), QString::number(cols),
+                   QString::number(rows));
+        ClickButton(dialog, platform::kIdOk);
+    });
+    const std::uint32_t before = maze::ClockSeed();
+    EXPECT_TRUE(frame.RouteCommand(platform::kIdFileOpen));
+    return {before, maze::ClockSeed()};
+}
 
 } // namespace docview_test

@@ -2,11 +2,14 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdint>
+#include <utility>
 
 #include "docview/diag_setup.h"
 #include "docview/halvek_doc.h"
 #include "docview/halvek_view.h"
 #include "platform/framework/document_host.h"
+#include "platform/framework/frame_window.h"
 #include "platform/framework/recent_file_list.h"
 #include "platform/raster/color.h"
 #include "tests/framework/gui_test_environment.h"
@@ -42,5 +45,10 @@ void ClickButton(QWidget* dialog, int id);
 void TypeFields(QWidget* dialog, const QString& width, const QString& height, const QString& cols,
                 const QString& rows);
 platform::Pixel WindowPixel();
+
+// Generates a maze of cols × rows cells, ten pixels each, through 生成新迷宫
+// and its dialog in `frame`; the first and last clock seed it may have been
+// carved with.
+std::pair<std::uint32_t, std::uint32_t> GenerateThroughTheDialog(platform::FrameWindow& frame, int cols, int rows);
 
 } // namespace docview_test

@@ -69,19 +69,6 @@ protected:
         QMenu* mazeMenu = frame().bars().menuBar()->actions().at(2)->menu();
         return mazeMenu->actions().at(0)->menu();
     }
-
-    // Generates a maze of cols × rows cells through 生成新迷宫 and its dialog;
-    // the clock seeds that may have carved it.
-    std::pair<std::uint32_t, std::uint32_t> GenerateThroughTheDialog(int cols, int rows) {
-        gui_test::OnNextModal([cols, rows](QWidget* dialog) {
-            docview_test::TypeFields(dialog, QString::number(cols * 10), QString::number(rows * 10),
-                                     QString::number(cols), QString::number(rows));
-            docview_test::ClickButton(dialog, platform::kIdOk);
-        });
-        const std::uint32_t before = maze::ClockSeed();
-        EXPECT_TRUE(frame().RouteCommand(platform::kIdFileOpen));
-        return {before, maze::ClockSeed()};
-    }
 };
 
 TEST_F(AlgorithmMenuTest, ListsEveryAlgorithmInOrderAsRadioItemsWithTheirPrompts) {
@@ -144,7 +131,7 @@ TEST_F(AlgorithmMenuTest, TheNextGenerationCarvesWithTheChosenAlgorithm) {
     constexpr int kCols = 30, kRows = 20;
     for (const maze::AlgorithmInfo& info : maze::Algorithms()) {
         ASSERT_TRUE(frame().RouteCommand(docview::AlgorithmCommand(info.algorithm)));
-        const auto [first, last] = GenerateThroughTheDialog(kCols, kRows);
+        const auto [first, last] = docview_test::GenerateThroughTheDialog(frame(), kCols, kRows);
         const maze::CarvedMaze* shown = view().Maze();
         ASSERT_NE(shown, nullptr) << info.name;
         ASSERT_EQ(shown->cols(), kCols);

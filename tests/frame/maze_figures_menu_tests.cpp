@@ -48,18 +48,6 @@ protected:
         });
         EXPECT_TRUE(frame().RouteCommand(res::kIdMazeLoops));
     }
-
-    // Generates cols × rows cells through 生成新迷宫; the clock seeds that may have carved it.
-    std::pair<std::uint32_t, std::uint32_t> Generate(int cols, int rows) {
-        gui_test::OnNextModal([cols, rows](QWidget* dialog) {
-            docview_test::TypeFields(dialog, QString::number(cols * 10), QString::number(rows * 10),
-                                     QString::number(cols), QString::number(rows));
-            docview_test::ClickButton(dialog, platform::kIdOk);
-        });
-        const std::uint32_t before = maze::ClockSeed();
-        EXPECT_TRUE(frame().RouteCommand(platform::kIdFileOpen));
-        return {before, maze::ClockSeed()};
-    }
 };
 
 TEST_F(MazeFiguresMenuTest, LoopsAreAskedForStoredAndKeptOnCancel) {
@@ -93,7 +81,7 @@ TEST_F(MazeFiguresMenuTest, TheNextMazeOpensTheShareOfItsDeadEndsAndItsFiguresAr
     ASSERT_TRUE(frame().RouteCommand(docview::AlgorithmCommand(algorithm)));
     AnswerLoops(50, true);
     EXPECT_FALSE(frame().QueryCommand(res::kIdMazeStatistics).enabled) << "no maze yet";
-    const auto [first, last] = Generate(kCols, kRows);
+    const auto [first, last] = docview_test::GenerateThroughTheDialog(frame(), kCols, kRows);
     const maze::CarvedMaze* shown = view().Maze();
     ASSERT_NE(shown, nullptr);
     std::optional<std::uint32_t> carvedWith;
@@ -140,7 +128,7 @@ TEST_F(MazeFiguresMenuTest, TheNextMazeOpensTheShareOfItsDeadEndsAndItsFiguresAr
 // 最难（最长路径） fills both rows with the doors halvek-cli --doors longest
 // chooses; OK puts them on the maze.
 TEST_F(MazeFiguresMenuTest, HardestDoorsAreShownInTheDialogAndPlacedOnOk) {
-    Generate(18, 12);
+    docview_test::GenerateThroughTheDialog(frame(), 18, 12);
     ASSERT_NE(view().Maze(), nullptr);
     const std::optional<maze::Doors> longest = maze::LongestDoors(*view().Maze());
     ASSERT_TRUE(longest);
