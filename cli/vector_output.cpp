@@ -26,13 +26,22 @@ std::optional<std::string> OwnFolder(std::string& failure) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+// Where the module is: beside halvek-cli in the build folder, else in the
+// private library folder of an installed tree. Both are fixed relative to
+// halvek-cli itself, so nothing outside the installation can stand in.
+std::string ModulePath(const std::string& folder) {
+    const std::string beside = folder + HALVEK_VECTOR_MODULE;
+    if (access(beside.c_str(), F_OK) == 0) return beside;
+    return folder + HALVEK_VECTOR_MODULE_INSTALLED_DIR "/" HALVEK_VECTOR_MODULE;
+}
+
 // The module's writer, loaded by absolute path on first use and kept; the
 // reason in English when it cannot be had.
 std::variant<VectorWriter, std::string> LoadVectorWriter() {
     std::string failure;
     const std::optional<std::string> folder = OwnFolder(failure);
     if (!folder) return failure;
-    const std::string module = *folder + HALVEK_VECTOR_MODULE;
+    const std::string module = ModulePath(*folder);
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return std::string("cannot load the SVG and PDF writer: ") + dlerror();
     void* entry = dlsym(handle, kVectorWriterSymbol);

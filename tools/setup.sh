@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libx11-dev
   libpng-dev qt6-svg-dev poppler-utils nlohmann-json3-dev
   fonts-wqy-microhei
+  dpkg-dev desktop-file-utils appstream mandoc lintian file
 )
 
 missing=()

@@ -82,6 +82,41 @@ TEST(CliStartup, AModuleInTheCurrentFolderOrTheLibraryPathIsNotLoaded) {
     EXPECT_FALSE(fs::exists(work.path() / "m.svg"));
 }
 
+// An installed tree keeps the module out of bin/, in the private library
+// folder lib/halvek/modules/ beside it. halvek-cli finds it there from its own place
+// only: the same tree seen from the current folder does not count.
+TEST(CliStartup, AnInstalledProgramFindsItsModuleInItsLibraryFolderOnly) {
+    struct Case {
+        const char* name;
+        bool programInTree;  // else the program lies alone in another folder
+        const char* prefix;  // before the program on the command line
+        bool loads;
+    };
+    const Case cases[] = {
+        {"installed, run from anywhere", true, "", true},
+        {"installed, run from its own bin/", true, "cd bin &&", true},
+        {"alone, run from the tree's bin/", false, "cd bin &&", false},
+        {"alone, the tree on the library path", false, "LD_LIBRARY_PATH=lib/halvek/modules", false},
+    };
+    const fs::path module = fs::path(HALVEK_CLI).parent_path() / HALVEK_VECTOR_MODULE;
+    for (const Case& c : cases) {
+        testing_support::TempFolder tree, elsewhere;
+        fs::create_directories(tree.path() / "bin");
+        const fs::path modules = tree.path() / "lib" / "halvek" / "modules";
+        fs::create_directories(modules);
+        fs::copy_file(module, modules / HALVEK_VECTOR_MODULE);
+        const std::string program = c.programInTree ? (tree.path() / "bin" / "halvek-cli").string()
+                                                    : (elsewhere.path() / "halvek-cli").string();
+        fs::copy_file(HALVEK_CLI, program);
+        const CliRun run = RunCli(tree, "--cols 4 --rows 3 --output " + tree.File("m.svg"), c.prefix, program);
+        EXPECT_EQ(run.status, c.loads ? 0 : 1) << c.name << ": " << run.err;
+        EXPECT_EQ(fs::exists(tree.path() / "m.svg"), c.loads) << c.name;
+        if (!c.loads) {
+            EXPECT_THAT(run.err, testing::HasSubstr("cannot load the SVG and PDF writer")) << c.name;
+        }
+    }
+}
+
 // The files halvek-cli writes through its module are byte for byte the
 // renderer's own for the same maze.
 TEST(CliStartup, VectorFilesAreTheRenderersBytes) {
