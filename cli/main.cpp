@@ -25,5 +25,10 @@ int main(int argc, char** argv) {
         std::fputs(cli::Usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options->version) {
+        std::puts(cli::VersionLine().c_str());
+        return 0;
+    }
+    for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "halvek-cli: warning: %s\n", warning.c_str());
     return cli::Generate(*parsed.options, stdout, stderr, ::isatty(STDERR_FILENO) == 1);
 }

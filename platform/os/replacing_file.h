@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// The path that names the process's standard output: Open() writes it
+// through descriptor 1 itself, whatever that is (a pipe, a terminal, a
+// socket, or a file the shell opened, which is then written from where the
+// descriptor stands, as a shell's > or >> asks).
+inline constexpr const char* kStandardOutputPath = "/dev/stdout";
+
 // Writes the new content of the file at a path piece by piece.
 //
 // What is at the path decides how:
