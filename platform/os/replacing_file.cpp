@@ -152,6 +152,13 @@ ReplacingFile ReplacingFile::Open(const std::string& path) {
 
 bool ReplacingFile::Start(const std::string& path) {
     if (path.empty()) return Fail(ENOENT);
+    // Reopened by name, standard output would be replaced when a shell's >
+    // made it a file (losing what >> kept), and a socket could not be opened.
+    if (path == kStandardOutputPath) {
+        mode_ = Mode::Direct;
+        fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        return fd_ >= 0 || Fail(errno);
+    }
     // The kernel follows every kind of link here, also those in /proc whose
     // text names no path (/dev/stdout on a pipe).
     struct stat existing {};
