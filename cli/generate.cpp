@@ -163,14 +163,14 @@ bmp::WriteResult WriteMazeData(OutputFormat format, const maze::CarvedMaze& carv
 
 } // namespace
 
-int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool errorsIsTerminal) {
+int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool showsProgress) {
     const auto& p = options.parameters;
     const bool wantsPicture = (!options.openings && !options.stats) || options.output;
     // Only the bitmap format has a size limit that pictures can reach.
     if (wantsPicture && FormatOf(options) == OutputFormat::Bitmap && CheckPictureFits(p, options.depth, errors) != 0)
         return 1;
     const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
-    ProgressLine progress(errors, errorsIsTerminal && !options.quiet);
+    ProgressLine progress(errors, showsProgress && !options.quiet);
     if (StreamsRows(options)) return GenerateStreamed(options, seed, out, errors, progress);
     std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
     if (!carved) return Fail(errors, TableFailure(p));

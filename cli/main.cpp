@@ -6,6 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/generate.h"
+#include "cli/progress_line.h"
 #include "platform/os/interrupt_cleanup.h"
 
 int main(int argc, char** argv) {
@@ -30,5 +31,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "halvek-cli: warning: %s\n", warning.c_str());
-    return cli::Generate(*parsed.options, stdout, stderr, ::isatty(STDERR_FILENO) == 1);
+    const cli::CliOptions& options = *parsed.options;
+    const bool printsToOutput = options.openings || options.stats || cli::WritesToStandardOutput(options);
+    return cli::Generate(options, stdout, stderr,
+                         cli::ShowsProgress(::isatty(STDERR_FILENO) == 1, cli::SameTerminal(STDOUT_FILENO, STDERR_FILENO),
+                                            printsToOutput));
 }
