@@ -218,9 +218,10 @@ constexpr const char* kFooter =
     "its format (default bmp), and --openings and --stats cannot go with it.\n"
     "A PDF is one A4 page with the maze fitted to it.\n"
     "\n"
-    "An option given twice counts the last time, with a warning. A warning also says when\n"
-    "--format overrides the file name's extension, and when --solution, --solution-color,\n"
-    "--depth or --window-color have nothing to apply to. Warnings change no exit status.\n"
+    "An option given again with another value counts the last time, with a warning. A\n"
+    "warning also says when --format overrides the file name's extension, and when\n"
+    "--solution, --solution-color, --depth or --window-color have nothing to apply to.\n"
+    "Warnings change no exit status.\n"
     "\n"
     "Exit status: 0 done, 1 the maze could not be made or written, 2 a bad option.";
 
