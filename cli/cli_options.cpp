@@ -4,61 +4,15 @@
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <map>
+#include <type_traits>
 #include <string_view>
 
+#include <CLI/CLI.hpp>
+
+#include "platform/os/replacing_file.h"
+
 namespace cli {
-
-namespace {
-
-constexpr const char* kUsageText =
-    "Usage: halvek-cli [options]\n"
-    "Generates a random perfect maze and saves its picture as an uncompressed .bmp file,\n"
-    "or as a PNG, SVG or PDF file, or the maze as JSON or text.\n"
-    "\n"
-    "  --width W            maze width in pixels, without the margins (default 1000)\n"
-    "  --height H           maze height in pixels, without the margins (default 1000)\n"
-    "  --cols C             cells across (default 100)\n"
-    "  --rows R             cells down (default 100)\n"
-    "  --seed S             seed, 0 to 4294967295 (default: the clock's seconds)\n"
-    "  --algorithm NAME     how the maze is carved (default backtracker); one of\n"
-    "                       %ALGORITHMS%\n"
-    "  --depth D            display depth the picture follows, 1 to 32 (default 32)\n"
-    "  --window-color HEX   background colour as RRGGBB (default FFFFFF)\n"
-    "  --output FILE        write the picture to FILE\n"
-    "  --format F           bmp, png, svg, pdf, json or txt (default: from FILE's extension,\n"
-    "                       else bmp); json holds the figures of --stats and each cell's open\n"
-    "                       sides as a hexadecimal digit (1 up, 2 right, 4 down, 8 left),\n"
-    "                       txt draws the maze with + -- | for a terminal\n"
-    "  --entrance SIDE:I    an opening in the outer wall; SIDE is top, bottom, left or right,\n"
-    "                       I the column (top, bottom) or row (left, right) from 0\n"
-    "  --exit SIDE:I        a second opening, as --entrance\n"
-    "  --doors longest      the entrance and the exit at the ends of the longest path\n"
-    "                       between two border cells (not with --entrance or --exit)\n"
-    "  --braid F            open one more wall at a share F (0 to 1) of the dead ends,\n"
-    "                       which makes loops (default 0: a perfect maze)\n"
-    "  --solution           draw the path from the entrance to the exit (without them,\n"
-    "                       from the top-left cell to the bottom-right one)\n"
-    "  --solution-color HEX colour of the solution as RRGGBB (default FF0000)\n"
-    "  --openings           print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n"
-    "                       (with --braid, its openings follow the carved ones)\n"
-    "  --stats              print the maze's figures as one JSON object: dead ends,\n"
-    "                       junctions, the solution's length, turns and decisions, ...\n"
-    "  --quiet              no progress line on a terminal\n"
-    "  --help               show this text\n"
-    "\n"
-    "Without --output, --openings and --stats the picture goes to maze.bmp in the current\n"
-    "folder (maze.png, maze.svg, maze.pdf, maze.json or maze.txt with --format). --depth\n"
-    "applies to bmp and png;\n"
-    "a PDF is one A4 page with the maze fitted to it.\n";
-
-} // namespace
-
-std::string Usage() {
-    std::string usage = kUsageText;
-    const std::string placeholder = "%ALGORITHMS%";
-    usage.replace(usage.find(placeholder), placeholder.size(), maze::AlgorithmNames());
-    return usage;
-}
 
 namespace {
 
@@ -66,7 +20,13 @@ template <class Number>
 std::optional<Number> ParseDecimal(std::string_view text, Number lowest, Number highest) {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    // Plain decimals only: no exponent, as no sign, base prefix or space.
+    const auto [stop, error] = [&] {
+        if constexpr (std::is_floating_point_v<Number>)
+            return std::from_chars(text.data(), end, value, std::chars_format::fixed);
+        else
+            return std::from_chars(text.data(), end, value);
+    }();
     // Written so that a NaN, which compares false with everything, is refused.
     if (text.empty() || error != std::errc{} || stop != end || !(value >= lowest && value <= highest))
         return std::nullopt;
@@ -115,11 +75,16 @@ std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze:
 }
 
 // How each option that takes a value reads it: it stores the value and says
-// whether the text was acceptable, and what it accepts for the message.
+// whether the text was acceptable, and what it accepts for the message. The
+// help shows it under `group`, named by `names` (CLI11's "-o,--output").
 struct ValueOption {
     std::string_view name;
     std::string accepts;
     std::function<bool(std::string_view, CliOptions&)> read;
+    std::string_view names;
+    std::string_view group;
+    std::string_view value;  // the value's placeholder in the help
+    std::string help;
 };
 
 template <class Number>
@@ -132,64 +97,90 @@ std::function<bool(std::string_view, CliOptions&)> Store(Number lowest, Number h
     };
 }
 
+constexpr std::string_view kSize = "Size";
+constexpr std::string_view kCarving = "Carving";
+constexpr std::string_view kMarks = "Marks";
+constexpr std::string_view kOutput = "Output";
+constexpr std::string_view kProgram = "Program";
+
 const std::vector<ValueOption>& ValueOptions() {
     static const std::vector<ValueOption> table = {
         {"--width", "a whole number from 0 to 2147483617",
-         Store<std::int32_t>(0, maze::kMaxSize, [](CliOptions& o, std::int32_t v) { o.parameters.m_nWidth = v; })},
+         Store<std::int32_t>(0, maze::kMaxSize, [](CliOptions& o, std::int32_t v) { o.parameters.m_nWidth = v; }),
+         "--width", kSize, "W", "maze width in pixels, without the margins (default 1000)"},
         {"--height", "a whole number from 0 to 2147483617",
-         Store<std::int32_t>(0, maze::kMaxSize, [](CliOptions& o, std::int32_t v) { o.parameters.m_nHeight = v; })},
+         Store<std::int32_t>(0, maze::kMaxSize, [](CliOptions& o, std::int32_t v) { o.parameters.m_nHeight = v; }),
+         "--height", kSize, "H", "maze height in pixels, without the margins (default 1000)"},
         {"--cols", "a whole number from 1 to 2147483647",
-         Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nCols = v; })},
+         Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nCols = v; }),
+         "--cols", kSize, "C", "cells across (default 100)"},
         {"--rows", "a whole number from 1 to 2147483647",
-         Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nRows = v; })},
+         Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nRows = v; }),
+         "--rows", kSize, "R", "cells down (default 100)"},
         {"--seed", "a whole number from 0 to 4294967295",
-         Store<std::uint32_t>(0, UINT32_MAX, [](CliOptions& o, std::uint32_t v) { o.seed = v; })},
+         Store<std::uint32_t>(0, UINT32_MAX, [](CliOptions& o, std::uint32_t v) { o.seed = v; }),
+         "-s,--seed", kCarving, "S", "seed, 0 to 4294967295 (default: the clock's seconds)"},
         {"--algorithm", "one of " + maze::AlgorithmNames(),
          [](std::string_view text, CliOptions& o) {
              const auto algorithm = maze::AlgorithmNamed(text);
              if (algorithm) o.algorithm = *algorithm;
              return algorithm.has_value();
-         }},
-        {"--depth", "a whole number from 1 to 32",
-         Store<int>(1, 32, [](CliOptions& o, int v) { o.depth = v; })},
-        {"--window-color", "six hexadecimal digits RRGGBB",
-         [](std::string_view text, CliOptions& o) {
-             const auto color = ParseColor(text);
-             if (color) o.windowColor = *color;
-             return color.has_value();
-         }},
-        {"--output", "a file name",
-         [](std::string_view text, CliOptions& o) {
-             o.output = std::string(text);
-             return !text.empty();
-         }},
-        {"--format", "bmp, png, svg, pdf, json or txt",
-         [](std::string_view text, CliOptions& o) {
-             o.format = FormatNamed(text);
-             return o.format.has_value();
-         }},
-        {"--entrance", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
-         StoreDoor(&maze::Doors::entrance)},
-        {"--exit", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
-         StoreDoor(&maze::Doors::exit)},
+         },
+         "--algorithm", kCarving, "NAME", "how the maze is carved (default backtracker); one of\n" + maze::AlgorithmNames()},
         {"--braid", "a number from 0 to 1",
          [](std::string_view text, CliOptions& o) {
              const auto share = ParseDecimal<double>(text, 0.0, 1.0);
              // -0 is taken as 0, which the figures then show.
              if (share) o.braid = *share == 0.0 ? 0.0 : *share;
              return share.has_value();
-         }},
+         },
+         "--braid", kCarving, "F",
+         "open one more wall at a share F (0 to 1) of the dead ends,\nwhich makes loops (default 0: a perfect maze)"},
+        {"--entrance", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
+         StoreDoor(&maze::Doors::entrance), "--entrance", kMarks, "SIDE:I",
+         "an opening in the outer wall; SIDE is top, bottom, left or right,\nI the column (top, bottom) or row "
+         "(left, right) from 0 (default: none)"},
+        {"--exit", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
+         StoreDoor(&maze::Doors::exit), "--exit", kMarks, "SIDE:I", "a second opening, as --entrance (default: none)"},
         {"--doors", "longest",
          [](std::string_view text, CliOptions& o) {
              o.longestDoors = text == "longest";
              return o.longestDoors;
-         }},
+         },
+         "--doors", kMarks, "longest",
+         "the entrance and the exit at the ends of the longest path\nbetween two border cells (not with --entrance or "
+         "--exit)"},
         {"--solution-color", "six hexadecimal digits RRGGBB",
          [](std::string_view text, CliOptions& o) {
              const auto color = ParseColor(text);
              if (color) o.solutionColor = *color;
              return color.has_value();
-         }},
+         },
+         "--solution-color", kMarks, "HEX", "colour of the solution as RRGGBB (default FF0000)"},
+        {"--output", "a file name",
+         [](std::string_view text, CliOptions& o) {
+             o.output = std::string(text);
+             return !text.empty();
+         },
+         "-o,--output", kOutput, "FILE", "write the picture to FILE; - is standard output"},
+        {"--format", "bmp, png, svg, pdf, json or txt",
+         [](std::string_view text, CliOptions& o) {
+             o.format = FormatNamed(text);
+             return o.format.has_value();
+         },
+         "--format", kOutput, "F",
+         "bmp, png, svg, pdf, json or txt (default: from FILE's extension,\nelse bmp); json holds the figures of --stats "
+         "and each cell's open\nsides as a hexadecimal digit (1 up, 2 right, 4 down, 8 left),\ntxt draws the maze with "
+         "+ -- | for a terminal"},
+        {"--depth", "a whole number from 1 to 32", Store<int>(1, 32, [](CliOptions& o, int v) { o.depth = v; }),
+         "--depth", kOutput, "D", "display depth the picture follows, 1 to 32 (default 32);\nbmp and png only"},
+        {"--window-color", "six hexadecimal digits RRGGBB",
+         [](std::string_view text, CliOptions& o) {
+             const auto color = ParseColor(text);
+             if (color) o.windowColor = *color;
+             return color.has_value();
+         },
+         "--window-color", kOutput, "HEX", "background colour as RRGGBB (default FFFFFF); pictures only"},
     };
     return table;
 }
@@ -198,16 +189,118 @@ const std::vector<ValueOption>& ValueOptions() {
 struct Flag {
     std::string_view name;
     bool CliOptions::*member;
+    std::string_view names;
+    std::string_view group;
+    std::string_view help;
 };
 constexpr Flag kFlags[] = {
-    {"--help", &CliOptions::help},
-    {"--openings", &CliOptions::openings},
-    {"--quiet", &CliOptions::quiet},
-    {"--solution", &CliOptions::solution},
-    {"--stats", &CliOptions::stats},
+    {"--solution", &CliOptions::solution, "--solution", kMarks,
+     "draw the path from the entrance to the exit (without them,\nfrom the top-left cell to the bottom-right one)"},
+    {"--openings", &CliOptions::openings, "--openings", kOutput,
+     "print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n(with --braid, its openings follow the "
+     "carved ones)"},
+    {"--stats", &CliOptions::stats, "--stats", kOutput,
+     "print the maze's figures as one JSON object: dead ends,\njunctions, the solution's length, turns and decisions, "
+     "..."},
+    {"--quiet", &CliOptions::quiet, "-q,--quiet", kOutput, "no progress line on a terminal"},
+    {"--help", &CliOptions::help, "-h,--help", kProgram, "show this text"},
+    {"--version", &CliOptions::version, "-V,--version", kProgram, "show halvek-cli's version"},
 };
 
-ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+constexpr const char* kDescription =
+    "Generates a random perfect maze and saves its picture as an uncompressed .bmp file,\n"
+    "or as a PNG, SVG or PDF file, or the maze as JSON or text.";
+
+constexpr const char* kFooter =
+    "Without --output, --openings and --stats the picture goes to maze.bmp in the current\n"
+    "folder (maze.png, maze.svg, maze.pdf, maze.json or maze.txt with --format). With\n"
+    "--output -, the file goes to standard output and nothing else does: --format names\n"
+    "its format (default bmp), and --openings and --stats cannot go with it.\n"
+    "A PDF is one A4 page with the maze fitted to it.\n"
+    "\n"
+    "An option given again with another value counts the last time, with a warning. A\n"
+    "warning also says when --format overrides the file name's extension, and when\n"
+    "--solution, --solution-color, --depth or --window-color have nothing to apply to.\n"
+    "Warnings change no exit status.\n"
+    "\n"
+    "Exit status: 0 done, 1 the maze could not be made or written, 2 a bad option.";
+
+// CLI11's help, with one blank line between the groups and the usage line first.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_group(std::string group, bool positional, std::vector<const CLI::Option*> opts) const override {
+        return CLI::Formatter::make_group(std::move(group), positional, std::move(opts)).substr(1);
+    }
+    std::string make_description(const CLI::App*) const override { return {}; }
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return std::string("Usage: halvek-cli [options]\n") + kDescription + "\n\n";
+    }
+};
+
+// The command line as CLI11 reads it; the options keep every value given
+// (in order) and are read through the tables above.
+struct Parser {
+    CLI::App app{kDescription, "halvek-cli"};
+    std::map<std::string_view, CLI::Option*> options;  // by the long name
+
+    Parser() {
+        app.set_help_flag();
+        app.allow_extras();
+        app.footer(kFooter);
+        auto formatter = std::make_shared<HelpFormatter>();
+        formatter->column_width(28);
+        app.formatter(formatter);
+        for (const std::string_view group : {kSize, kCarving, kMarks, kOutput, kProgram}) {
+            for (const ValueOption& option : ValueOptions()) {
+                if (option.group != group) continue;
+                options[option.name] = app.add_option(std::string(option.names), option.help)
+                                           ->group(std::string(group))
+                                           ->type_name(std::string(option.value))
+                                           ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            }
+            for (const Flag& flag : kFlags) {
+                if (flag.group != group) continue;
+                options[flag.name] = app.add_flag(std::string(flag.names))
+                                         ->description(std::string(flag.help))
+                                         ->group(std::string(group))
+                                         ->disable_flag_override();
+            }
+        }
+    }
+};
+
+ParseResult Fail(std::string message) { return {std::nullopt, std::move(message), {}}; }
+
+// CLI11's own refusals, as one line naming the option: its messages start
+// with the option's name, a flag's without its dashes.
+std::string DescribeParseError(const CLI::ParseError& error) {
+    const std::string what = error.what();
+    std::string name = what.substr(0, what.find_first_of(": "));
+    if (!name.starts_with("-")) name = "--" + name;
+    if (what.find("required") != std::string::npos && what.find("missing") != std::string::npos)
+        return name + " needs a value";
+    if (what.find("flag override") != std::string::npos) return name + " takes no value";
+    return what;
+}
+
+// The first argument that is neither an option nor its value. CLI11 hands
+// back what follows --, and the rest of a cluster of short flags ("-q=1"
+// leaves "-=1"), which is named by the argument it came from.
+std::string DescribeExtra(const std::vector<std::string>& extras, const std::vector<std::string>& arguments) {
+    const auto first = std::find_if(extras.begin(), extras.end(), [](const std::string& e) { return e != "--"; });
+    if (first == extras.end()) return {};
+    const std::string& extra = *first;
+    const bool afterMark = first != extras.begin();
+    if (afterMark || extra.size() < 2 || extra.front() != '-')
+        return "'" + extra + "' is not an option: halvek-cli takes options only (see --help)";
+    if (std::find(arguments.begin(), arguments.end(), extra) == arguments.end()) {
+        const auto cluster = std::find_if(arguments.begin(), arguments.end(), [&](const std::string& a) {
+            return a.size() > extra.size() && a.starts_with("-") && a.ends_with(extra.substr(1));
+        });
+        if (cluster != arguments.end()) return *cluster + " is not understood (see --help)";
+    }
+    return extra + " is not an option (see --help)";
+}
 
 // The first door that does not fit the grid, as "--entrance: why" or
 // "--exit: why"; empty when both fit.
@@ -225,49 +318,122 @@ std::string DoorOutsideGrid(const CliOptions& options) {
     return {};
 }
 
+// Reads the values in the order given, so the first bad one is the one named.
+std::string ReadValues(const Parser& parser, CliOptions& options) {
+    std::map<const CLI::Option*, std::size_t> taken;
+    for (const CLI::Option* given : parser.app.parse_order()) {
+        const auto option = std::find_if(ValueOptions().begin(), ValueOptions().end(), [&](const ValueOption& o) {
+            return parser.options.at(o.name) == given;
+        });
+        if (option == ValueOptions().end()) continue;
+        const std::string& value = given->results().at(taken[given]++);
+        if (!option->read(value, options))
+            return std::string(option->name) + " must be " + option->accepts + ", not '" + value + "'";
+    }
+    return {};
+}
+
+// Options given more than once: the last counts, as it always has.
+void WarnOfRepeats(const Parser& parser, std::vector<std::string>& warnings) {
+    for (const ValueOption& option : ValueOptions()) {
+        const CLI::results_t& values = parser.options.at(option.name)->results();
+        if (std::all_of(values.begin(), values.end(), [&](const std::string& v) { return v == values.front(); }))
+            continue;
+        warnings.push_back(std::string(option.name) + " is given " + std::to_string(values.size()) +
+                           " times; the last, '" + values.back() + "', counts");
+    }
+}
+
+std::string ExtensionOf(const std::string& path) {
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.') return {};
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// Choices the options leave to halvek-cli that a user may not expect.
+void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<std::string>& warnings) {
+    const auto given = [&](std::string_view name) { return parser.options.at(name)->count() > 0; };
+    const bool picture = (!options.openings && !options.stats) || options.output;
+    const OutputFormat format = FormatOf(options);
+    if (options.format && options.output) {
+        const std::optional<OutputFormat> named = FormatNamed(ExtensionOf(*options.output));
+        if (named && *named != *options.format)
+            warnings.push_back("--format " + std::string(NameOf(*options.format)) + " wins over the name '" +
+                               *options.output + "': the file is " + std::string(NameOf(*options.format)));
+    }
+    if (options.solution && !picture)
+        warnings.push_back("--solution draws on the file, and none is written without --output");
+    if (given("--solution-color") && !options.solution)
+        warnings.push_back("--solution-color is unused without --solution");
+    const bool raster = format == OutputFormat::Bitmap || format == OutputFormat::Png;
+    if (given("--depth") && (!picture || !raster))
+        warnings.push_back("--depth applies to bmp and png files only, and none is written");
+    if (given("--window-color") && (!picture || format == OutputFormat::Json || format == OutputFormat::Text))
+        warnings.push_back("--window-color applies to pictures only, and none is written");
+}
+
+// What the options say together that none says alone.
+std::string CheckTogether(const CliOptions& options) {
+    if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells)
+        return "--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells);
+    if (options.longestDoors && options.doors.any())
+        return "--doors longest chooses both doors and cannot go with --entrance or --exit";
+    if (std::string outside = DoorOutsideGrid(options); !outside.empty()) return outside;
+    if (WritesToStandardOutput(options) && (options.openings || options.stats))
+        return std::string("--output - puts the file on standard output, where ") +
+               (options.openings ? "--openings" : "--stats") + " would print too";
+    return {};
+}
+
 } // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+    Parser parser;
+    try {
+        parser.app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+    } catch (const CLI::ParseError& error) {
+        return Fail(DescribeParseError(error));
+    }
     CliOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return f.name == argument; });
-        if (flag != std::end(kFlags)) {
-            options.*(flag->member) = true;
-            continue;
-        }
-        const auto& table = ValueOptions();
-        const auto option = std::find_if(table.begin(), table.end(), [&](const ValueOption& o) { return o.name == argument; });
-        if (option == table.end()) return Fail(argument + " is not an option (see --help)");
-        if (i + 1 == arguments.size()) return Fail(std::string(option->name) + " needs a value");
-        const std::string& value = arguments[++i];
-        if (!option->read(value, options)) {
-            return Fail(std::string(option->name) + " must be " + std::string(option->accepts) + ", not '" + value + "'");
-        }
-    }
-    if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells) {
-        return Fail("--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells));
-    }
-    if (options.longestDoors && options.doors.any())
-        return Fail("--doors longest chooses both doors and cannot go with --entrance or --exit");
-    if (std::string outside = DoorOutsideGrid(options); !outside.empty()) return Fail(std::move(outside));
-    return {std::move(options), {}};
+    for (const Flag& flag : kFlags) options.*(flag.member) = parser.options.at(flag.name)->count() > 0;
+    // Answered whatever else the line holds, as is the custom.
+    if (options.help || options.version) return {std::move(options), {}, {}};
+    if (std::string extra = DescribeExtra(parser.app.remaining(), arguments); !extra.empty())
+        return Fail(std::move(extra));
+    if (std::string error = ReadValues(parser, options); !error.empty()) return Fail(std::move(error));
+    if (std::string error = CheckTogether(options); !error.empty()) return Fail(std::move(error));
+    ParseResult result{std::move(options), {}, {}};
+    WarnOfRepeats(parser, result.warnings);
+    WarnOfChoices(parser, *result.options, result.warnings);
+    return result;
 }
 
+std::string Usage() {
+    Parser parser;
+    return parser.app.help();
+}
+
+std::string VersionLine() { return std::string("halvek-cli ") + HALVEK_VERSION; }
+
+bool WritesToStandardOutput(const CliOptions& options) { return options.output == kStandardOutput; }
+
 std::string OutputPath(const CliOptions& options) {
+    if (WritesToStandardOutput(options)) return platform::kStandardOutputPath;
     if (options.output) return *options.output;
     return "maze." + std::string(NameOf(options.format.value_or(OutputFormat::Bitmap)));
 }
 
+std::string OutputName(const CliOptions& options) {
+    if (WritesToStandardOutput(options)) return "standard output";
+    return "'" + OutputPath(options) + "'";
+}
+
 OutputFormat FormatOf(const CliOptions& options) {
     if (options.format) return *options.format;
-    const std::string path = OutputPath(options);
-    const std::size_t dot = path.find_last_of("./");
-    if (dot == std::string::npos || path[dot] != '.') return OutputFormat::Bitmap;
-    std::string extension = path.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return FormatNamed(extension).value_or(OutputFormat::Bitmap);
+    return FormatNamed(ExtensionOf(OutputPath(options))).value_or(OutputFormat::Bitmap);
 }
 
 } // namespace cli

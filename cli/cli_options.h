@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "maze/carve/algorithm.h"
@@ -31,18 +32,29 @@ struct CliOptions {
     bool longestDoors = false;    // --doors longest: the doors of the longest path between border cells
     bool quiet = false;  // no progress line
     bool help = false;
+    bool version = false;
 };
+
+// What --output names standard output with.
+inline constexpr std::string_view kStandardOutput = "-";
 
 struct ParseResult {
     std::optional<CliOptions> options;
     std::string error;  // one line naming the bad option, when there are no options
+    std::vector<std::string> warnings;  // one line each: a choice made for the user
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The file the picture goes to: --output, else maze.bmp, or maze.png,
-// maze.svg, maze.pdf, maze.json, maze.txt as --format asks.
+// maze.svg, maze.pdf, maze.json, maze.txt as --format asks; standard output
+// (--output -) as platform::kStandardOutputPath.
 std::string OutputPath(const CliOptions& options);
+
+// The output as messages name it: 'PATH', or standard output.
+std::string OutputName(const CliOptions& options);
+
+bool WritesToStandardOutput(const CliOptions& options);
 
 // The picture's format: --format, else the output's extension (.bmp, .png,
 // .svg, .pdf, .json, .txt in any case), else a bitmap.
@@ -50,5 +62,8 @@ OutputFormat FormatOf(const CliOptions& options);
 
 // The text --help shows.
 std::string Usage();
+
+// The line --version shows.
+std::string VersionLine();
 
 } // namespace cli

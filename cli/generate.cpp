@@ -56,11 +56,12 @@ int Fail(std::FILE* errors, const std::string& message) {
     return 1;
 }
 
-std::string WriteFailure(const bmp::WriteResult& result, const std::string& path, const char* fileKind) {
+// `name` is the output as OutputName() gives it.
+std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, const char* fileKind) {
     switch (result.status) {
-    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write '" + path + "'";
+    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write " + name;
     case bmp::WriteResult::Status::TooLarge: return std::string("the picture is too large for ") + fileKind;
-    default: return "cannot write '" + path + "': " + result.reason;
+    default: return "cannot write " + name + ": " + result.reason;
     }
 }
 
@@ -128,7 +129,8 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
     rows->Finish();
     progress.Finish();
     if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
-    if (!written.ok()) return Fail(errors, WriteFailure(written, path, text ? "a data file" : "a PNG file"));
+    if (!written.ok())
+        return Fail(errors, WriteFailure(written, OutputName(options), text ? "a data file" : "a PNG file"));
     return 0;
 }
 
@@ -166,14 +168,14 @@ bool PrintStats(const mazedata::MazeFacts& facts, std::FILE* out) {
 
 } // namespace
 
-int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool errorsIsTerminal) {
+int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool showsProgress) {
     const auto& p = options.parameters;
     const bool wantsPicture = (!options.openings && !options.stats) || options.output;
     // Only the bitmap format has a size limit that pictures can reach.
     if (wantsPicture && FormatOf(options) == OutputFormat::Bitmap && CheckPictureFits(p, options.depth, errors) != 0)
         return 1;
     const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
-    ProgressLine progress(errors, errorsIsTerminal && !options.quiet);
+    ProgressLine progress(errors, showsProgress && !options.quiet);
     if (StreamsRows(options)) return GenerateStreamed(options, seed, out, errors, progress);
     std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
     if (!carved) return Fail(errors, TableFailure(p));
@@ -238,14 +240,14 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
         maze::CarvedMazeRows rows(*carved);
         const bmp::WriteResult written = WriteMazeData(format, rows, facts ? &*facts : nullptr, marks, options.solution, path);
         progress.Finish();
-        if (!written.ok()) return Fail(errors, WriteFailure(written, path, "a data file"));
+        if (!written.ok()) return Fail(errors, WriteFailure(written, OutputName(options), "a data file"));
         return 0;
     }
     if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
         const std::optional<std::string> failure =
             WriteVectorFile(format, render::MazeScene{&*carved, p, marks}, options.windowColor, path);
         progress.Finish();
-        if (failure) return Fail(errors, "cannot write '" + path + "': " + *failure);
+        if (failure) return Fail(errors, "cannot write " + OutputName(options) + ": " + *failure);
         return 0;
     }
     const maze::MazeBands picture(*carved, p, options.windowColor, options.depth, marks);
@@ -256,7 +258,8 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
     const bmp::WriteResult written = png ? png::WritePngFile(picture, options.depth, path, writing)
                                          : bmp::WriteBitmapFile(picture, options.depth, path, writing);
     progress.Finish();
-    if (!written.ok()) return Fail(errors, WriteFailure(written, path, png ? "a PNG file" : "a bitmap file"));
+    if (!written.ok())
+        return Fail(errors, WriteFailure(written, OutputName(options), png ? "a PNG file" : "a bitmap file"));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/generate.h"
+#include "cli/progress_line.h"
 #include "platform/os/interrupt_cleanup.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +26,14 @@ int main(int argc, char** argv) {
         std::fputs(cli::Usage().c_str(), stdout);
         return 0;
     }
-    return cli::Generate(*parsed.options, stdout, stderr, ::isatty(STDERR_FILENO) == 1);
+    if (parsed.options->version) {
+        std::puts(cli::VersionLine().c_str());
+        return 0;
+    }
+    for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "halvek-cli: warning: %s\n", warning.c_str());
+    const cli::CliOptions& options = *parsed.options;
+    const bool printsToOutput = options.openings || options.stats || cli::WritesToStandardOutput(options);
+    return cli::Generate(options, stdout, stderr,
+                         cli::ShowsProgress(::isatty(STDERR_FILENO) == 1, cli::SameTerminal(STDOUT_FILENO, STDERR_FILENO),
+                                            printsToOutput));
 }

@@ -1,5 +1,10 @@
 #include "cli/progress_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/os/interrupt_cleanup.h"
+
 namespace cli {
 
 namespace {
@@ -19,6 +24,7 @@ bool ProgressLine::Update(const char* stage, std::int64_t done, std::int64_t tot
     const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 100;
     std::fprintf(terminal_, "\rhalvek-cli: %s %3d%%", stage, percent);
     std::fflush(terminal_);
+    if (!drawn_) platform::SetLineToWipe(::fileno(terminal_));
     drawn_ = true;
     lastDrawn_ = now;
     return true;
@@ -26,9 +32,20 @@ bool ProgressLine::Update(const char* stage, std::int64_t done, std::int64_t tot
 
 void ProgressLine::Finish() {
     if (!drawn_) return;
+    platform::SetLineToWipe(-1);
     std::fputs("\r\x1b[K", terminal_);  // back to the line's start, and wipe it
     std::fflush(terminal_);
     drawn_ = false;
+}
+
+bool ShowsProgress(bool errorsIsTerminal, bool outputIsThatTerminal, bool printsToOutput) {
+    return errorsIsTerminal && !(outputIsThatTerminal && printsToOutput);
+}
+
+bool SameTerminal(int first, int second) {
+    struct stat a {}, b {};
+    return ::isatty(first) == 1 && ::isatty(second) == 1 && ::fstat(first, &a) == 0 && ::fstat(second, &b) == 0 &&
+           a.st_rdev == b.st_rdev;
 }
 
 } // namespace cli

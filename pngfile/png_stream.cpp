@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -54,7 +55,19 @@ void WriteData(png_structp png, png_bytep data, std::size_t length) {
 
 void FlushData(png_structp) {}
 
-// libpng's default handler prints to stderr; the core prints nothing.
+// libpng's default handlers print to stderr, beside the caller's own
+// message; the core prints nothing. An error's text is kept for the
+// debugger and the jump back to Encode() taken as libpng's handler would.
+struct ErrorText {
+    char text[160] = {};
+};
+
+[[noreturn]] void RecordError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<ErrorText*>(png_get_error_ptr(png));
+    std::snprintf(error->text, sizeof error->text, "%s", message);
+    png_longjmp(png, 1);
+}
+
 void IgnoreWarning(png_structp, png_const_charp) {}
 
 struct Encoding {
@@ -139,7 +152,8 @@ bmp::StreamResult StreamPng(const platform::BandSource& source, int displayDepth
         Encoding encoding{&source, &progress, bits, bits <= 8 ? PaletteOf(bits) : std::vector<png_color>{},
                           &encoder, &indices, &row, rowsPerBand};
 
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+        ErrorText error;
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, RecordError, IgnoreWarning);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         if (!info) {
             png_destroy_write_struct(&png, nullptr);

@@ -29,12 +29,20 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handlers need a lock-f
 // Several saves may be in progress at once (one per window, tests in threads).
 std::array<TemporarySlot, 8> slots;
 
+std::atomic<int> lineToWipe{-1};
+
 #if defined(__unix__) || defined(__APPLE__)
 
 constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void RemoveTemporaryFilesAndDie(int signal) {
     const int savedErrno = errno;
+    if (const int fd = lineToWipe.load(std::memory_order_acquire); fd >= 0) {
+        static constexpr char kWipe[] = "\r\x1b[K";  // back to the line's start, and clear it
+        if (::write(fd, kWipe, sizeof kWipe - 1) < 0) {
+            // Nothing more can be done from a handler.
+        }
+    }
     for (TemporarySlot& slot : slots) {
         if (slot.state.load(std::memory_order_acquire) == kArmed) ::unlinkat(slot.folderFd, slot.name, 0);
     }
@@ -60,6 +68,8 @@ int RememberTemporaryFile(int folderFd, const char* name) {
     }
     return -1;
 }
+
+void SetLineToWipe(int fd) { lineToWipe.store(fd, std::memory_order_release); }
 
 void ForgetTemporaryFile(int slot) {
     if (slot < 0 || slot >= static_cast<int>(slots.size())) return;

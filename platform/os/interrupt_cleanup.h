@@ -16,6 +16,11 @@ void InstallInterruptCleanup();
 // the folder open as `folderFd`, or -1 when every slot is taken (the file is
 // then not removed on a signal). Forget empties a slot; -1 is ignored. The
 // folder must stay open until its slot is forgotten.
+// A line redrawn in place on the terminal open as `fd` (a progress line),
+// which the handlers wipe first, so the shell's prompt starts on a clean
+// line; -1 when none is drawn.
+void SetLineToWipe(int fd);
+
 inline constexpr int kMaxTemporaryName = 31;
 int RememberTemporaryFile(int folderFd, const char* name);
 void ForgetTemporaryFile(int slot);

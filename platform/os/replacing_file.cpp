@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <random>
+#include <string_view>
 #include <utility>
 
 #include "platform/os/interrupt_cleanup.h"
@@ -9,8 +10,11 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <climits>
 #include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -58,15 +62,60 @@ int FollowLinks(const std::string& path, std::string& end) {
     }
 }
 
+constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kTemporaryPrefix = ".halvek-";
+constexpr std::size_t kTemporaryRandom = 6;
+
 // A dot, a short prefix and six random characters: fixed length, so any
 // name the file system takes for the target leaves room for it.
 std::string TemporaryName() {
-    static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kCharacters - 2);
-    std::string name = ".halvek-";
-    for (int at = 0; at < 6; ++at) name += kCharacters[pick(random)];
+    std::string name(kTemporaryPrefix);
+    for (std::size_t at = 0; at < kTemporaryRandom; ++at) name += kCharacters[pick(random)];
     return name;
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryRandom && name.starts_with(kTemporaryPrefix) &&
+           name.find_first_not_of(kCharacters, kTemporaryPrefix.size()) == std::string_view::npos;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A temporary file a killed save left. Ours (our user's, our name), regular,
+// untouched for a day, and not locked: a save in progress holds a lock on
+// its temporary file until it is renamed or removed.
+void RemoveIfStale(int folderFd, const char* name, std::time_t dayAgo) {
+    struct stat seen {};
+    if (::fstatat(folderFd, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+        seen.st_uid != ::geteuid() || seen.st_mtime > dayAgo)
+        return;
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat opened {}, still {};
+    // The name is checked again once locked, so a file put in its place meanwhile is left alone.
+    if (::fstat(fd, &opened) == 0 && SameFile(opened, seen) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folderFd, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(still, opened))
+        ::unlinkat(folderFd, name, 0);
+    ::close(fd);
+}
+
+// Temporary files of saves killed beyond the reach of the interrupt cleanup
+// (SIGKILL, a crash, a power cut) would otherwise stay for ever.
+void RemoveStaleTemporaries(int folderFd) {
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* folder = ::fdopendir(listFd);
+    if (folder == nullptr) {
+        ::close(listFd);
+        return;
+    }
+    const std::time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (IsTemporaryName(entry->d_name)) RemoveIfStale(folderFd, entry->d_name, dayAgo);
+    }
+    ::closedir(folder);
 }
 
 bool WriteAll(int fd, std::span<const std::byte> bytes) {
@@ -152,6 +201,13 @@ ReplacingFile ReplacingFile::Open(const std::string& path) {
 
 bool ReplacingFile::Start(const std::string& path) {
     if (path.empty()) return Fail(ENOENT);
+    // Reopened by name, standard output would be replaced when a shell's >
+    // made it a file (losing what >> kept), and a socket could not be opened.
+    if (path == kStandardOutputPath) {
+        mode_ = Mode::Direct;
+        fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        return fd_ >= 0 || Fail(errno);
+    }
     // The kernel follows every kind of link here, also those in /proc whose
     // text names no path (/dev/stdout on a pipe).
     struct stat existing {};
@@ -171,6 +227,7 @@ bool ReplacingFile::Start(const std::string& path) {
     folderFd_ = OpenFolder(parts.folder, folderSyncable_);
     if (folderFd_ < 0) return Fail(errno);
     targetName_ = parts.name;
+    if (folderSyncable_) RemoveStaleTemporaries(folderFd_);
     const int error = CreateTemporary(exists ? 0600 : 0666);
     if (error == 0) return !exists || TakeOverAttributes(fd_, existing) || Fail(errno);
     if (exists && (error == EACCES || error == EPERM)) {
@@ -190,6 +247,8 @@ int ReplacingFile::CreateTemporary(int permissions) {
                        static_cast<mode_t>(permissions));
         const int error = errno;
         if (fd_ >= 0) {
+            // Tells RemoveStaleTemporaries() elsewhere that this one is in use.
+            ::flock(fd_, LOCK_EX | LOCK_NB);
 #if defined(POSIX_FADV_SEQUENTIAL)
             ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif

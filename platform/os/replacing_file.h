@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// The path that names the process's standard output: Open() writes it
+// through descriptor 1 itself, whatever that is (a pipe, a terminal, a
+// socket, or a file the shell opened, which is then written from where the
+// descriptor stands, as a shell's > or >> asks).
+inline constexpr const char* kStandardOutputPath = "/dev/stdout";
+
 // Writes the new content of the file at a path piece by piece.
 //
 // What is at the path decides how:
@@ -16,7 +22,10 @@ namespace platform {
 //   atomically. The bytes go to a temporary file with a short fixed-length
 //   name in the same folder; Commit() syncs its data, renames it over the
 //   target and syncs the folder. An existing file keeps its permissions and,
-//   where the process may set them, its owner and group.
+//   where the process may set them, its owner and group. The temporary file
+//   is locked (flock) while it exists; temporary files of our user in that
+//   folder, unchanged for a day and not locked, are leftovers of killed
+//   saves and are removed first.
 // - a FIFO, a device or anything else that is not a regular file: written
 //   directly, in order, with no temporary file. Opening a FIFO waits for a
 //   reader. A reader that goes away fails the write (EPIPE) rather than

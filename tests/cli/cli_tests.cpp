@@ -192,6 +192,18 @@ TEST(Cli, AnUnwritableFileIsReportedWithPathAndReason) {
     EXPECT_TRUE(FilesIn(folder).empty());
 }
 
+// A full device fails a write part way, inside the PNG library's frames;
+// the failure is told once, by halvek-cli.
+TEST(Cli, AFailedWriteIsOneLine) {
+    for (const char* format : {"png", "bmp", "txt"}) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, std::string("--cols 1000 --rows 1000 --width 4000 --height 4000 -q "
+                                                      "-o /dev/full --format ") + format);
+        EXPECT_EQ(run.status, 1) << format;
+        EXPECT_EQ(run.err, "halvek-cli: cannot write '/dev/full': No space left on device\n") << format;
+    }
+}
+
 TEST(Cli, AWriteCutShortKeepsTheExistingFile) {
     testing_support::TempFolder folder;
     std::ofstream(folder.File("maze.bmp")) << "yesterday's maze";

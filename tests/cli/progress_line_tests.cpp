@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cli/progress_line.h"
+#include "platform/os/interrupt_cleanup.h"
 
 namespace {
 
@@ -58,4 +64,79 @@ TEST(ProgressLine, ShowsNothingWhenNotShown) {
         EXPECT_TRUE(line.Update("carving", 50, 100));
     }
     EXPECT_EQ(terminal.Text(), "");
+}
+
+// The line is kept off the terminal that standard output prints on, and
+// shown when the output goes elsewhere or nothing is printed there.
+TEST(ProgressLine, IsShownOnlyWhereItMixesWithNoOutput) {
+    struct Row {
+        bool errorsIsTerminal, outputIsThatTerminal, printsToOutput, shown;
+    };
+    const Row rows[] = {
+        {true, false, true, true},    // --openings | less, or > file
+        {true, true, false, true},    // a picture to a file, all on one terminal
+        {true, true, true, false},    // --openings, --stats or -o - on the same terminal
+        {false, false, true, false},  // standard error redirected
+        {false, false, false, false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(cli::ShowsProgress(row.errorsIsTerminal, row.outputIsThatTerminal, row.printsToOutput), row.shown)
+            << row.errorsIsTerminal << row.outputIsThatTerminal << row.printsToOutput;
+}
+
+namespace {
+
+// A new terminal's other end, opened as a program's descriptor would be.
+int OpenTerminal(int& master) {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return -1;
+    return ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+}
+
+} // namespace
+
+TEST(ProgressLine, SameTerminalTellsTerminalsApart) {
+    int firstMaster = -1, secondMaster = -1;
+    const int first = OpenTerminal(firstMaster);
+    const int second = OpenTerminal(secondMaster);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    const int again = ::dup(first);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    EXPECT_TRUE(cli::SameTerminal(first, again));
+    EXPECT_FALSE(cli::SameTerminal(first, second));
+    EXPECT_FALSE(cli::SameTerminal(first, pipeEnds[1]));
+    EXPECT_FALSE(cli::SameTerminal(pipeEnds[0], pipeEnds[1]));
+    for (const int fd : {first, second, again, firstMaster, secondMaster, pipeEnds[0], pipeEnds[1]}) ::close(fd);
+}
+
+// A run ended by a signal while the line shows leaves a clean line behind.
+TEST(ProgressLine, ASignalWipesTheLine) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ends[0]);
+            platform::InstallInterruptCleanup();
+            std::FILE* terminal = ::fdopen(ends[1], "w");
+            Clock::time_point now{};
+            cli::ProgressLine line(terminal, true, [&now] { return now; });
+            now += std::chrono::seconds(2);
+            line.Update("carving", 50, 100);
+            ::raise(signal);
+            std::_Exit(0);  // not reached: the signal ends the process
+        }
+        ::close(ends[1]);
+        std::string text;
+        char piece[256];
+        for (ssize_t got; (got = ::read(ends[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
+        ::close(ends[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_EQ(text, "\rhalvek-cli: carving  50%\r\x1b[K") << signal;
+    }
 }

@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -266,4 +269,74 @@ TEST(ReplacingFile, APipeReachedThroughProcSelfFdIsWrittenDirectly) {
     EXPECT_EQ(::read(ends[0], got, sizeof got), 16);
     EXPECT_STREQ(got, "through the pipe");
     ::close(ends[0]);
+}
+
+namespace {
+
+// Makes `path` look untouched for `days`.
+void Age(const fs::path& path, int days) {
+    const struct timespec then[2] = {{std::time(nullptr) - days * 24 * 60 * 60, 0},
+                                     {std::time(nullptr) - days * 24 * 60 * 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), then, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+} // namespace
+
+// A save removes the temporary files killed saves left beside it, and only
+// those: ours by name, regular, a day old and held by no running save.
+TEST(ReplacingFile, RemovesStaleTemporaryFilesOnly) {
+    struct Leftover {
+        const char* name;
+        const char* kind;  // file, held, folder or link
+        int days;
+        bool removed;
+    };
+    const Leftover rows[] = {
+        {".halvek-aB3xY9", "file", 2, true},
+        {".halvek-000000", "file", 400, true},
+        {".halvek-fresh1", "file", 0, false},
+        {".halvek-held01", "held", 2, false},
+        {".halvek-short", "file", 2, false},
+        {".halvek-toolong", "file", 2, false},
+        {".halvek-a.b-c_", "file", 2, false},
+        {"halvek-abcdef", "file", 2, false},
+        {".halvek-folder", "folder", 2, false},
+        {".halvek-link01", "link", 2, false},
+    };
+    testing_support::TempFolder folder;
+    std::vector<int> held;
+    for (const Leftover& row : rows) {
+        const fs::path path = folder.path() / row.name;
+        const std::string kind = row.kind;
+        if (kind == "folder") fs::create_directory(path);
+        else if (kind == "link") fs::create_symlink("elsewhere", path);
+        else Put(path, "part of a picture");
+        if (kind == "held") {
+            // A save in progress elsewhere: its lock is on another open file.
+            held.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(held.back(), LOCK_EX | LOCK_NB), 0);
+        }
+        Age(path, row.days);
+    }
+    ASSERT_EQ(WriteNewContent(folder.File("maze.bmp")), 0);
+    for (const Leftover& row : rows)
+        EXPECT_EQ(!fs::exists(fs::symlink_status(folder.path() / row.name)), row.removed) << row.name;
+    EXPECT_EQ(Slurp(folder.File("maze.bmp")), NewContent());
+    for (const int fd : held) ::close(fd);
+}
+
+// The temporary file of a save in progress is locked, so no other save takes it for a leftover.
+TEST(ReplacingFile, HoldsItsTemporaryFileLocked) {
+    testing_support::TempFolder folder;
+    platform::ReplacingFile file = platform::ReplacingFile::Open(folder.File("maze.bmp"));
+    ASSERT_TRUE(file.is_open());
+    const std::vector<std::string> names = NamesIn(folder.path());
+    ASSERT_EQ(names.size(), 1u);
+    const int other = ::open(folder.File(names.front()).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), -1);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    ::close(other);
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"maze.bmp"});
 }
