@@ -40,9 +40,11 @@ bool Document::OnNewDocument() {
     return true;
 }
 
+// Looked at, not opened: opening a FIFO for reading waits for a writer, and
+// a device may do anything when opened.
 bool Document::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const QFileInfo file(path);
+    return file.exists() && !file.isDir() && file.isReadable();
 }
 
 bool Document::OnSaveDocument(const QString& /*path*/) { return false; }

@@ -43,7 +43,8 @@ public:
 
     // Clears the path; the derived class adds emptying its contents.
     virtual bool OnNewDocument();
-    // Opens `path` for reading; false when it cannot be opened.
+    // Whether `path` names a readable file (anything but a folder), found
+    // without opening it, so a FIFO or a device never holds the window up.
     virtual bool OnOpenDocument(const QString& path);
     // Writes the document to `path`; true only when every byte is written.
     virtual bool OnSaveDocument(const QString& path);

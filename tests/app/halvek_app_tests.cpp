@@ -10,6 +10,13 @@
 #include <QSettings>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "app/command_line_info.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/framework_strings.h"
@@ -126,6 +133,47 @@ TEST_F(AppTest, PrintSwitchPrintsOnePageOfTheNamedFileWithoutTheDialogAndEnds) {
 TEST_F(AppTest, NamedFileThatCannotBeOpenedEndsStartUpAfterTheMessage) {
     EXPECT_FALSE(Start({TempPath(QStringLiteral("absent.bmp"))}));
     EXPECT_EQ(app().ExitCode(), 1);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(platform::strings::kOpenFailed));
+}
+
+// A FIFO or a folder named on the command line or in the recent files is
+// looked at, never opened: opening a FIFO to read would wait for a writer
+// that never comes, and the window would never show. Should the check ever
+// open it, a writer comes after five seconds to end the wait, and the test
+// fails rather than hangs.
+TEST_F(AppTest, AFifoIsNamedWithoutWaitingAndAFolderIsRefused) {
+    const QString fifo = TempPath(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::atomic<bool> done = false, rescued = false;
+    std::thread writer([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!done) {
+            // Succeeds only while somebody waits to read.
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const bool started = Start({fifo});
+    EXPECT_TRUE(started);
+    if (started) {
+        EXPECT_EQ(document().GetPathName(), fifo);
+        app().AddToRecentFileList(fifo);
+        EXPECT_TRUE(frame().RouteCommand(platform::kIdFileMruFirst));
+        EXPECT_TRUE(prompts_.messages.empty());
+        Stop();
+    }
+    done = true;
+    writer.join();
+    EXPECT_FALSE(rescued) << "the FIFO was opened and waited on";
+
+    EXPECT_FALSE(Start({TempPath(QString())}));
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(platform::strings::kOpenFailed));
 }
