@@ -8,6 +8,7 @@
 #include "platform/framework/data_exchange.h"
 #include "platform/framework/dialog_flags.h"
 #include "platform/framework/focus_return.h"
+#include "platform/framework/translation.h"
 
 namespace platform {
 namespace {
@@ -27,7 +28,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     font.setPointSize(dialogTemplate.pointSize);
     setFont(font);
     baseUnits_ = MeasureBaseUnits(font);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(Translated(kDialogContext, dialogTemplate.caption));
     setFixedSize(MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     for (const auto& control : dialogTemplate.controls) {
         QWidget* widget = MakeControl(control);
@@ -43,7 +44,7 @@ QRect TemplateDialog::MapDialogRect(int x, int y, int cx, int cy) const {
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = *control.text != '\0' ? Translated(kDialogContext, control.text) : QString();
     switch (control.kind) {
     case ControlKind::DefPushButton:
     case ControlKind::PushButton: {
