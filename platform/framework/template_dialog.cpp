@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/framework/data_exchange.h"
 #include "platform/framework/dialog_flags.h"
@@ -32,7 +33,13 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     setFixedSize(MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     for (const auto& control : dialogTemplate.controls) {
         QWidget* widget = MakeControl(control);
-        widget->setGeometry(MapDialogRect(control.x, control.y, control.cx, control.cy));
+        QRect place = MapDialogRect(control.x, control.y, control.cx, control.cy);
+        // A translated label may need more room than the template gives the
+        // Chinese text; it widens to the right, so the templates' own
+        // texts keep their places exactly.
+        if (control.kind == ControlKind::Label && Translated(kDialogContext, control.text) != QString::fromUtf8(control.text))
+            place.setWidth(std::max(place.width(), widget->sizeHint().width()));
+        widget->setGeometry(place);
         if (control.id != -1) items_.insert(control.id, widget);
     }
 }

@@ -88,6 +88,19 @@ const StartRow kStartRows[] = {
 
 class StartLanguageTest : public app_test::AppTest, public ::testing::WithParamInterface<StartRow> {};
 
+// An English label is longer than the Chinese one its template was laid
+// out for: it gets the room its whole text needs.
+class EnglishDialogTest : public app_test::AppTest {};
+
+TEST_F(EnglishDialogTest, SetupDialogLabelsShowTheirWholeText) {
+    StoreLanguage("en");
+    ASSERT_TRUE(Start());
+    CDiagSetup dialog;
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 4);
+    for (QLabel* label : labels) EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+}
+
 // Whatever the system's locale says (English here), only the stored choice
 // and HALVEK_LANG pick the language.
 TEST_P(StartLanguageTest, MenuBarSetupDialogAndCaptionShowTheChosenLanguage) {
