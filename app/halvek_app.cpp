@@ -8,6 +8,7 @@
 #include "app/about_dlg.h"
 #include "docview/halvek_doc.h"
 #include "docview/halvek_view.h"
+#include "frame/language_setting.h"
 #include "frame/main_frame.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
@@ -55,8 +56,9 @@ bool CHalvekApp::InitInstance(const QStringList& arguments) {
     platform::CaptureSystemColors(SharedLooks().StartupPalette());
     qtTranslation_ = platform::InstallQtTranslation();
     QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
-    QCoreApplication::setApplicationName(res::TableString(res::kIdsAppTitle));
+    QCoreApplication::setApplicationName(res::SourceString(res::kIdsAppTitle));
     settingsGuard_ = std::make_unique<platform::SettingsFileGuard>();
+    InstallLanguage(StartupLanguage());
     recentFiles_.ReadList();
     if (!CreateDocumentAndFrame()) {
         exitCode_ = 1;
@@ -65,6 +67,16 @@ bool CHalvekApp::InitInstance(const QStringList& arguments) {
     if (!ProcessShellCommand(ParseCommandLine(arguments))) return false;
     frame_->show();
     return true;
+}
+
+// In English Qt's own dialogs keep their English texts too. Without its
+// translation the window stays Chinese.
+void CHalvekApp::InstallLanguage(res::Language language) {
+    translation_ = res::LoadTranslation(language);
+    language_ = translation_ ? language : res::Language::Chinese;
+    if (!translation_) return;
+    qtTranslation_.reset();
+    QCoreApplication::installTranslator(translation_.get());
 }
 
 bool CHalvekApp::CreateDocumentAndFrame() {
@@ -95,7 +107,7 @@ bool CHalvekApp::ProcessShellCommand(const CommandLineInfo& info) {
 
 bool CHalvekApp::OpenDocumentFile(const QString& path) {
     if (!document_->OnOpenDocument(path)) {
-        platform::Prompts::Current().Message(MainWindow(), QString::fromUtf8(platform::strings::kOpenFailed),
+        platform::Prompts::Current().Message(MainWindow(), platform::strings::Text(platform::strings::kOpenFailed),
                                              platform::MessageIcon::Warning);
         return false;
     }
@@ -110,8 +122,9 @@ platform::LookManager& CHalvekApp::SharedLooks() {
 }
 
 void CHalvekApp::PreLoadState() {
-    const QString name = res::TableString(res::kIdsEditMenu);
-    auto* menu = new QMenu(name, frame_.get());
+    // The settings keep the menu's changes under its Chinese name.
+    const QString name = res::SourceString(res::kIdsEditMenu);
+    auto* menu = new QMenu(res::TableString(res::kIdsEditMenu), frame_.get());
     const platform::MenuTemplate edit = res::EditPopupMenu();
     platform::MenuBuilder(*frame_, res::TableString).Fill(menu, edit.items.front().popup);
     frame_->customization().AddContextMenu(name, menu);

@@ -65,6 +65,7 @@ public:
     bool HighColorImages() const override { return m_bHighColorImages; }
     platform::LookManager& Looks() override { return SharedLooks(); }
     platform::RecentFileList& RecentFiles() override { return recentFiles_; }
+    res::Language DisplayLanguage() const override { return language_; }
     QString WindowTitle() const override { return DocString(platform::DocStringField::WindowTitle); }
 
     static std::span<const platform::CommandEntry<CHalvekApp>> Commands();
@@ -80,11 +81,14 @@ protected:
 private:
     bool CreateDocumentAndFrame();
     bool ProcessShellCommand(const CommandLineInfo& info);
+    void InstallLanguage(res::Language language);
 
 
     // Outlives everything that reads or writes a setting.
     std::unique_ptr<platform::SettingsFileGuard> settingsGuard_;
     std::unique_ptr<QTranslator> qtTranslation_;
+    std::unique_ptr<QTranslator> translation_;  // null in Chinese
+    res::Language language_ = res::Language::Chinese;
     std::unique_ptr<QPrinter> printer_;
     platform::RecentFileList recentFiles_;
     std::unique_ptr<CHalvekDoc> document_;

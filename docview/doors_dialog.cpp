@@ -12,12 +12,12 @@
 
 CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t rows, QWidget* parent)
     : QDialog(parent), cols_(cols), rows_(rows) {
-    setWindowTitle(QString::fromUtf8(res::texts::kDoorsTitle));
+    setWindowTitle(res::texts::Text(res::texts::kDoorsTitle));
     auto* form = new QFormLayout(this);
-    AddRow(0, QString::fromUtf8(res::texts::kEntrance));
-    AddRow(1, QString::fromUtf8(res::texts::kExit));
+    AddRow(0, res::texts::Text(res::texts::kEntrance));
+    AddRow(1, res::texts::Text(res::texts::kExit));
     ShowDoors(doors);
-    hardest_ = new QPushButton(QString::fromUtf8(res::texts::kHardestDoors), this);
+    hardest_ = new QPushButton(res::texts::Text(res::texts::kHardestDoors), this);
     hardest_->setAutoDefault(false);
     hardest_->hide();
     connect(hardest_, &QPushButton::clicked, this, [this] {
@@ -47,7 +47,7 @@ void CDoorsDlg::ShowDoors(const maze::Doors& doors) {
 
 void CDoorsDlg::AddRow(int which, const QString& label) {
     auto* side = new QComboBox(this);
-    for (const char* name : res::texts::kDoorSides) side->addItem(QString::fromUtf8(name));
+    for (const char* name : res::texts::kDoorSides) side->addItem(res::texts::Text(name));
     auto* index = new QSpinBox(this);
     sides_[which] = side;
     indices_[which] = index;
@@ -70,7 +70,7 @@ void CDoorsDlg::LimitIndex(int which) {
     index->setEnabled(side > 0);
     const bool across = side == 1 || side == 2;
     index->setRange(1, std::max(1, across ? cols_ : rows_));
-    const QString pattern = QString::fromUtf8(across ? res::texts::kDoorColumn : res::texts::kDoorRow);
+    const QString pattern = res::texts::Text(across ? res::texts::kDoorColumn : res::texts::kDoorRow);
     index->setPrefix(pattern.section(QStringLiteral("%1"), 0, 0));
     index->setSuffix(pattern.section(QStringLiteral("%1"), 1));
 }

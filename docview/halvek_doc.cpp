@@ -86,7 +86,7 @@ void CHalvekDoc::ShowMessage(const QString& text) const {
 
 bool CHalvekDoc::IsReadyToSave() {
     if (HasPicture()) return true;
-    ShowMessage(QString::fromUtf8(res::texts::kNothingToSave));
+    ShowMessage(res::texts::Text(res::texts::kNothingToSave));
     return false;
 }
 

@@ -182,7 +182,7 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
 }
 
 void CHalvekView::ShowMemoryError() {
-    platform::Prompts::Current().Message(window(), QString::fromLatin1(res::texts::kMemoryError),
+    platform::Prompts::Current().Message(window(), res::texts::Text(res::texts::kMemoryError),
                                          platform::MessageIcon::None);
 }
 
@@ -286,7 +286,7 @@ void CHalvekView::ShowProgress() {
     auto* status = window()->findChild<QStatusBar*>();
     if (status == nullptr || busyTask_ == nullptr) return;
     // Work that cannot tell how far it is has no percentage in its text.
-    QString text = QString::fromUtf8(busyMessage_);
+    QString text = res::texts::Text(busyMessage_);
     if (text.contains(QLatin1String("%1"))) text = text.arg(busyTask_->Permille() / 10);
     status->showMessage(text);
 }
@@ -330,7 +330,7 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
 bool CHalvekView::PrintTo(QPrinter& printer) {
     lastPrintOk_ = platform::PrintOnePage(*this, printer);
     if (lastPrintOk_) return true;
-    platform::Prompts::Current().Message(window(), QString::fromUtf8(platform::strings::kPrintFailed),
+    platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
                                          platform::MessageIcon::Error);
     return false;
 }
@@ -349,7 +349,7 @@ void CHalvekView::OnFilePrintDirect() {
 void CHalvekView::OnFilePreview() {
     auto* frame = dynamic_cast<platform::FrameWindow*>(window());
     if (frame == nullptr || printer_ == nullptr) {
-        platform::Prompts::Current().Message(window(), QString::fromUtf8(platform::strings::kCommandFailed),
+        platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kCommandFailed),
                                              platform::MessageIcon::Error);
         return;
     }

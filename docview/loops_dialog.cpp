@@ -8,14 +8,14 @@
 #include "res/window_texts.h"
 
 CLoopsDlg::CLoopsDlg(int percent, QWidget* parent) : QDialog(parent), percent_(new QSpinBox(this)) {
-    setWindowTitle(QString::fromUtf8(res::texts::kLoopsTitle));
+    setWindowTitle(res::texts::Text(res::texts::kLoopsTitle));
     auto* form = new QFormLayout(this);
     percent_->setRange(0, 100);
     percent_->setSuffix(QStringLiteral("%"));
     percent_->setValue(percent);
-    form->addRow(QString::fromUtf8(res::texts::kLoopsShare), percent_);
+    form->addRow(res::texts::Text(res::texts::kLoopsShare), percent_);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(percent_))) label->setBuddy(percent_);
-    auto* note = new QLabel(QString::fromUtf8(res::texts::kLoopsNote), this);
+    auto* note = new QLabel(res::texts::Text(res::texts::kLoopsNote), this);
     note->setWordWrap(true);
     form->addRow(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

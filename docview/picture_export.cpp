@@ -37,9 +37,9 @@ constexpr ExportFilter kFilters[] = {
 
 std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
     QStringList filters;
-    for (const ExportFilter& filter : kFilters) filters << QString::fromUtf8(filter.text);
+    for (const ExportFilter& filter : kFilters) filters << res::texts::Text(filter.text);
     QString selected;
-    const platform::SaveRequest request{.title = QString::fromUtf8(res::texts::kExportTitle),
+    const platform::SaveRequest request{.title = res::texts::Text(res::texts::kExportTitle),
                                         .filters = filters,
                                         .proposedPath = QStringLiteral("maze"),
                                         .selectedFilter = filters[solutionShown ? 1 : 0],

@@ -11,7 +11,7 @@
 namespace docview {
 namespace {
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+using res::texts::Text;
 
 // A count with its share of the cells, to one decimal.
 QString Share(std::int64_t count, std::int64_t cells) {
@@ -22,8 +22,9 @@ QString Share(std::int64_t count, std::int64_t cells) {
 QString DoorText(const std::optional<maze::Door>& door, const char* none) {
     if (!door) return Text(none);
     const bool across = door->side == maze::Side::Top || door->side == maze::Side::Bottom;
-    return Text(res::texts::kDoorSides[static_cast<int>(door->side) + 1]) +
-           Text(across ? res::texts::kDoorColumn : res::texts::kDoorRow).arg(door->index + 1);
+    return Text(res::texts::kStatisticsDoor)
+        .arg(Text(res::texts::kDoorSides[static_cast<int>(door->side) + 1]),
+             Text(across ? res::texts::kDoorColumn : res::texts::kDoorRow).arg(door->index + 1));
 }
 
 // The algorithm's name as its 迷宫 > 算法 item's tool-tip gives it.
@@ -56,7 +57,7 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const maze::MazeStats& s
 
 CStatisticsDlg::CStatisticsDlg(const maze::MazeStats& stats, const docview::MazeOrigin& origin, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8(res::texts::kStatisticsTitle));
+    setWindowTitle(res::texts::Text(res::texts::kStatisticsTitle));
     auto* form = new QFormLayout(this);
     for (const auto& [label, value] : docview::StatisticsRows(stats, origin)) {
         auto* shown = new QLabel(value, this);

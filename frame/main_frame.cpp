@@ -6,10 +6,13 @@
 #include <QSettings>
 
 #include "frame/application_look_setting.h"
+#include "frame/language_setting.h"
 #include "frame/main_frame_host.h"
 #include "platform/framework/customize_dialog.h"
 #include "platform/framework/indicator_status_bar.h"
+#include "platform/framework/prompts.h"
 #include "platform/framework/recent_file_menu.h"
+#include "platform/framework/translation.h"
 #include "platform/framework/workspace_state.h"
 #include "platform/looks/look_manager.h"
 #include "platform/user_images/user_images.h"
@@ -18,6 +21,7 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/tool_bars.h"
+#include "res/window_texts.h"
 
 namespace {
 
@@ -42,6 +46,7 @@ QList<platform::CommandId> BasicCommands() {
         // The maze menu is short and new: all of it shows from the start.
         res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
         res::kIdMazeLoops,          res::kIdMazeStatistics,
+        res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)
         commands.append(id);
@@ -55,12 +60,15 @@ std::span<const platform::CommandEntry<CMainFrame>> CMainFrame::Commands() {
         platform::Row(res::kIdViewCustomize, &CMainFrame::OnCustomize),
         platform::RangeRow(res::kIdViewAppLookWin2000, res::kIdViewAppLookOff2007Aqua, &CMainFrame::OnLookCommand,
                            &CMainFrame::OnUpdateApplicationLook),
+        platform::RangeRow(res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish, &CMainFrame::OnLanguage,
+                           &CMainFrame::OnUpdateLanguage),
     };
     return kTable;
 }
 
 CMainFrame::CMainFrame(MainFrameHost& host)
-    : host_(host), customization_(*this, res::TableString), bars_(*this, customization_) {
+    : host_(host), customization_(*this, res::TableString), bars_(*this, customization_),
+      chosenLanguage_(host.DisplayLanguage()) {
     host_.SetApplicationLook(ReadApplicationLook());
     SetApplicationTarget(&host_.ApplicationTarget());
     setWindowIcon(QIcon(QString::fromLatin1(kIconPath)));
@@ -155,6 +163,32 @@ void CMainFrame::OnUpdateApplicationLook(platform::CmdUI& ui) {
     ui.enabled = true;
     ui.radio = true;
     ui.checked = host_.ApplicationLook() == ui.id;
+}
+
+namespace {
+
+res::Language LanguageOfCommand(platform::CommandId id) {
+    return id == res::kIdViewLanguageEnglish ? res::Language::English : res::Language::Chinese;
+}
+
+} // namespace
+
+void CMainFrame::OnLanguage(platform::CommandId id) {
+    const res::Language language = LanguageOfCommand(id);
+    if (language == chosenLanguage_) return;
+    chosenLanguage_ = language;
+    WriteLanguage(language);
+    if (language == host_.DisplayLanguage()) return;
+    const char* text = language == res::Language::English ? res::texts::kEnglishAfterRestart
+                                                          : res::texts::kChineseAfterRestart;
+    platform::Prompts::Current().Message(this, res::TextIn(language, platform::kWindowTextsContext, text),
+                                         platform::MessageIcon::Information);
+}
+
+void CMainFrame::OnUpdateLanguage(platform::CmdUI& ui) {
+    ui.enabled = true;
+    ui.radio = true;
+    ui.checked = LanguageOfCommand(ui.id) == chosenLanguage_;
 }
 
 // Smart docking animates a bar into the place it will take and lets bars

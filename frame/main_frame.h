@@ -9,6 +9,7 @@
 #include "platform/framework/frame_customization.h"
 #include "platform/framework/frame_window.h"
 #include "platform/looks/look_table.h"
+#include "res/language.h"
 
 class MainFrameHost;
 
@@ -36,6 +37,10 @@ public:
     // Applies look `id`, whatever the number, and stores it unchanged.
     void OnApplicationLook(std::uint32_t id);
     void OnUpdateApplicationLook(platform::CmdUI& ui);
+    // Stores the language the window shows from the next start and, when it
+    // is not the one shown now, says so in that language.
+    void OnLanguage(platform::CommandId id);
+    void OnUpdateLanguage(platform::CmdUI& ui);
     // Opens the customize dialog, or brings the open one forward.
     void OnCustomize();
     // A user tool bar the customize dialog asked for, with its customize
@@ -72,4 +77,7 @@ private:
     std::unique_ptr<platform::RecentFileMenu> recentFileMenu_;
     QPointer<platform::CustomizeDialog> customizeDialog_;
     platform::DockingMode dockingMode_ = platform::DockingMode::Standard;
+    // The language chosen for the next start: the one shown until the user
+    // picks another.
+    res::Language chosenLanguage_;
 };

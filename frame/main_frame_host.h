@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "res/language.h"
+
 namespace platform {
 class CommandTarget;
 class LookManager;
@@ -24,6 +26,8 @@ public:
     virtual bool HighColorImages() const = 0;
     virtual platform::LookManager& Looks() = 0;
     virtual platform::RecentFileList& RecentFiles() = 0;
+    // The language the window shows in this run.
+    virtual res::Language DisplayLanguage() const = 0;
     // The caption's own part, after the document title.
     virtual QString WindowTitle() const = 0;
     // Called just before the frame restores its workspace.

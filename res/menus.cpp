@@ -49,10 +49,17 @@ constexpr Item kLookMenu[] = {
     Popup("Office 2007(&7)", kOffice2007Menu),
 };
 
+// Each language is named in itself, whatever the window's language.
+constexpr Item kLanguageMenu[] = {
+    Command("中文(&C)", kIdViewLanguageChinese),
+    Command("English(&E)", kIdViewLanguageEnglish),
+};
+
 constexpr Item kViewMenu[] = {
     Popup("工具栏和停靠窗口(&T)", kBarsMenu),
     Command("状态栏(&S)", platform::kIdViewStatusBar),
     Popup("应用程序外观(&A)", kLookMenu),
+    Popup("语言(&G)", kLanguageMenu),
 };
 
 constexpr Item kAlgorithmMenu[] = {

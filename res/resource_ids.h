@@ -35,6 +35,10 @@ inline constexpr CommandId kIdMazeAlgorithmFirst = 32774;
 inline constexpr CommandId kIdMazeAlgorithmLast = 32784;
 inline constexpr CommandId kIdMazeLoops = 32785;
 inline constexpr CommandId kIdMazeStatistics = 32786;
+// 视图 > 语言: the language of the window from the next start, in the order
+// of res::Language.
+inline constexpr CommandId kIdViewLanguageChinese = 32787;
+inline constexpr CommandId kIdViewLanguageEnglish = 32788;
 
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;

@@ -1,5 +1,7 @@
 #include "res/string_table.h"
 
+#include "platform/framework/translation.h"
+
 namespace res {
 namespace {
 
@@ -26,6 +28,8 @@ constexpr platform::StringEntry kStrings[] = {
     {32784, "用递归分割法生成下一个迷宫：长而直的墙把迷宫分成一间间房间\n递归分割"},
     {32785, "设置下一个迷宫打通死路的比例：比例越大，回路越多，死路越少\n回路"},
     {32786, "显示当前迷宫的统计信息：死路、岔路口、解答长度等\n统计信息"},
+    {32787, "界面使用中文（重新启动后生效）\n中文"},
+    {32788, "界面使用英文（重新启动后生效）\nEnglish"},
     {57344, "Halvek"},
     {57345, "就绪"},
     {57600, "创建新文档\n新建"},
@@ -74,11 +78,22 @@ constexpr platform::StringEntry kStrings[] = {
 
 std::span<const platform::StringEntry> StringTable() { return kStrings; }
 
-QString TableString(unsigned id) {
+namespace {
+
+const char* FindString(unsigned id) {
     for (const auto& entry : kStrings) {
-        if (entry.id == id) return QString::fromUtf8(entry.text);
+        if (entry.id == id) return entry.text;
     }
-    return {};
+    return nullptr;
 }
+
+} // namespace
+
+QString TableString(unsigned id) {
+    const char* text = FindString(id);
+    return text != nullptr ? platform::Translated(platform::kStringTableContext, text) : QString();
+}
+
+QString SourceString(unsigned id) { return QString::fromUtf8(FindString(id)); }
 
 } // namespace res

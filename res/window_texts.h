@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 // The window's texts that have no number in the string table: its messages,
-// the progress of long work, and the texts of the maze menu's dialogs.
+// the progress of long work, and the texts of the maze menu's dialogs. They
+// are shown through Text, which translates them.
 namespace res::texts {
+
+// `text`, one of the constants below, in the language the window shows.
+QString Text(const char* text);
 
 // Messages.
 inline constexpr const char* kMemoryError = "Memory Error!";
@@ -19,6 +25,10 @@ inline constexpr const char* kGenerating = "正在生成迷宫... %1%（按 Esc 
 inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消）";
 inline constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
 inline constexpr const char* kCounting = "正在统计...（按 Esc 键取消）";
+
+// After a choice in 视图 > 语言, each shown in the language chosen.
+inline constexpr const char* kChineseAfterRestart = "重新启动 Halvek 后，界面将使用中文。";
+inline constexpr const char* kEnglishAfterRestart = "重新启动 Halvek 后，界面将使用英文。";
 
 // The entrance and exit dialog. The sides in the order of maze::Side, after "none".
 inline constexpr const char* kDoorsTitle = "入口和出口";
@@ -46,6 +56,7 @@ inline constexpr const char* kStatisticsDeadEnds = "死路:";
 inline constexpr const char* kStatisticsJunctions = "岔路口（三条路以上）:";
 inline constexpr const char* kStatisticsEntrance = "入口:";
 inline constexpr const char* kStatisticsExit = "出口:";
+inline constexpr const char* kStatisticsDoor = "%1%2";  // side, column or row
 inline constexpr const char* kStatisticsNoDoor = "无（按左上角单元格）";
 inline constexpr const char* kStatisticsNoExit = "无（按右下角单元格）";
 inline constexpr const char* kStatisticsSolutionLength = "解答长度（单元格）:";

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n libx11-dev
+  qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libx11-dev
   libpng-dev qt6-svg-dev poppler-utils nlohmann-json3-dev libcli11-dev
   fonts-wqy-microhei
   dpkg-dev desktop-file-utils appstream mandoc lintian file

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "platform/framework/prompt_string.h"
+#include "platform/framework/translation.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ CommandCatalog::CommandCatalog(StringLookup strings) : strings_(std::move(string
 
 void CommandCatalog::AddMenu(const MenuTemplate& menu) {
     for (const MenuItemTemplate& item : menu.items) {
-        if (item.kind == MenuItemTemplate::Kind::Popup) AddItems(PlainMenuText(QString::fromUtf8(item.text)), item.popup);
+        if (item.kind == MenuItemTemplate::Kind::Popup) AddItems(PlainMenuText(Translated(kMenuContext, item.text)), item.popup);
     }
 }
 
@@ -29,7 +30,7 @@ void CommandCatalog::AddItems(const QString& category, std::span<const MenuItemT
         if (item.kind == MenuItemTemplate::Kind::Popup) {
             AddItems(category, item.popup);
         } else if (item.kind == MenuItemTemplate::Kind::Item && !item.grayed && !Contains(item.id)) {
-            commands_.append({item.id, category, PlainMenuText(QString::fromUtf8(item.text))});
+            commands_.append({item.id, category, PlainMenuText(Translated(kMenuContext, item.text))});
         }
     }
 }

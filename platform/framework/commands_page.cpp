@@ -31,13 +31,13 @@ CommandsPage::CommandsPage(FrameCustomization& customization)
       commands_(new CommandList),
       description_(new QLabel(this)) {
     categories_->addItems(customization.Catalog().Categories());
-    categories_->addItem(QString::fromUtf8(strings::kAllCommands));
+    categories_->addItem(strings::Text(strings::kAllCommands));
     commands_->setParent(this);
     commands_->setDragEnabled(true);
     commands_->setDragDropMode(QAbstractItemView::DragOnly);
     description_->setWordWrap(true);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8(strings::kCommandsHint), this), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(strings::Text(strings::kCommandsHint), this), 0, 0, 1, 2);
     layout->addWidget(FieldLabel(strings::kCategoriesLabel, categories_, this), 1, 0);
     layout->addWidget(FieldLabel(strings::kCommandsLabel, commands_, this), 1, 1);
     layout->addWidget(categories_, 2, 0);
@@ -55,7 +55,7 @@ void CommandsPage::ShowCategory() {
     commands_->clear();
     const QListWidgetItem* current = categories_->currentItem();
     if (current == nullptr) return;
-    const QString category = current->text() == QString::fromUtf8(strings::kAllCommands) ? QString() : current->text();
+    const QString category = current->text() == strings::Text(strings::kAllCommands) ? QString() : current->text();
     const CommandCatalog& catalog = customization_.Catalog();
     for (const CommandCatalog::Command& command : catalog.Commands(category)) {
         auto* item = new QListWidgetItem(catalog.Icon(command.id), command.name, commands_);

@@ -130,7 +130,7 @@ void CustomizableToolBar::AddCustomizeButton() {
 void CustomizableToolBar::FillCustomizeMenu(QMenu* menu) {
     menu->clear();
     if (quickCustomize_) {
-        QMenu* buttons = menu->addMenu(QString::fromUtf8(strings::kAddOrRemoveButtons));
+        QMenu* buttons = menu->addMenu(strings::Text(strings::kAddOrRemoveButtons));
         QList<CommandId> offered;
         for (const QList<ToolBarButton>* list : {&defaults_, &buttons_}) {
             for (const ToolBarButton& button : *list) {
@@ -144,7 +144,7 @@ void CustomizableToolBar::FillCustomizeMenu(QMenu* menu) {
             connect(item, &QAction::triggered, this, [this, id] { ToggleButton(id); });
         }
         buttons->addSeparator();
-        connect(buttons->addAction(QString::fromUtf8(strings::kResetToolBar)), &QAction::triggered, this, [this] { Reset(); });
+        connect(buttons->addAction(strings::Text(strings::kResetToolBar)), &QAction::triggered, this, [this] { Reset(); });
         menu->addSeparator();
     }
     QAction* customize = menu->addAction(customizeLabel_);

@@ -18,15 +18,15 @@ namespace platform {
 CustomizeDialog::CustomizeDialog(FrameCustomization& customization, QWidget* parent)
     : QDialog(parent), focusReturn_(std::make_unique<FocusReturn>(parent)), pages_(new QTabWidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(strings::kCustomizeTitle));
+    setWindowTitle(strings::Text(strings::kCustomizeTitle));
     setObjectName(QStringLiteral("CustomizeDialog"));
-    pages_->addTab(new CommandsPage(customization), QString::fromUtf8(strings::kCommandsTab));
-    pages_->addTab(new ToolBarsPage(customization), QString::fromUtf8(strings::kToolBarsTab));
-    pages_->addTab(new KeyboardPage(customization), QString::fromUtf8(strings::kKeyboardTab));
-    pages_->addTab(new MenusPage(customization), QString::fromUtf8(strings::kMenusTab));
-    pages_->addTab(new OptionsPage(customization), QString::fromUtf8(strings::kOptionsTab));
+    pages_->addTab(new CommandsPage(customization), strings::Text(strings::kCommandsTab));
+    pages_->addTab(new ToolBarsPage(customization), strings::Text(strings::kToolBarsTab));
+    pages_->addTab(new KeyboardPage(customization), strings::Text(strings::kKeyboardTab));
+    pages_->addTab(new MenusPage(customization), strings::Text(strings::kMenusTab));
+    pages_->addTab(new OptionsPage(customization), strings::Text(strings::kOptionsTab));
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QString::fromUtf8(strings::kClose), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(strings::Text(strings::kClose), QDialogButtonBox::RejectRole);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);

@@ -50,7 +50,7 @@ bool DataExchange::Fail(int id, const QString& message) {
 }
 
 bool DataExchange::FailRange(int id, UnsignedRange range) {
-    return Fail(id, QString::fromUtf8(strings::kUnsignedRange).arg(range.min).arg(range.max));
+    return Fail(id, strings::Text(strings::kUnsignedRange).arg(range.min).arg(range.max));
 }
 
 bool DDX_Text(DataExchange& dx, int id, std::uint32_t& value, UnsignedRange range) {
@@ -62,7 +62,7 @@ bool DDX_Text(DataExchange& dx, int id, std::uint32_t& value, UnsignedRange rang
     }
     const UnsignedReading reading = ReadUnsigned(edit->text());
     switch (reading.status) {
-    case UnsignedReading::Status::NoNumber: return dx.Fail(id, QString::fromUtf8(strings::kParseUnsigned));
+    case UnsignedReading::Status::NoNumber: return dx.Fail(id, strings::Text(strings::kParseUnsigned));
     case UnsignedReading::Status::TooLarge: return dx.FailRange(id, range);
     case UnsignedReading::Status::Number: break;
     }

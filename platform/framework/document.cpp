@@ -62,11 +62,11 @@ bool Document::DoSave(const QString& path) {
     if (target.isEmpty()) {
         const QString filterName = host_ != nullptr ? host_->DocString(DocStringField::FilterName) : QString();
         const QString extension = host_ != nullptr ? host_->DocString(DocStringField::FilterExt) : QString();
-        SaveRequest request{.title = QString::fromUtf8(strings::kSaveAsTitle),
+        SaveRequest request{.title = strings::Text(strings::kSaveAsTitle),
                             .defaultSuffix = extension.mid(1),
                             .proposedPath = ProposedSavePath()};
         if (!filterName.isEmpty()) request.filters.append(filterName);
-        request.filters.append(QString::fromUtf8(strings::kAllFilesFilter));
+        request.filters.append(strings::Text(strings::kAllFilesFilter));
         target = Prompts::Current().AskSavePath(host_ != nullptr ? host_->MainWindow() : nullptr, request);
         if (target.isEmpty()) return false;
     }

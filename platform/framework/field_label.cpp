@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include "platform/framework/framework_strings.h"
+
 namespace platform {
 
 QLabel* FieldLabel(const char* text, QWidget* field, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(strings::Text(text), parent);
     label->setBuddy(field);
     return label;
 }

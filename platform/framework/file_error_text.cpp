@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/framework/framework_strings.h"
+
 namespace platform {
 
 namespace {
@@ -14,26 +16,26 @@ struct FileErrorTextEntry {
 // For a save, ENOENT almost always means a folder of the path is missing;
 // the text also fits a file that is missing when opened.
 constexpr FileErrorTextEntry kFileErrorTexts[] = {
-    {ENOENT, "找不到该文件或其所在的文件夹。"},
-    {ENOTDIR, "路径中的某一部分不是文件夹。"},
-    {EACCES, "没有访问权限。"},
-    {EPERM, "不允许执行此操作。"},
-    {ENOSPC, "磁盘空间不足。"},
+    {ENOENT, strings::kNoSuchFile},
+    {ENOTDIR, strings::kNotAFolder},
+    {EACCES, strings::kNoAccess},
+    {EPERM, strings::kNotPermitted},
+    {ENOSPC, strings::kDiskFull},
 #if defined(EDQUOT)
-    {EDQUOT, "超出了磁盘配额。"},
+    {EDQUOT, strings::kQuotaExceeded},
 #endif
-    {EROFS, "文件系统是只读的。"},
-    {ENAMETOOLONG, "文件名太长。"},
-    {EISDIR, "该名称已被一个文件夹占用。"},
-    {EFBIG, "文件太大。"},
-    {ENOMEM, "内存不足。"},
+    {EROFS, strings::kReadOnlyFileSystem},
+    {ENAMETOOLONG, strings::kNameTooLong},
+    {EISDIR, strings::kNameIsFolder},
+    {EFBIG, strings::kFileTooLarge},
+    {ENOMEM, strings::kOutOfMemory},
 };
 
 } // namespace
 
 QString FileErrorText(int code, const std::string& systemReason) {
     for (const FileErrorTextEntry& entry : kFileErrorTexts) {
-        if (entry.code == code) return QString::fromUtf8(entry.text);
+        if (entry.code == code) return strings::Text(entry.text);
     }
     return QString::fromLocal8Bit(systemReason.c_str());
 }

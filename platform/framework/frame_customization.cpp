@@ -1,6 +1,7 @@
 #include "platform/framework/frame_customization.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "platform/framework/command_ids.h"
@@ -101,6 +102,14 @@ QStringList FrameCustomization::MenuNames() const {
     QStringList names{ApplicationMenuName()};
     for (const auto& [name, menu] : contextMenus_) names.append(name);
     return names;
+}
+
+QString FrameCustomization::MenuTitle(const QString& name) const {
+    if (name == ApplicationMenuName()) return strings::Text(strings::kApplicationMenu);
+    for (const auto& [menuName, menu] : contextMenus_) {
+        if (menuName == name && menu) return menu->title();
+    }
+    return name;
 }
 
 QList<QAction*> FrameCustomization::MenuCommands(const QString& name) const {

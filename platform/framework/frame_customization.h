@@ -43,10 +43,13 @@ public:
     // default CreateUserToolBar.
     std::function<CustomizableToolBar*(const QString& name)> requestToolBar;
 
-    // The application menu and the context menus, by name.
+    // The application menu and the context menus, by name. A name is what
+    // the settings keep the menu's removed items under, so it stays the
+    // same in every language; the title is what the user sees.
     void SetApplicationMenu(QMenuBar* bar) { menuBar_ = bar; }
     void AddContextMenu(const QString& name, QMenu* menu);
     QStringList MenuNames() const;
+    QString MenuTitle(const QString& name) const;
     // The command items of menu `name`, submenus included, recent-file
     // entries left out.
     QList<QAction*> MenuCommands(const QString& name) const;

@@ -1,7 +1,13 @@
 #pragma once
 
-// The framework's own texts, which belong to no application's tables.
+#include <QString>
+
+// The framework's own texts, which belong to no application's tables. They
+// are shown through Text, which translates them.
 namespace platform::strings {
+
+// `text`, one of the constants below, in the language the program shows.
+QString Text(const char* text);
 
 inline constexpr const char* kOk = "确定";
 inline constexpr const char* kSaveAsTitle = "另存为";                // 61441
@@ -75,6 +81,19 @@ inline constexpr const char* kOtherGroup = "其他";
 inline constexpr const char* kMenuAnimations = "菜单动画(&M)";
 inline constexpr const char* kMenuShadows = "显示菜单阴影(&H)";
 inline constexpr const char* kTextLabels = "在按钮上显示文本标签(&T)";
+
+// Reasons a file could not be read or written, by errno.
+inline constexpr const char* kNoSuchFile = "找不到该文件或其所在的文件夹。";
+inline constexpr const char* kNotAFolder = "路径中的某一部分不是文件夹。";
+inline constexpr const char* kNoAccess = "没有访问权限。";
+inline constexpr const char* kNotPermitted = "不允许执行此操作。";
+inline constexpr const char* kDiskFull = "磁盘空间不足。";
+inline constexpr const char* kQuotaExceeded = "超出了磁盘配额。";
+inline constexpr const char* kReadOnlyFileSystem = "文件系统是只读的。";
+inline constexpr const char* kNameTooLong = "文件名太长。";
+inline constexpr const char* kNameIsFolder = "该名称已被一个文件夹占用。";
+inline constexpr const char* kFileTooLarge = "文件太大。";
+inline constexpr const char* kOutOfMemory = "内存不足。";
 
 // A tool bar's customize drop-down.
 inline constexpr const char* kAddOrRemoveButtons = "添加或删除按钮(&A)";

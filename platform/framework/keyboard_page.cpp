@@ -23,9 +23,9 @@ KeyboardPage::KeyboardPage(FrameCustomization& customization)
       newKey_(new QKeySequenceEdit(this)),
       owner_(new QLabel(this)) {
     categories_->addItems(customization.Catalog().Categories());
-    auto* assign = new QPushButton(QString::fromUtf8(strings::kAssignButton), this);
-    auto* remove = new QPushButton(QString::fromUtf8(strings::kRemoveKeyButton), this);
-    auto* reset = new QPushButton(QString::fromUtf8(strings::kResetAllButton), this);
+    auto* assign = new QPushButton(strings::Text(strings::kAssignButton), this);
+    auto* remove = new QPushButton(strings::Text(strings::kRemoveKeyButton), this);
+    auto* reset = new QPushButton(strings::Text(strings::kResetAllButton), this);
     auto* layout = new QGridLayout(this);
     layout->addWidget(FieldLabel(strings::kCategoriesLabel, categories_, this), 0, 0);
     layout->addWidget(categories_, 1, 0);
@@ -46,7 +46,7 @@ KeyboardPage::KeyboardPage(FrameCustomization& customization)
     connect(commands_, &QListWidget::currentRowChanged, this, [this] { FillKeys(); });
     connect(newKey_, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence& key) {
         const CommandId owner = customization_.Frame().Keyboard().CommandOf(key);
-        owner_->setText(owner != 0 ? QString::fromUtf8(strings::kKeyOwner).arg(customization_.Catalog().Name(owner)) : QString());
+        owner_->setText(owner != 0 ? strings::Text(strings::kKeyOwner).arg(customization_.Catalog().Name(owner)) : QString());
     });
     FillCommands();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/framework/frame_window.h"
 #include "platform/framework/prompt_string.h"
+#include "platform/framework/translation.h"
 
 namespace platform {
 
@@ -28,14 +29,14 @@ void MenuBuilder::Fill(QMenu* menu, std::span<const MenuItemTemplate> items) con
 }
 
 QMenu* MenuBuilder::MakePopup(QWidget* parent, const MenuItemTemplate& item) const {
-    auto* menu = new QMenu(QString::fromUtf8(item.text), parent);
+    auto* menu = new QMenu(Translated(kMenuContext, item.text), parent);
     Fill(menu, item.popup);
     QObject::connect(menu, &QMenu::aboutToShow, &frame_, [frame = &frame_] { frame->UpdateCommandUI(); });
     return menu;
 }
 
 void MenuBuilder::AddItem(QMenu* menu, const MenuItemTemplate& item) const {
-    auto* action = new QAction(QString::fromUtf8(item.text), menu);
+    auto* action = new QAction(Translated(kMenuContext, item.text), menu);
     action->setData(item.id);
     action->setStatusTip(SplitPromptString(strings_(item.id)).prompt);
     menu->addAction(action);

@@ -51,9 +51,9 @@ bool MenuPersonalization::IsExcluded(const QMenu* menu) { return menu->property(
 // at the end.
 QAction* MenuPersonalization::AddExpandItem(QMenu* menu) {
     if (QAction* existing = ExpandItem(menu)) return existing;
-    auto* expand = new QAction(QString::fromUtf8(strings::kExpandItem), menu);
+    auto* expand = new QAction(strings::Text(strings::kExpandItem), menu);
     expand->setObjectName(QLatin1String(kExpandName));
-    expand->setToolTip(QString::fromUtf8(strings::kExpandTip));
+    expand->setToolTip(strings::Text(strings::kExpandTip));
     expand->setVisible(false);
     menu->addAction(expand);
     return expand;

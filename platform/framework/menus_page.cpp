@@ -16,9 +16,9 @@ namespace platform {
 
 MenusPage::MenusPage(FrameCustomization& customization)
     : customization_(customization), menus_(new QComboBox(this)), items_(new QListWidget(this)) {
-    menus_->addItems(customization.MenuNames());
-    auto* remove = new QPushButton(QString::fromUtf8(strings::kDeleteButton), this);
-    auto* reset = new QPushButton(QString::fromUtf8(strings::kResetButton), this);
+    for (const QString& name : customization.MenuNames()) menus_->addItem(customization.MenuTitle(name), name);
+    auto* remove = new QPushButton(strings::Text(strings::kDeleteButton), this);
+    auto* reset = new QPushButton(strings::Text(strings::kResetButton), this);
     auto* layout = new QGridLayout(this);
     layout->addWidget(FieldLabel(strings::kShowMenuLabel, menus_, this), 0, 0);
     layout->addWidget(menus_, 1, 0);
@@ -32,9 +32,11 @@ MenusPage::MenusPage(FrameCustomization& customization)
     FillItems();
 }
 
+QString MenusPage::MenuName() const { return menus_->currentData().toString(); }
+
 void MenusPage::FillItems() {
     items_->clear();
-    for (QAction* action : customization_.MenuCommands(menus_->currentText())) {
+    for (QAction* action : customization_.MenuCommands(MenuName())) {
         if (!action->isVisible() && action->property("halvekRemovedByUser").toBool()) continue;
         auto* item = new QListWidgetItem(PlainMenuText(action->text()), items_);
         item->setData(Qt::UserRole, action->data());
@@ -44,12 +46,12 @@ void MenusPage::FillItems() {
 void MenusPage::RemoveItem() {
     const QListWidgetItem* item = items_->currentItem();
     if (item == nullptr) return;
-    customization_.RemoveMenuItem(menus_->currentText(), static_cast<CommandId>(item->data(Qt::UserRole).toUInt()));
+    customization_.RemoveMenuItem(MenuName(), static_cast<CommandId>(item->data(Qt::UserRole).toUInt()));
     FillItems();
 }
 
 void MenusPage::ResetMenu() {
-    customization_.ResetMenu(menus_->currentText());
+    customization_.ResetMenu(MenuName());
     FillItems();
 }
 

@@ -23,6 +23,7 @@ public:
     void ResetMenu();
 
 private:
+    QString MenuName() const;
     void FillItems();
 
     FrameCustomization& customization_;

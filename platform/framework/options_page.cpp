@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 QCheckBox* AddCheckBox(QLayout* layout, const char* text, bool checked) {
-    auto* box = new QCheckBox(QString::fromUtf8(text));
+    auto* box = new QCheckBox(strings::Text(text));
     box->setChecked(checked);
     layout->addWidget(box);
     return box;
@@ -22,13 +22,13 @@ QCheckBox* AddCheckBox(QLayout* layout, const char* text, bool checked) {
 
 OptionsPage::OptionsPage(FrameCustomization& customization) : customization_(customization) {
     const CustomizeOptions& options = customization.Options();
-    auto* menus = new QGroupBox(QString::fromUtf8(strings::kPersonalizedGroup), this);
+    auto* menus = new QGroupBox(strings::Text(strings::kPersonalizedGroup), this);
     auto* menusLayout = new QVBoxLayout(menus);
     recentlyUsedFirst_ = AddCheckBox(menusLayout, strings::kRecentlyUsedFirst, options.recentlyUsedFirst);
     fullMenusAfterDelay_ = AddCheckBox(menusLayout, strings::kFullMenusAfterDelay, options.fullMenusAfterDelay);
-    auto* resetUsage = new QPushButton(QString::fromUtf8(strings::kResetUsage), menus);
+    auto* resetUsage = new QPushButton(strings::Text(strings::kResetUsage), menus);
     menusLayout->addWidget(resetUsage);
-    auto* other = new QGroupBox(QString::fromUtf8(strings::kOtherGroup), this);
+    auto* other = new QGroupBox(strings::Text(strings::kOtherGroup), this);
     auto* otherLayout = new QVBoxLayout(other);
     menuAnimations_ = AddCheckBox(otherLayout, strings::kMenuAnimations, options.menuAnimations);
     menuShadows_ = AddCheckBox(otherLayout, strings::kMenuShadows, options.menuShadows);

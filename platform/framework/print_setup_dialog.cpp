@@ -24,8 +24,6 @@ constexpr QPageSize::PageSizeId kPaperSizes[] = {
     QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5, QPageSize::Letter, QPageSize::Legal,
 };
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
 } // namespace
 
 PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
@@ -33,20 +31,20 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
       printer_(printer),
       printers_(new QComboBox(this)),
       paperSizes_(new QComboBox(this)),
-      portrait_(new QRadioButton(Text(strings::kPortrait), this)),
-      landscape_(new QRadioButton(Text(strings::kLandscape), this)) {
-    setWindowTitle(Text(strings::kPrintSetupTitle));
+      portrait_(new QRadioButton(strings::Text(strings::kPortrait), this)),
+      landscape_(new QRadioButton(strings::Text(strings::kLandscape), this)) {
+    setWindowTitle(strings::Text(strings::kPrintSetupTitle));
     FillPrinters();
     FillPaperSizes();
     (printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
 
-    auto* printerGroup = new QGroupBox(Text(strings::kPrinterGroup), this);
+    auto* printerGroup = new QGroupBox(strings::Text(strings::kPrinterGroup), this);
     auto* printerForm = new QFormLayout(printerGroup);
-    printerForm->addRow(Text(strings::kPrinterName), printers_);
-    auto* paperGroup = new QGroupBox(Text(strings::kPaperGroup), this);
+    printerForm->addRow(strings::Text(strings::kPrinterName), printers_);
+    auto* paperGroup = new QGroupBox(strings::Text(strings::kPaperGroup), this);
     auto* paperForm = new QFormLayout(paperGroup);
-    paperForm->addRow(Text(strings::kPaperSize), paperSizes_);
-    auto* orientationGroup = new QGroupBox(Text(strings::kOrientationGroup), this);
+    paperForm->addRow(strings::Text(strings::kPaperSize), paperSizes_);
+    auto* orientationGroup = new QGroupBox(strings::Text(strings::kOrientationGroup), this);
     auto* orientation = new QVBoxLayout(orientationGroup);
     orientation->addWidget(portrait_);
     orientation->addWidget(landscape_);
@@ -55,8 +53,8 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     page->addWidget(orientationGroup);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text(strings::kOk), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Text(strings::kCancel), QDialogButtonBox::RejectRole);
+    buttons->addButton(strings::Text(strings::kOk), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(strings::Text(strings::kCancel), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -71,7 +69,7 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
 // one; printing to a file when there is none.
 void PrintSetupDialog::FillPrinters() {
     for (const QString& name : QPrinterInfo::availablePrinterNames()) printers_->addItem(name, name);
-    printers_->addItem(Text(strings::kPrintToPdfFile), QString());
+    printers_->addItem(strings::Text(strings::kPrintToPdfFile), QString());
     const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat;
     const QString wanted = toFile ? QString() : printer_.printerName();
     int index = printers_->findData(wanted);

@@ -70,7 +70,7 @@ void Prompts::Message(QWidget* parent, const QString& text, MessageIcon icon) {
     QMessageBox box(ToBoxIcon(icon), QApplication::applicationName(), text, QMessageBox::Ok, parent,
                     kFixedSizeDialogFlags | Qt::MSWindowsFixedSizeDialogHint);
     KeepCaptionWhole(box);
-    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(strings::kOk));
+    box.button(QMessageBox::Ok)->setText(strings::Text(strings::kOk));
     box.exec();
 }
 

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/framework/data_exchange.h"
 #include "platform/framework/dialog_flags.h"
 #include "platform/framework/focus_return.h"
+#include "platform/framework/translation.h"
 
 namespace platform {
 namespace {
@@ -27,11 +29,17 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     font.setPointSize(dialogTemplate.pointSize);
     setFont(font);
     baseUnits_ = MeasureBaseUnits(font);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(Translated(kDialogContext, dialogTemplate.caption));
     setFixedSize(MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     for (const auto& control : dialogTemplate.controls) {
         QWidget* widget = MakeControl(control);
-        widget->setGeometry(MapDialogRect(control.x, control.y, control.cx, control.cy));
+        QRect place = MapDialogRect(control.x, control.y, control.cx, control.cy);
+        // A translated label may need more room than the template gives the
+        // Chinese text; it widens to the right, so the templates' own
+        // texts keep their places exactly.
+        if (control.kind == ControlKind::Label && Translated(kDialogContext, control.text) != QString::fromUtf8(control.text))
+            place.setWidth(std::max(place.width(), widget->sizeHint().width()));
+        widget->setGeometry(place);
         if (control.id != -1) items_.insert(control.id, widget);
     }
 }
@@ -43,7 +51,7 @@ QRect TemplateDialog::MapDialogRect(int x, int y, int cx, int cy) const {
 }
 
 QWidget* TemplateDialog::MakeControl(const ControlTemplate& control) {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = *control.text != '\0' ? Translated(kDialogContext, control.text) : QString();
     switch (control.kind) {
     case ControlKind::DefPushButton:
     case ControlKind::PushButton: {

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 QPushButton* AddButton(QGridLayout* layout, const char* text, int row, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(strings::Text(text), parent);
     layout->addWidget(button, row, 1);
     return button;
 }
@@ -26,7 +26,7 @@ QPushButton* AddButton(QGridLayout* layout, const char* text, int row, QWidget* 
 void AddSeparatorRow(QListWidget* list) {
     auto* item = new QListWidgetItem(list);
     item->setFlags(Qt::NoItemFlags);
-    item->setData(Qt::AccessibleTextRole, QString::fromUtf8(strings::kSeparatorName));
+    item->setData(Qt::AccessibleTextRole, strings::Text(strings::kSeparatorName));
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -63,7 +63,7 @@ ToolBarsPage::ToolBarsPage(FrameCustomization& customization)
 // The buttons of the chosen bar beside the user-defined images; choosing an
 // image gives it to the chosen button.
 QGroupBox* ToolBarsPage::MakeAppearanceGroup() {
-    auto* look = new QGroupBox(QString::fromUtf8(strings::kButtonLookGroup), this);
+    auto* look = new QGroupBox(strings::Text(strings::kButtonLookGroup), this);
     auto* lookLayout = new QGridLayout(look);
     images_->setViewMode(QListView::IconMode);
     images_->setIconSize(QSize(16, 16));
@@ -73,7 +73,7 @@ QGroupBox* ToolBarsPage::MakeAppearanceGroup() {
     const CommandCatalog& catalog = customization_.Catalog();
     for (int i = 0; i < catalog.UserImageCount(); ++i) new QListWidgetItem(catalog.UserImage(i), QString(), images_);
     images_->setEnabled(catalog.UserImageCount() > 0);
-    auto* ownImage = new QPushButton(QString::fromUtf8(strings::kOwnImageButton), look);
+    auto* ownImage = new QPushButton(strings::Text(strings::kOwnImageButton), look);
     lookLayout->addWidget(FieldLabel(strings::kButtonsLabel, buttons_, look), 0, 0);
     lookLayout->addWidget(FieldLabel(strings::kUserImagesLabel, images_, look), 0, 1);
     lookLayout->addWidget(buttons_, 1, 0, 2, 1);
@@ -148,13 +148,13 @@ void ToolBarsPage::FillButtons() {
 }
 
 void ToolBarsPage::NewToolBar() {
-    const QString proposed = QString::fromUtf8(strings::kNewToolBarName).arg(bars_->count());
-    const QString name = Prompts::Current().AskText(this, QString::fromUtf8(strings::kNewToolBarTitle),
-                                                    QString::fromUtf8(strings::kToolBarNameLabel), proposed);
+    const QString proposed = strings::Text(strings::kNewToolBarName).arg(bars_->count());
+    const QString name = Prompts::Current().AskText(this, strings::Text(strings::kNewToolBarTitle),
+                                                    strings::Text(strings::kToolBarNameLabel), proposed);
     if (name.isEmpty()) return;
     CustomizableToolBar* bar = customization_.requestToolBar(name);
     if (bar == nullptr) {
-        Prompts::Current().Message(this, QString::fromUtf8(strings::kTooManyToolBars), MessageIcon::Warning);
+        Prompts::Current().Message(this, strings::Text(strings::kTooManyToolBars), MessageIcon::Warning);
         return;
     }
     FillBars();
@@ -164,8 +164,8 @@ void ToolBarsPage::NewToolBar() {
 void ToolBarsPage::RenameToolBar() {
     CustomizableToolBar* bar = CurrentBar();
     if (!customization_.IsUserToolBar(bar)) return;
-    const QString name = Prompts::Current().AskText(this, QString::fromUtf8(strings::kRenameToolBarTitle),
-                                                    QString::fromUtf8(strings::kToolBarNameLabel), bar->windowTitle());
+    const QString name = Prompts::Current().AskText(this, strings::Text(strings::kRenameToolBarTitle),
+                                                    strings::Text(strings::kToolBarNameLabel), bar->windowTitle());
     if (name.isEmpty()) return;
     bar->setWindowTitle(name);
     FillBars();
