@@ -165,6 +165,79 @@ bool PrintStats(const mazedata::MazeFacts& facts, std::FILE* out) {
     return std::fflush(out) == 0 && !std::ferror(out);
 }
 
+// What went wrong, as the one line to say; nothing when all went well.
+using Failure = std::optional<std::string>;
+
+// Carves, and braids as asked, printing the openings with --openings.
+Failure CarveAsAsked(const CliOptions& options, maze::CarvedMaze& carved, std::uint32_t seed, std::FILE* out,
+                     ProgressLine& progress) {
+    const auto carving = [&progress](std::int64_t done, std::int64_t total) {
+        return progress.Update("carving", done, total);
+    };
+    std::optional<OpeningPrinter> printer;
+    maze::OpeningSink sink;
+    if (options.openings) sink = std::ref(printer.emplace(out));
+    const maze::CarveResult carvedResult = maze::CarveWith(options.algorithm, carved, seed, sink, carving);
+    const bool braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, carved, seed, sink);
+    if (printer && !printer->Finish()) return "cannot write the openings to standard output";
+    if (carvedResult != maze::CarveResult::Done) {
+        const auto& p = options.parameters;
+        return "not enough memory to carve " + std::to_string(p.m_nCols) + " x " + std::to_string(p.m_nRows) +
+               " cells with " + std::string(maze::InfoOf(options.algorithm).name);
+    }
+    if (!braided) return "not enough memory to braid the maze";
+    return std::nullopt;
+}
+
+// Writes the picture or the data file of the carved maze with its marks.
+Failure WriteOutput(const CliOptions& options, const maze::CarvedMaze& carved, const maze::MazeMarks& marks,
+                    const mazedata::MazeFacts* facts, ProgressLine& progress) {
+    const std::string path = OutputPath(options);
+    const OutputFormat format = FormatOf(options);
+    if (IsData(format)) {
+        maze::CarvedMazeRows rows(carved);
+        const bmp::WriteResult written = WriteMazeData(format, rows, facts, marks, options.solution, path);
+        if (!written.ok()) return WriteFailure(written, OutputName(options), "a data file");
+        return std::nullopt;
+    }
+    if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
+        const std::optional<std::string> failure =
+            WriteVectorFile(format, render::MazeScene{&carved, options.parameters, marks}, options.windowColor, path);
+        if (failure) return "cannot write " + OutputName(options) + ": " + *failure;
+        return std::nullopt;
+    }
+    const maze::MazeBands picture(carved, options.parameters, options.windowColor, options.depth, marks);
+    const auto writing = [&progress](std::int64_t done, std::int64_t total) {
+        return progress.Update("writing", done, total);
+    };
+    const bool png = format == OutputFormat::Png;
+    const bmp::WriteResult written = png ? png::WritePngFile(picture, options.depth, path, writing)
+                                         : bmp::WriteBitmapFile(picture, options.depth, path, writing);
+    if (!written.ok()) return WriteFailure(written, OutputName(options), png ? "a PNG file" : "a bitmap file");
+    return std::nullopt;
+}
+
+// After carving: the doors, the solution and the figures as asked, then
+// the figures on standard output and the file.
+Failure MarkAndWrite(const CliOptions& options, const maze::CarvedMaze& carved, std::uint32_t seed,
+                     bool wantsPicture, std::FILE* out, ProgressLine& progress) {
+    const std::optional<maze::Doors> doors = DoorsAsAsked(options, carved);
+    if (!doors) return "not enough memory to find the longest doors";
+    if (!wantsPicture && !options.stats) return std::nullopt;
+
+    const bool jsonFile = wantsPicture && FormatOf(options) == OutputFormat::Json;
+    maze::Solution solution{maze::SolveResult::Found, {}};
+    if (options.solution || options.stats || jsonFile) solution = maze::Solve(carved, *doors);
+    if (solution.result != maze::SolveResult::Found) return "not enough memory for the solution's path";
+    const std::optional<mazedata::MazeFacts> facts = FactsAsAsked(options, carved, *doors, seed, solution.cells, jsonFile);
+    if (facts && facts->stats.result != maze::SolveResult::Found) return "not enough memory for the maze's figures";
+    if (options.stats && !PrintStats(*facts, out)) return "cannot write the figures to standard output";
+    if (!wantsPicture) return std::nullopt;
+
+    const std::span<const std::int32_t> drawn = options.solution ? solution.cells : std::span<const std::int32_t>{};
+    return WriteOutput(options, carved, maze::MazeMarks{*doors, drawn, options.solutionColor},
+                       facts ? &*facts : nullptr, progress);
+}
 
 } // namespace
 
@@ -180,86 +253,10 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
     std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
     if (!carved) return Fail(errors, TableFailure(p));
 
-    const auto carving = [&progress](std::int64_t done, std::int64_t total) {
-        return progress.Update("carving", done, total);
-    };
-    maze::CarveResult carvedResult = maze::CarveResult::Done;
-    bool braided = true;
-    if (options.openings) {
-        OpeningPrinter printer(out);
-        carvedResult = maze::CarveWith(options.algorithm, *carved, seed, std::ref(printer), carving);
-        braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, *carved, seed, std::ref(printer));
-        if (!printer.Finish()) {
-            progress.Finish();
-            return Fail(errors, "cannot write the openings to standard output");
-        }
-    } else {
-        carvedResult = maze::CarveWith(options.algorithm, *carved, seed, {}, carving);
-        braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, *carved, seed, {});
-    }
-    if (carvedResult != maze::CarveResult::Done) {
-        progress.Finish();
-        return Fail(errors, "not enough memory to carve " + std::to_string(p.m_nCols) + " x " +
-                                std::to_string(p.m_nRows) + " cells with " +
-                                std::string(maze::InfoOf(options.algorithm).name));
-    }
-    if (!braided) {
-        progress.Finish();
-        return Fail(errors, "not enough memory to braid the maze");
-    }
-    const std::optional<maze::Doors> doors = DoorsAsAsked(options, *carved);
-    if (!doors) {
-        progress.Finish();
-        return Fail(errors, "not enough memory to find the longest doors");
-    }
-    if (!wantsPicture && !options.stats) return 0;
-
-    const OutputFormat format = FormatOf(options);
-    const bool jsonFile = wantsPicture && format == OutputFormat::Json;
-    maze::Solution solution{maze::SolveResult::Found, {}};
-    if (options.solution || options.stats || jsonFile) solution = maze::Solve(*carved, *doors);
-    if (solution.result != maze::SolveResult::Found) {
-        progress.Finish();
-        return Fail(errors, "not enough memory for the solution's path");
-    }
-    const std::optional<mazedata::MazeFacts> facts = FactsAsAsked(options, *carved, *doors, seed, solution.cells, jsonFile);
-    if (facts && facts->stats.result != maze::SolveResult::Found) {
-        progress.Finish();
-        return Fail(errors, "not enough memory for the maze's figures");
-    }
-    if (options.stats && !PrintStats(*facts, out)) {
-        progress.Finish();
-        return Fail(errors, "cannot write the figures to standard output");
-    }
-    if (!wantsPicture) return 0;
-
-    const std::span<const std::int32_t> drawnSolution = options.solution ? solution.cells : std::span<const std::int32_t>{};
-    const maze::MazeMarks marks{*doors, drawnSolution, options.solutionColor};
-    const std::string path = OutputPath(options);
-    if (IsData(format)) {
-        maze::CarvedMazeRows rows(*carved);
-        const bmp::WriteResult written = WriteMazeData(format, rows, facts ? &*facts : nullptr, marks, options.solution, path);
-        progress.Finish();
-        if (!written.ok()) return Fail(errors, WriteFailure(written, OutputName(options), "a data file"));
-        return 0;
-    }
-    if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
-        const std::optional<std::string> failure =
-            WriteVectorFile(format, render::MazeScene{&*carved, p, marks}, options.windowColor, path);
-        progress.Finish();
-        if (failure) return Fail(errors, "cannot write " + OutputName(options) + ": " + *failure);
-        return 0;
-    }
-    const maze::MazeBands picture(*carved, p, options.windowColor, options.depth, marks);
-    const auto writing = [&progress](std::int64_t done, std::int64_t total) {
-        return progress.Update("writing", done, total);
-    };
-    const bool png = format == OutputFormat::Png;
-    const bmp::WriteResult written = png ? png::WritePngFile(picture, options.depth, path, writing)
-                                         : bmp::WriteBitmapFile(picture, options.depth, path, writing);
+    Failure failure = CarveAsAsked(options, *carved, seed, out, progress);
+    if (!failure) failure = MarkAndWrite(options, *carved, seed, wantsPicture, out, progress);
     progress.Finish();
-    if (!written.ok())
-        return Fail(errors, WriteFailure(written, OutputName(options), png ? "a PNG file" : "a bitmap file"));
+    if (failure) return Fail(errors, *failure);
     return 0;
 }
 
