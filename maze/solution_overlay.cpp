@@ -27,7 +27,7 @@ void PaintSpan(std::uint8_t* row, std::int64_t from, std::int64_t to, std::uint8
 SolutionOverlay::SolutionOverlay(std::span<const std::int32_t> path, const Doors& doors, std::int32_t cols,
                                  std::int32_t rows, std::int64_t cellW, std::int64_t cellH)
     : cols_(cols), rows_(rows), cellW_(cellW), cellH_(cellH), thickness_(std::max<std::int64_t>(1, std::min(cellW, cellH) / 3)) {
-    if (path.empty() || cellW < 2 || cellH < 2) return;
+    if (path.empty() || !SolutionHasRoom(cellW, cellH)) return;
     cells_.reserve(path.size());
     for (std::size_t k = 0; k < path.size(); ++k) {
         std::uint8_t links = 0;

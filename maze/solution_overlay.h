@@ -8,12 +8,18 @@
 
 namespace maze {
 
+// Whether a picture with cells of this size in pixels shows the solution:
+// only when the cells have room inside their walls, a pixel across and a
+// pixel down at least, so the line never covers a wall. The bitmap and the
+// vector pictures both follow this, so they show it or not alike.
+constexpr bool SolutionHasRoom(std::int64_t cellW, std::int64_t cellH) { return cellW >= 2 && cellH >= 2; }
+
 // The solution as rows of pixels: a band about a third of a cell wide
 // (at least one pixel) through the middle of each path cell, joining the
 // middles of consecutive cells across their open wall and reaching out
 // through the doors to the outer wall's line. It paints only pixels that
-// are background, so never a wall. Cells need room inside their walls:
-// with cells narrower or lower than two pixels nothing is painted.
+// are background, so never a wall. Nothing is painted in cells without
+// room for it (SolutionHasRoom).
 class SolutionOverlay {
 public:
     SolutionOverlay() = default;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "maze/door.h"
+#include "maze/solution_overlay.h"
 #include "maze/wall_runs.h"
 
 namespace render {
@@ -72,7 +73,7 @@ QPointF DoorPoint(const maze::Door& door, QPointF middle, const Lattice& lattice
 
 void PaintSolution(QPainter& painter, const MazeScene& scene, const Lattice& lattice, qreal wallWidth) {
     const auto& cells = scene.marks.solution;
-    if (cells.empty() || lattice.cellW == 0 || lattice.cellH == 0) return;
+    if (cells.empty() || !maze::SolutionHasRoom(std::int64_t(lattice.cellW), std::int64_t(lattice.cellH))) return;
     const maze::CarvedMaze& m = *scene.maze;
     const auto middle = [&](std::int32_t cell) {
         return QPointF(lattice.X(cell % m.cols()) + lattice.cellW / 2, lattice.Y(cell / m.cols()) + lattice.cellH / 2);

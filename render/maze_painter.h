@@ -23,8 +23,9 @@ QSizeF PictureSize(const maze::MazeParameters& parameters);
 // straight run, on the bitmap's wall pixels (lines through pixel centres,
 // square ends, so at width 1 a line covers the pixels the bitmap paints);
 // the doors as gaps in the outer wall; and the solution, when the marks
-// have one, as a line a third of a cell wide through the middle of each
-// path cell, reaching out through the doors.
+// have one and the cells room for it (maze::SolutionHasRoom), as a line a
+// third of a cell wide through the middle of each path cell, reaching out
+// through the doors.
 void PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style);
 
 } // namespace render

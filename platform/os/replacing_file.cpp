@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/os/interrupt_cleanup.h"
+#include "platform/os/sync_calls.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <climits>
@@ -279,19 +280,20 @@ bool ReplacingFile::Write(std::span<const std::byte> bytes) {
 
 bool ReplacingFile::Commit() {
     if (fd_ < 0) return Fail(error_.code != 0 ? error_.code : EBADF);
+    const SyncCalls& calls = CurrentSyncCalls();
     if (mode_ == Mode::InPlace) {
-        if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0 || ::fdatasync(fd_) != 0) return Fail(errno);
+        if (::ftruncate(fd_, static_cast<off_t>(written_)) != 0 || calls.syncData(fd_) != 0) return Fail(errno);
     }
-    if (mode_ == Mode::Replace && ::fdatasync(fd_) != 0) return Fail(errno);
+    if (mode_ == Mode::Replace && calls.syncData(fd_) != 0) return Fail(errno);
     if (::close(std::exchange(fd_, -1)) != 0) return Fail(errno);
     if (mode_ != Mode::Replace) return true;
 
-    if (::renameat(folderFd_, temporaryName_.c_str(), folderFd_, targetName_.c_str()) != 0) return Fail(errno);
+    if (calls.rename(folderFd_, temporaryName_.c_str(), folderFd_, targetName_.c_str()) != 0) return Fail(errno);
     temporaryName_.clear();
     ForgetTemporaryFile(std::exchange(interruptSlot_, -1));
     // The rename is only durable once the folder is; a file system that
     // cannot sync folders (EINVAL) orders it itself.
-    const bool synced = !folderSyncable_ || ::fsync(folderFd_) == 0 || errno == EINVAL;
+    const bool synced = !folderSyncable_ || calls.syncFolder(folderFd_) == 0 || errno == EINVAL;
     const int error = errno;
     ::close(std::exchange(folderFd_, -1));
     return synced || Fail(error);
