@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "maze/solution_overlay.h"
 #include "platform/os/replacing_file.h"
 
 namespace cli {
@@ -366,6 +367,12 @@ void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<
     }
     if (options.solution && !picture)
         warnings.push_back("--solution draws on the file, and none is written without --output");
+    const auto& p = options.parameters;
+    const bool drawn = picture && format != OutputFormat::Json && format != OutputFormat::Text;
+    if (options.solution && drawn && !maze::SolutionHasRoom(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows))
+        warnings.push_back("--solution is not drawn: cells of " + std::to_string(p.m_nWidth / p.m_nCols) + " x " +
+                           std::to_string(p.m_nHeight / p.m_nRows) +
+                           " pixels leave no room inside their walls (2 x 2 at least)");
     if (given("--solution-color") && !options.solution)
         warnings.push_back("--solution-color is unused without --solution");
     const bool raster = format == OutputFormat::Bitmap || format == OutputFormat::Png;
