@@ -156,7 +156,7 @@ void CHalvekApp::OnFileNew() {
     view_->OnInitialUpdate();
 }
 
-void CHalvekApp::OnFilePrintSetup() { platform::Prompts::Current().AskPrintSetup(MainWindow(), *printer_); }
+void CHalvekApp::OnFilePrintSetup() { view_->AskPrintSetup(); }
 
 void CHalvekApp::OnAppExit() { frame_->close(); }
 

@@ -27,6 +27,7 @@
 #include "platform/framework/print_preview_pane.h"
 #include "platform/framework/prompts.h"
 #include "platform/raster/band_painter.h"
+#include "render/maze_painter.h"
 #include "render/page_fit.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -335,15 +336,39 @@ bool CHalvekView::PrintTo(QPrinter& printer) {
     return false;
 }
 
+// The same rule as the PDF export's, so that a maze prints as it exports,
+// unless the user turned the page in print setup. Without a maze the page
+// stays as it is.
+void CHalvekView::FitPrinterOrientation() {
+    if (printer_ == nullptr || orientationChosen_ || Picture() == nullptr) return;
+    printer_->setPageOrientation(
+        render::LargerOrientation(render::PictureSize(pictureParameters_), printer_->pageLayout()));
+}
+
+bool CHalvekView::AskPrintSetup() {
+    if (printer_ == nullptr) return false;
+    FitPrinterOrientation();
+    const QPageLayout::Orientation shown = printer_->pageLayout().orientation();
+    if (!platform::Prompts::Current().AskPrintSetup(window(), *printer_)) return false;
+    if (printer_->pageLayout().orientation() != shown) orientationChosen_ = true;
+    return true;
+}
+
+// The print dialog opens on the orientation the page would take; what the
+// user turns there holds for this printout only.
 void CHalvekView::OnFilePrint() {
     lastPrintOk_ = false;
-    if (printer_ == nullptr || !platform::Prompts::Current().AskPrint(window(), *printer_)) return;
+    if (printer_ == nullptr) return;
+    FitPrinterOrientation();
+    if (!platform::Prompts::Current().AskPrint(window(), *printer_)) return;
     PrintTo(*printer_);
 }
 
 void CHalvekView::OnFilePrintDirect() {
     lastPrintOk_ = false;
-    if (printer_ != nullptr) PrintTo(*printer_);
+    if (printer_ == nullptr) return;
+    FitPrinterOrientation();
+    PrintTo(*printer_);
 }
 
 void CHalvekView::OnFilePreview() {
@@ -353,6 +378,7 @@ void CHalvekView::OnFilePreview() {
                                              platform::MessageIcon::Error);
         return;
     }
+    FitPrinterOrientation();
     auto* pane = new platform::PrintPreviewPane(*this, *printer_, res::TableString, frame);
     pane->onClose = [frame] { frame->EndPreview(); };
     pane->onPrint = [this, frame] {

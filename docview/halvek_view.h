@@ -37,6 +37,14 @@ public:
     // The printer that print, print preview and direct print use; the
     // caller keeps it alive for the view's lifetime.
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
+    // The print setup dialog on that printer, opened on the orientation
+    // printing would use now. Turning the page there keeps the new
+    // orientation for every maze after; until then print, preview and
+    // direct print turn the page the way the maze shows larger. False when
+    // cancelled or there is no printer.
+    bool AskPrintSetup();
+    // Whether the user turned the page in print setup.
+    bool PrinterOrientationChosen() const { return orientationChosen_; }
 
     // Carves a new maze with `algorithm`, seeded from the clock, opens
     // `braidPercent` % of its dead ends (none: a perfect maze), and makes
@@ -117,6 +125,7 @@ private:
     void ShowProgress();
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
+    void FitPrinterOrientation();
     maze::MazeMarks Marks(bool withSolution) const;
 
 
@@ -139,4 +148,5 @@ private:
     QShortcut* cancelKey_;
     QPrinter* printer_ = nullptr;
     bool lastPrintOk_ = false;
+    bool orientationChosen_ = false;
 };

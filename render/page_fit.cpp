@@ -20,11 +20,22 @@ qreal WallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPe
     return std::max(onePixel, cellThird > 0 ? std::min(halfPoint, cellThird) : halfPoint);
 }
 
+// The scale at which `picture` fits into `area`.
+qreal FitScale(const QSizeF& picture, const QSizeF& area) {
+    return std::min(area.width() / picture.width(), area.height() / picture.height());
+}
+
+// The printable area of `layout` turned to `orientation`, in points.
+QSizeF PrintableSize(QPageLayout layout, QPageLayout::Orientation orientation) {
+    layout.setOrientation(orientation);
+    return layout.paintRect(QPageLayout::Point).size();
+}
+
 } // namespace
 
 void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint) {
     const QSizeF picture = PictureSize(scene.parameters);
-    const qreal scale = std::min(target.width() / picture.width(), target.height() / picture.height());
+    const qreal scale = FitScale(picture, target.size());
     if (!(scale > 0)) return;
     painter.save();
     painter.translate(target.topLeft());
@@ -39,6 +50,13 @@ QRectF CentredFit(const MazeScene& scene, const QRectF& target) {
     QRectF placed(QPointF(), fitted);
     placed.moveCenter(target.center());
     return placed;
+}
+
+QPageLayout::Orientation LargerOrientation(const QSizeF& picture, const QPageLayout& layout) {
+    if (!(picture.width() > 0 && picture.height() > 0)) return QPageLayout::Portrait;
+    const qreal portrait = FitScale(picture, PrintableSize(layout, QPageLayout::Portrait));
+    const qreal landscape = FitScale(picture, PrintableSize(layout, QPageLayout::Landscape));
+    return landscape > portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 } // namespace render

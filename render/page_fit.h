@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QRectF>
+#include <QSizeF>
 
 #include "render/maze_scene.h"
 
@@ -17,5 +19,10 @@ void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
 
 // The part of `target` that PaintFitted fills, moved to the middle of `target`.
 QRectF CentredFit(const MazeScene& scene, const QRectF& target);
+
+// The orientation of `layout`'s page (its size and margins kept) whose
+// printable area holds a picture of `picture`'s proportions at the larger
+// scale; portrait when both hold it alike or the picture is empty.
+QPageLayout::Orientation LargerOrientation(const QSizeF& picture, const QPageLayout& layout);
 
 } // namespace render

@@ -21,9 +21,9 @@ bool WritePdf(QIODevice& device, const MazeScene& scene) {
     writer.setCreator(QStringLiteral("Halvek"));
     writer.setTitle(QStringLiteral("Maze"));
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
                           QPageLayout::Millimeter);
+    writer.setPageOrientation(LargerOrientation(picture, writer.pageLayout()));
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     // The painter's origin is the printable area's top-left corner.

@@ -7,9 +7,9 @@ class QIODevice;
 namespace render {
 
 // Writes the scene as a one-page PDF document to `device` (open for
-// writing): A4, landscape when the picture is wider than tall, else
-// portrait, the picture fitted to the page inside 10 mm margins and
-// centred there. Returns
+// writing): A4, turned the way that shows the picture larger
+// (LargerOrientation), the picture fitted to the page inside 10 mm margins
+// and centred there. Returns
 // false when the document could not be started or finished; write errors
 // of the device are the device's to report.
 bool WritePdf(QIODevice& device, const MazeScene& scene);

@@ -3,6 +3,8 @@
 #include <QAction>
 
 #include <algorithm>
+#include <QGraphicsView>
+#include <QLineF>
 #include <QPrintPreviewWidget>
 #include <QShortcut>
 #include <QToolBar>
@@ -18,6 +20,9 @@ namespace {
 
 // Sixteen times the printed size is as close as the preview goes.
 constexpr qreal kMaxZoom = 16;
+// How far from where it was put the kept point may be found, in pixels,
+// and still count as not scrolled away from.
+constexpr qreal kAnchorSlackPixels = 2;
 
 } // namespace
 
@@ -72,13 +77,37 @@ bool PrintPreviewPane::RunCommand(CommandId id) {
 bool PrintPreviewPane::Fitted() const { return preview_->zoomMode() == QPrintPreviewWidget::FitInView; }
 
 // Steps like a document viewer's: from the fitted page, doubling up to
-// kMaxZoom and halving back down to the fitted page.
+// kMaxZoom and halving back down to the fitted page. Qt's own zoom scales
+// about the page's middle; the point the user was looking at stays in the
+// middle of the view instead.
 void PrintPreviewPane::Zoom(qreal by) {
     if (Fitted()) fittedZoom_ = preview_->zoomFactor();
+    std::optional<QPointF> looked = VisiblePageCentre();
+    // Scroll positions are whole pixels: without scrolling in between, the
+    // point kept last time is kept again, so that steps do not drift.
+    if (looked && zoomAnchor_ &&
+        QLineF(*looked, *zoomAnchor_).length() * Pages()->transform().m11() <= kAnchorSlackPixels)
+        looked = zoomAnchor_;
+    zoomAnchor_.reset();
     const qreal next = preview_->zoomFactor() * by;
-    if (next <= fittedZoom_ * 1.001) preview_->fitInView();
-    else preview_->setZoomFactor(std::min(next, kMaxZoom));
+    if (next <= fittedZoom_ * 1.001) {
+        preview_->fitInView();
+    } else {
+        preview_->setZoomFactor(std::min(next, kMaxZoom));
+        if (looked) Pages()->centerOn(*looked);
+        zoomAnchor_ = looked;
+    }
     UpdateButtons();
+}
+
+QGraphicsView* PrintPreviewPane::Pages() const { return preview_->findChild<QGraphicsView*>(); }
+
+std::optional<QPointF> PrintPreviewPane::VisiblePageCentre() const {
+    const QGraphicsView* pages = Pages();
+    if (pages == nullptr) return std::nullopt;
+    const QRectF seen = pages->mapToScene(pages->viewport()->rect()).boundingRect() & pages->sceneRect();
+    if (seen.isEmpty()) return std::nullopt;
+    return seen.center();
 }
 
 void PrintPreviewPane::UpdateButtons() {

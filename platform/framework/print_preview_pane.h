@@ -2,9 +2,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/framework/command_target.h"
 
+class QGraphicsView;
 class QPrinter;
 class QPrintPreviewWidget;
 class QToolBar;
@@ -17,7 +19,8 @@ class ScrollView;
 // bar of its own with the preview commands (58112 to 58118), each labelled
 // with its prompt string's tooltip part and prompting with its first part.
 // It opens with the page fitted; zooming in doubles the scale and zooming
-// out halves it, back to the fitted page. Esc and Alt+C close it.
+// out halves it, back to the fitted page, keeping the middle of the part of
+// the page in sight in the middle. Esc and Alt+C close it.
 class PrintPreviewPane : public QWidget {
 public:
     using StringLookup = std::function<QString(unsigned id)>;
@@ -39,11 +42,18 @@ private:
     void UpdateButtons();
     void Zoom(qreal by);
     bool Fitted() const;
+    // The view that shows the pages, inside Qt's preview; null if Qt's
+    // preview ever stops being made of one.
+    QGraphicsView* Pages() const;
+    // The middle of the part of the pages in sight, in the pages' scene;
+    // nothing when none is.
+    std::optional<QPointF> VisiblePageCentre() const;
 
     ScrollView& view_;
     QToolBar* bar_;
     QPrintPreviewWidget* preview_;
     qreal fittedZoom_ = 1;  // the scale of the fitted page when zooming began
+    std::optional<QPointF> zoomAnchor_;  // the point the last zoom kept in the middle
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -8,6 +9,9 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <cmath>
+
+#include "platform/framework/command_ids.h"
 #include "platform/framework/print_job.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/string_table.h"
@@ -128,6 +132,57 @@ TEST_F(HalvekViewTest, PrintPreviewShowsThePictureOpaqueOnThePage) {
     while (y < shown.height() && shown.pixel(x, y) == background) ++y;
     ASSERT_LT(y + 40, shown.height());
     EXPECT_GT(qGray(shown.pixel(x, y + 40)), 240);
+}
+
+// The middle of the part of the page in sight, in the page's units.
+QPointF SeenCentre(const QGraphicsView& pages) {
+    return (pages.mapToScene(pages.viewport()->rect()).boundingRect() & pages.sceneRect()).center();
+}
+
+// Zooming keeps the point in the middle of the page's part in sight where it
+// was on the screen, within a pixel or two, whether that is the page's
+// middle (from the fitted page) or a corner the user scrolled to.
+TEST_F(HalvekViewTest, PreviewZoomKeepsThePointInTheMiddle) {
+    view_->GenerateMaze(600, 450, 12, 9);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    platform::PrintPreviewPane pane(*view_, printer, res::TableString);
+    pane.resize(700, 500);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    auto* pages = pane.preview()->findChild<QGraphicsView*>();
+    ASSERT_NE(pages, nullptr);
+    const auto expectKept = [&](const QPointF& before, const char* step) {
+        const QPointF moved = (SeenCentre(*pages) - before) * pages->transform().m11();
+        EXPECT_LE(std::abs(moved.x()), 2) << step;
+        EXPECT_LE(std::abs(moved.y()), 2) << step;
+    };
+
+    const QPointF pageMiddle = SeenCentre(*pages);
+    ASSERT_TRUE(pane.RunCommand(platform::kIdPreviewZoomIn));
+    expectKept(pageMiddle, "first zoom in, from the fitted page");
+    ASSERT_TRUE(pane.RunCommand(platform::kIdPreviewZoomIn));
+    expectKept(pageMiddle, "second zoom in");
+
+    // Towards the top-left corner, where the page still fills the view.
+    pages->horizontalScrollBar()->setValue(pages->horizontalScrollBar()->maximum() / 5);
+    pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum() / 5);
+    const QPointF corner = SeenCentre(*pages);
+    ASSERT_GT(QLineF(corner, pageMiddle).length() * pages->transform().m11(), 100) << "scrolled off the middle";
+    const struct {
+        platform::CommandId command;
+        const char* step;
+    } steps[] = {{platform::kIdPreviewZoomIn, "zoom in at the corner"},
+                 {platform::kIdPreviewZoomOut, "zoom out at the corner"},
+                 {platform::kIdPreviewZoomOut, "zoom out again"},
+                 {platform::kIdPreviewZoomIn, "and in again"},
+                 {platform::kIdPreviewZoomIn, "in once more"},
+                 {platform::kIdPreviewZoomOut, "out once more"},
+                 {platform::kIdPreviewZoomIn, "and in at last"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(pane.RunCommand(step.command));
+        expectKept(corner, step.step);
+    }
 }
 
 QByteArray PrintToPdf(CHalvekView& view, const QString& path) {

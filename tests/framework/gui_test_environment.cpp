@@ -3,6 +3,7 @@
 #include "tests/support/gui_application.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTimer>
 
@@ -49,13 +50,16 @@ QString FakePrompts::AskText(QWidget* /*parent*/, const QString& /*title*/, cons
     return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
 }
 
-bool FakePrompts::AskPrint(QWidget* /*parent*/, QPrinter& /*printer*/) {
+bool FakePrompts::AskPrint(QWidget* /*parent*/, QPrinter& printer) {
     ++printQuestions;
+    printOrientationShown = printer.pageLayout().orientation();
     return printAnswer;
 }
 
-bool FakePrompts::AskPrintSetup(QWidget* /*parent*/, QPrinter& /*printer*/) {
+bool FakePrompts::AskPrintSetup(QWidget* /*parent*/, QPrinter& printer) {
     ++printSetupQuestions;
+    setupOrientationShown = printer.pageLayout().orientation();
+    if (setupOrientation) printer.setPageOrientation(*setupOrientation);
     return true;
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPageLayout>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/framework/prompts.h"
@@ -37,6 +39,10 @@ public:
     bool printAnswer = true;
     int printQuestions = 0;
     int printSetupQuestions = 0;
+    // The orientation the user turns the page to in print setup; none leaves it.
+    std::optional<QPageLayout::Orientation> setupOrientation;
+    // The orientation the print and print setup dialogs opened on, the last time.
+    std::optional<QPageLayout::Orientation> printOrientationShown, setupOrientationShown;
     // Runs when a message is shown, while the message "is open".
     std::function<void()> onMessage;
 };
