@@ -47,13 +47,12 @@ QSizeF PictureSize(const maze::MazeParameters& parameters) {
 }
 
 void PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style) {
-    painter.save();
+    const SavedPainterState saved(painter);
     if (style.background.isValid()) painter.fillRect(QRectF(QPointF(0, 0), PictureSize(scene.parameters)), style.background);
     // Lines run through the centres of the bitmap's pixels.
     painter.translate(0.5, 0.5);
     PaintWalls(painter, scene, style.wallWidth);
     PaintSolution(painter, scene, style.wallWidth);
-    painter.restore();
 }
 
 } // namespace render
