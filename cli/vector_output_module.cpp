@@ -1,5 +1,6 @@
 #include "cli/vector_output_module.h"
 
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -11,9 +12,15 @@ extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_v
     bool pdf, const render::MazeScene* scene, platform::ColorRef background, const char* path) {
     static_assert(std::is_same_v<decltype(&halvek_cli_write_vector_file), cli::VectorWriter>);
     thread_local std::string reason;
-    const render::VectorWriteResult written =
-        render::WriteVectorFile(pdf ? render::VectorFormat::Pdf : render::VectorFormat::Svg, *scene, background, path);
-    if (written.ok) return nullptr;
-    reason = written.reason;
-    return reason.c_str();
+    // No exception may cross into halvek-cli; the writer abandons its file
+    // when memory runs out, and so does unwinding out of it.
+    try {
+        const render::VectorWriteResult written = render::WriteVectorFile(
+            pdf ? render::VectorFormat::Pdf : render::VectorFormat::Svg, *scene, background, path);
+        if (written.ok) return nullptr;
+        reason = written.reason;
+        return reason.c_str();
+    } catch (const std::bad_alloc&) {
+        return pdf ? "not enough memory to write the PDF document" : "not enough memory to write the SVG document";
+    }
 }

@@ -79,8 +79,8 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const maze::Carve
     const render::VectorWriteResult written =
         render::WriteVectorFile(format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path);
     if (written.ok) return std::nullopt;
-    return ExportFailureText(bmp::WriteResult{bmp::WriteResult::Status::FileError, written.reason, written.code},
-                             choice.path);
+    const auto status = written.outOfMemory ? bmp::WriteResult::Status::OutOfMemory : bmp::WriteResult::Status::FileError;
+    return ExportFailureText(bmp::WriteResult{status, written.reason, written.code}, choice.path);
 }
 
 } // namespace docview

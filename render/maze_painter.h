@@ -5,9 +5,22 @@
 
 #include "render/maze_scene.h"
 
-class QPainter;
+#include <QPainter>
 
 namespace render {
+
+// Saves the painter's state and restores it when it goes, also when memory
+// runs out while painting, so the painter ends with the states it began with.
+class SavedPainterState {
+public:
+    explicit SavedPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainterState() { painter_.restore(); }
+    SavedPainterState(const SavedPainterState&) = delete;
+    SavedPainterState& operator=(const SavedPainterState&) = delete;
+
+private:
+    QPainter& painter_;
+};
 
 struct PaintStyle {
     QColor background;      // painted over the whole picture first; none when invalid

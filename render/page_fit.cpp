@@ -37,11 +37,10 @@ void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
     const QSizeF picture = PictureSize(scene.parameters);
     const qreal scale = FitScale(picture, target.size());
     if (!(scale > 0)) return;
-    painter.save();
+    const SavedPainterState saved(painter);
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
     PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)});
-    painter.restore();
 }
 
 QRectF CentredFit(const MazeScene& scene, const QRectF& target) {

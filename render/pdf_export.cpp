@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <memory>
+#include <new>
+
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
 
@@ -12,24 +15,43 @@ namespace {
 
 constexpr qreal kMarginMillimetres = 10;
 constexpr qreal kPointsPerInch = 72;
+// Room for a second try at ending the page.
+constexpr std::size_t kEndingReserve = std::size_t{32} << 20;
 
 } // namespace
 
 bool WritePdf(QIODevice& device, const MazeScene& scene) {
     const QSizeF picture = PictureSize(scene.parameters);
-    QPdfWriter writer(&device);
-    writer.setCreator(QStringLiteral("Halvek"));
-    writer.setTitle(QStringLiteral("Maze"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-                          QPageLayout::Millimeter);
-    writer.setPageOrientation(LargerOrientation(picture, writer.pageLayout()));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    // The painter's origin is the printable area's top-left corner.
-    PaintFitted(painter, scene, CentredFit(scene, QRectF(0, 0, writer.width(), writer.height())),
-                writer.resolution() / kPointsPerInch);
-    return painter.end();
+    auto writer = std::make_unique<QPdfWriter>(&device);
+    writer->setCreator(QStringLiteral("Halvek"));
+    writer->setTitle(QStringLiteral("Maze"));
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                           QPageLayout::Millimeter);
+    writer->setPageOrientation(LargerOrientation(picture, writer->pageLayout()));
+    // Qt's writer holds the page until it ends it, and then needs memory of
+    // its own to compress it. A reserve set aside while painting gives a
+    // failed ending a second try. A painter that cannot end even then is
+    // abandoned with its writer, and what they hold stays taken: destroying
+    // it would end it again, fail, and end the process.
+    std::unique_ptr<char[]> reserve = std::make_unique_for_overwrite<char[]>(kEndingReserve);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(writer.get())) return false;
+    try {
+        // The painter's origin is the printable area's top-left corner.
+        PaintFitted(*painter, scene, CentredFit(scene, QRectF(0, 0, writer->width(), writer->height())),
+                    writer->resolution() / kPointsPerInch);
+        return painter->end();
+    } catch (const std::bad_alloc&) {
+        reserve.reset();
+        try {
+            painter->end();
+        } catch (const std::bad_alloc&) {
+            static_cast<void>(painter.release());
+            static_cast<void>(writer.release());
+        }
+        throw;
+    }
 }
 
 } // namespace render

@@ -11,7 +11,8 @@ namespace render {
 // (LargerOrientation), the picture fitted to the page inside 10 mm margins
 // and centred there. Returns
 // false when the document could not be started or finished; write errors
-// of the device are the device's to report.
+// of the device are the device's to report. Throws std::bad_alloc when
+// memory runs out.
 bool WritePdf(QIODevice& device, const MazeScene& scene);
 
 } // namespace render

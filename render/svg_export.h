@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QColor>
-
+#include "bmpfile/bitmap_stream.h"
+#include "platform/raster/color.h"
 #include "render/maze_scene.h"
-
-class QIODevice;
 
 namespace render {
 
-// Writes the scene as an SVG document to `device` (open for writing): the
-// picture's own coordinate system, width + 30 by height + 30 units, one unit
-// one pixel at 96 dpi, over a `background` rectangle (none when invalid).
-// Returns false when the document could not be started or finished; write
-// errors of the device are the device's to report.
-bool WriteSvg(QIODevice& device, const MazeScene& scene, const QColor& background);
+// Writes the scene as an SVG document to `sink`, in order and a large piece
+// at a time, holding no more of it than a piece: the picture's own
+// coordinate system, width + 30 by height + 30 units, one unit one pixel at
+// 96 dpi, over a `background` rectangle; the walls as one line per straight
+// run (through the bitmap's pixel centres, square ends, 1 unit wide), the
+// doors open, and the solution as the painter draws it. Returns Written,
+// SinkFailed when the sink refused a piece, or OutOfMemory.
+bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink);
 
 } // namespace render

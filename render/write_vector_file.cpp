@@ -1,7 +1,8 @@
 #include "render/write_vector_file.h"
 
-#include <QColor>
+#include <new>
 
+#include "bmpfile/write_bitmap_file.h"
 #include "platform/os/replacing_file.h"
 #include "render/pdf_export.h"
 #include "render/sink_device.h"
@@ -9,17 +10,42 @@
 
 namespace render {
 
+namespace {
+
+VectorWriteResult NoMemory(const char* document) {
+    return {false, std::string("not enough memory to write the ") + document, 0, true};
+}
+
+VectorWriteResult WriteSvgFile(const MazeScene& scene, platform::ColorRef background, const std::string& path) {
+    const bmp::WriteResult written =
+        bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink); });
+    if (written.status == bmp::WriteResult::Status::OutOfMemory) return NoMemory("SVG document");
+    if (!written.ok()) return {false, written.reason, written.code};
+    return {};
+}
+
+// Qt's PDF writer holds the page's content until it ends the page, so a
+// large maze can run out of memory in it; the file is then abandoned.
+VectorWriteResult WritePdfFile(const MazeScene& scene, const std::string& path) {
+    try {
+        platform::ReplacingFile file = platform::ReplacingFile::Open(path);
+        if (!file.is_open()) return {false, file.error().reason, file.error().code};
+        SinkDevice device([&file](std::span<const std::byte> piece) { return file.Write(piece); });
+        const bool painted = WritePdf(device, scene);
+        if (device.failed()) return {false, file.error().reason, file.error().code};
+        if (!painted) return {false, "the document could not be made", 0};
+        if (!file.Commit()) return {false, file.error().reason, file.error().code};
+        return {};
+    } catch (const std::bad_alloc&) {
+        return NoMemory("PDF document");
+    }
+}
+
+} // namespace
+
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
                                   const std::string& path) {
-    platform::ReplacingFile file = platform::ReplacingFile::Open(path);
-    if (!file.is_open()) return {false, file.error().reason, file.error().code};
-    SinkDevice device([&file](std::span<const std::byte> piece) { return file.Write(piece); });
-    const QColor color(platform::RedOf(background), platform::GreenOf(background), platform::BlueOf(background));
-    const bool painted = format == VectorFormat::Svg ? WriteSvg(device, scene, color) : WritePdf(device, scene);
-    if (device.failed()) return {false, file.error().reason, file.error().code};
-    if (!painted) return {false, "the document could not be made", 0};
-    if (!file.Commit()) return {false, file.error().reason, file.error().code};
-    return {};
+    return format == VectorFormat::Svg ? WriteSvgFile(scene, background, path) : WritePdfFile(scene, path);
 }
 
 } // namespace render

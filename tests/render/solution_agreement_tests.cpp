@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "maze/maze_bands.h"
@@ -59,10 +59,14 @@ TEST(SolutionOfTinyCells, TheBitmapAndTheVectorPictureAgree) {
             }
         }
 
-        QBuffer svg;
-        svg.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(render::WriteSvg(svg, fixture.scene, Qt::white));
-        const bool vectorShows = svg.data().contains("#ff0000");
+        std::string svg;
+        ASSERT_EQ(render::StreamSvg(fixture.scene, platform::kWhite,
+                                    [&svg](std::span<const std::byte> piece) {
+                                        svg.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+                                        return true;
+                                    }),
+                  bmp::StreamResult::Written);
+        const bool vectorShows = svg.find("#ff0000") != std::string::npos;
 
         EXPECT_EQ(bitmapShows, row.shown);
         EXPECT_EQ(vectorShows, row.shown);

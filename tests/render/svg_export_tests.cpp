@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QXmlStreamReader>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
+#include "maze/maze_bands.h"
 #include "render/svg_export.h"
 #include "tests/render/scene_fixture.h"
 #include "tests/support/standing_walls.h"
+#include "tests/support/temp_folder.h"
 
 using maze::Door;
 using maze::Side;
@@ -25,70 +30,88 @@ struct Segment {
 };
 
 // What the document holds, read as an outside reader would: the view box,
-// the black lines, and the points of lines in other colours by colour. Group
-// transforms (translations only) are applied.
+// the background, the black lines, and the points of lines in other
+// colours by colour.
 struct ParsedSvg {
     QString viewBox;
     QString width, height;
+    QString background;
     std::vector<Segment> walls;
     std::map<QString, std::vector<std::vector<QPointF>>> polylines;
 };
 
-QPointF Translation(const QString& transform) {
-    if (!transform.startsWith("matrix(")) return {};
-    const QStringList numbers = transform.mid(7).chopped(1).split(',');
-    EXPECT_EQ(numbers.size(), 6);
-    EXPECT_EQ(numbers.mid(0, 4), QStringList({"1", "0", "0", "1"})) << "only translations are expected";
-    return {numbers[4].toDouble(), numbers[5].toDouble()};
+// The segments of a path of absolute moves and horizontal and vertical lines.
+void ReadWalls(const QString& d, std::vector<Segment>& walls) {
+    QPointF at;
+    qsizetype k = 0;
+    const auto number = [&] {
+        const qsizetype start = k;
+        while (k < d.size() && (d[k].isDigit() || d[k] == '.' || d[k] == '-' || d[k] == 'e' || d[k] == '+')) ++k;
+        return d.mid(start, k - start).toDouble();
+    };
+    while (k < d.size()) {
+        const QChar command = d[k++];
+        if (command == 'M') {
+            const double x = number();
+            ASSERT_EQ(d[k++], ',');
+            at = {x, number()};
+        } else if (command == 'H' || command == 'V') {
+            const QPointF to = command == 'H' ? QPointF(number(), at.y()) : QPointF(at.x(), number());
+            walls.push_back({at, to});
+            at = to;
+        } else {
+            FAIL() << "unexpected path command " << QString(command).toStdString();
+        }
+    }
 }
 
 ParsedSvg Parse(const QByteArray& document) {
     ParsedSvg parsed;
     QXmlStreamReader reader(document);
-    std::vector<std::pair<QString, QPointF>> groups;  // stroke and translation of each open group
+    QString groupStroke;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isEndElement() && reader.name() == u"g") groups.pop_back();
+        if (reader.isEndElement() && reader.name() == u"g") groupStroke.clear();
         if (!reader.isStartElement()) continue;
         const QXmlStreamAttributes attributes = reader.attributes();
-        const QPointF shift = groups.empty() ? QPointF() : groups.back().second;
-        const QString stroke = groups.empty() ? QString() : groups.back().first;
+        EXPECT_FALSE(attributes.hasAttribute("transform")) << "no transforms are expected";
         if (reader.name() == u"svg") {
             parsed.viewBox = attributes.value("viewBox").toString();
             parsed.width = attributes.value("width").toString();
             parsed.height = attributes.value("height").toString();
+        } else if (reader.name() == u"rect") {
+            parsed.background = attributes.value("fill").toString();
         } else if (reader.name() == u"g") {
-            const QString own = attributes.value("stroke").toString();
-            groups.emplace_back(own.isEmpty() ? stroke : own, shift + Translation(attributes.value("transform").toString()));
+            groupStroke = attributes.value("stroke").toString();
         } else if (reader.name() == u"path") {
-            EXPECT_EQ(stroke, "#000000") << "only walls are paths";
-            QPointF start;
-            for (const QString& token : attributes.value("d").toString().split(' ', Qt::SkipEmptyParts)) {
-                const QStringList xy = token.mid(1).split(',');
-                const QPointF point = QPointF(xy[0].toDouble(), xy[1].toDouble()) + shift;
-                if (token.startsWith('M')) start = point;
-                else parsed.walls.push_back({start, point});
-            }
+            EXPECT_EQ(groupStroke, "#000000") << "only walls are paths";
+            ReadWalls(attributes.value("d").toString(), parsed.walls);
         } else if (reader.name() == u"polyline") {
             std::vector<QPointF> points;
             for (const QString& pair : attributes.value("points").toString().split(' ', Qt::SkipEmptyParts)) {
                 const QStringList xy = pair.split(',');
-                points.push_back(QPointF(xy[0].toDouble(), xy[1].toDouble()) + shift);
+                points.push_back(QPointF(xy[0].toDouble(), xy[1].toDouble()));
             }
-            parsed.polylines[stroke].push_back(points);
+            parsed.polylines[attributes.value("stroke").toString()].push_back(points);
         }
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     return parsed;
 }
 
-// The fixture's maze written as SVG over white, and read back.
-ParsedSvg SvgOf(const SceneFixture& fixture) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(render::WriteSvg(buffer, fixture.scene, Qt::white));
-    return Parse(buffer.data());
+// The scene written as SVG over `background` into memory.
+QByteArray SvgBytes(const render::MazeScene& scene, platform::ColorRef background) {
+    QByteArray bytes;
+    const bmp::StreamResult result = render::StreamSvg(scene, background, [&bytes](std::span<const std::byte> piece) {
+        bytes.append(reinterpret_cast<const char*>(piece.data()), qsizetype(piece.size()));
+        return true;
+    });
+    EXPECT_EQ(result, bmp::StreamResult::Written);
+    return bytes;
 }
+
+// The fixture's maze written as SVG over white, and read back.
+ParsedSvg SvgOf(const SceneFixture& fixture) { return Parse(SvgBytes(fixture.scene, platform::kWhite)); }
 
 class SvgOfAMaze : public testing::TestWithParam<SceneCase> {};
 
@@ -101,6 +124,9 @@ TEST_P(SvgOfAMaze, HasOneLinePerRunOfStandingWall) {
     const ParsedSvg svg = SvgOf(fixture);
     const auto& p = c.parameters;
     EXPECT_EQ(svg.viewBox, QString("0 0 %1 %2").arg(p.m_nWidth + 30).arg(p.m_nHeight + 30));
+    EXPECT_EQ(svg.width, QString::number(p.m_nWidth + 30));
+    EXPECT_EQ(svg.height, QString::number(p.m_nHeight + 30));
+    EXPECT_EQ(svg.background, "#ffffff");
 
     const double cellW = p.m_nWidth / p.m_nCols, cellH = p.m_nHeight / p.m_nRows;
     std::map<std::tuple<bool, int, int>, int> covered;
@@ -187,5 +213,89 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneCase{{400, 10, 40, 1}, 3, {Door{Side::Left, 0}, Door{Side::Right, 0}}, true},
                     SceneCase{{1000, 3, 3, 1}, 4, {}, true},
                     SceneCase{{2000, 2000, 200, 200}, 6, {Door{Side::Bottom, 3}, std::nullopt}, true}));  // chunks
+
+// Whether pixel (x, y) is a lattice point, where the bitmap keeps or clears
+// the pixel as the carving's strokes left it, which lines cannot tell.
+bool OnLatticePoint(const maze::MazeParameters& p, int x, int y) {
+    const auto on = [](int at, int cell, int cells) {
+        return at >= 15 && at <= 15 + cell * cells && (cell == 0 ? at == 15 : (at - 15) % cell == 0);
+    };
+    return on(x, p.m_nWidth / p.m_nCols, p.m_nCols) && on(y, p.m_nHeight / p.m_nRows, p.m_nRows);
+}
+
+// An outside renderer draws the document at 1:1 with the walls exactly on
+// the bitmap's wall pixels and the background everywhere else, lattice
+// points aside: the lines lie on pixel centres, whole pixels wide, with
+// square ends.
+TEST(SvgRenderedByAnotherProgram, MatchesTheBitmapPixelForPixel) {
+    const platform::ColorRef background = platform::Rgb(200, 220, 240);
+    const SceneCase cases[] = {
+        {{300, 200, 3, 2}, 1, {Door{Side::Top, 0}, Door{Side::Bottom, 2}}, false},
+        {{97, 61, 10, 6}, 2, {Door{Side::Left, 5}, Door{Side::Right, 0}}, false},
+        {{400, 10, 40, 1}, 3, {Door{Side::Left, 0}, Door{Side::Right, 0}}, false},
+        {{90, 30, 30, 10}, 4, {Door{Side::Right, 9}, Door{Side::Top, 29}}, false},
+        {{600, 400, 120, 80}, 5, {Door{Side::Bottom, 7}, std::nullopt}, false},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c);
+        const SceneFixture fixture(c);
+        testing_support::TempFolder folder;
+        std::ofstream(folder.File("m.svg"), std::ios::binary) << SvgBytes(fixture.scene, background).toStdString();
+        const std::string command = "rsvg-convert -o '" + folder.File("m.png") + "' '" + folder.File("m.svg") + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const QImage rendered(QString::fromStdString(folder.File("m.png")));
+        ASSERT_FALSE(rendered.isNull());
+
+        const maze::MazeBands bands(*fixture.carved, c.parameters, background, 32, fixture.scene.marks);
+        ASSERT_EQ(rendered.width(), bands.width());
+        ASSERT_EQ(rendered.height(), bands.height());
+        std::vector<std::uint8_t> indices(std::size_t(bands.width()) * std::size_t(bands.height()));
+        bands.Produce(0, bands.height(), indices.data(), std::size_t(bands.width()));
+        const QRgb wall = qRgb(0, 0, 0);
+        const QRgb ground = qRgb(platform::RedOf(background), platform::GreenOf(background), platform::BlueOf(background));
+        int differences = 0;
+        for (int y = 0; y < rendered.height(); ++y)
+            for (int x = 0; x < rendered.width(); ++x) {
+                const bool isWall = indices[std::size_t(y) * std::size_t(bands.width()) + std::size_t(x)] == maze::MazeBands::kWall;
+                const QRgb pixel = rendered.pixel(x, y);
+                if (OnLatticePoint(c.parameters, x, y)) {
+                    EXPECT_TRUE(pixel == wall || pixel == ground) << "pixel " << x << "," << y << " is blurred";
+                    continue;
+                }
+                if (pixel != (isWall ? wall : ground) && ++differences <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << pixel << (isWall ? ", not wall" : ", not background");
+            }
+        EXPECT_EQ(differences, 0);
+    }
+}
+
+// The document goes to the sink in pieces of bounded size as it is made,
+// and stops at the first piece the sink refuses.
+TEST(SvgStream, ComesInBoundedPiecesAndStopsAtARefusal) {
+    const SceneFixture fixture({{3000, 3000, 1000, 1000}, 8, {Door{Side::Top, 0}, Door{Side::Bottom, 999}}, true});
+    struct Case {
+        int refuseAt;  // the piece the sink refuses, counted from 0; -1 for none
+        bmp::StreamResult expected;
+    };
+    for (const Case& c : {Case{-1, bmp::StreamResult::Written}, Case{0, bmp::StreamResult::SinkFailed},
+                          Case{2, bmp::StreamResult::SinkFailed}}) {
+        SCOPED_TRACE(c.refuseAt);
+        int pieces = 0;
+        std::size_t largest = 0, total = 0;
+        const bmp::StreamResult result = render::StreamSvg(fixture.scene, platform::kWhite, [&](std::span<const std::byte> piece) {
+            largest = std::max(largest, piece.size());
+            total += piece.size();
+            return pieces++ != c.refuseAt;
+        });
+        EXPECT_EQ(result, c.expected);
+        if (c.refuseAt >= 0) {
+            EXPECT_EQ(pieces, c.refuseAt + 1) << "pieces were handed over after a refusal";
+        } else {
+            EXPECT_GT(pieces, 4);
+            EXPECT_LT(largest, std::size_t{1} << 21) << "the document was held whole";
+            EXPECT_GT(total, std::size_t{1} << 22);
+        }
+    }
+}
 
 } // namespace

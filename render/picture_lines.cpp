@@ -1,0 +1,90 @@
+#include "render/picture_lines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "maze/solution_overlay.h"
+#include "maze/wall_runs.h"
+
+namespace render {
+
+namespace {
+
+// Where the solution line leaves a door cell: on the outer wall's line.
+PicturePoint DoorPoint(const maze::Door& door, PicturePoint middle, const PictureLattice& lattice,
+                       const maze::CarvedMaze& m) {
+    switch (door.side) {
+    case maze::Side::Top: return {middle.x, double(lattice.Y(0))};
+    case maze::Side::Bottom: return {middle.x, double(lattice.Y(m.rows()))};
+    case maze::Side::Left: return {double(lattice.X(0)), middle.y};
+    case maze::Side::Right: return {double(lattice.X(m.cols())), middle.y};
+    }
+    return middle;
+}
+
+} // namespace
+
+std::int64_t PictureLattice::X(std::int64_t i) const { return maze::kMargin + i * cellW; }
+std::int64_t PictureLattice::Y(std::int64_t j) const { return maze::kMargin + j * cellH; }
+
+PictureLattice LatticeOf(const maze::MazeParameters& p) {
+    return {std::int64_t{p.m_nWidth / p.m_nCols}, std::int64_t{p.m_nHeight / p.m_nRows}};
+}
+
+void ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit) {
+    const PictureLattice lattice = LatticeOf(scene.parameters);
+    const std::int32_t cols = scene.maze->cols();
+    std::vector<WallLine> batch;
+    batch.reserve(kLinesPerBatch);
+    maze::ForEachWallRun(*scene.maze, scene.marks.doors, [&](const maze::WallRun& run) {
+        // With cells zero pixels wide every vertical line falls on the outer one.
+        if (run.horizontal) {
+            if (lattice.cellW == 0) return;
+            batch.push_back({lattice.X(run.from), lattice.Y(run.line), lattice.X(run.to), lattice.Y(run.line)});
+        } else {
+            if (lattice.cellH == 0 || (lattice.cellW == 0 && run.line != 0 && run.line != cols)) return;
+            batch.push_back({lattice.X(run.line), lattice.Y(run.from), lattice.X(run.line), lattice.Y(run.to)});
+        }
+        if (batch.size() == kLinesPerBatch) {
+            emit(batch);
+            batch.clear();
+        }
+    });
+    if (!batch.empty()) emit(batch);
+}
+
+bool ShowsSolution(const MazeScene& scene) {
+    const PictureLattice lattice = LatticeOf(scene.parameters);
+    return !scene.marks.solution.empty() && maze::SolutionHasRoom(lattice.cellW, lattice.cellH);
+}
+
+double SolutionWidth(const MazeScene& scene, double wallWidth) {
+    const PictureLattice lattice = LatticeOf(scene.parameters);
+    return std::max(double(std::min(lattice.cellW, lattice.cellH)) / 3, wallWidth);
+}
+
+void ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit) {
+    if (!ShowsSolution(scene)) return;
+    const PictureLattice lattice = LatticeOf(scene.parameters);
+    const maze::CarvedMaze& m = *scene.maze;
+    const auto& cells = scene.marks.solution;
+    const auto middle = [&](std::int32_t cell) {
+        return PicturePoint{double(lattice.X(cell % m.cols())) + double(lattice.cellW) / 2,
+                            double(lattice.Y(cell / m.cols())) + double(lattice.cellH) / 2};
+    };
+    std::vector<PicturePoint> line;
+    line.reserve(kPointsPerPolyline);
+    if (scene.marks.doors.entrance) line.push_back(DoorPoint(*scene.marks.doors.entrance, middle(cells.front()), lattice, m));
+    for (std::int32_t cell : cells) {
+        line.push_back(middle(cell));
+        if (line.size() == kPointsPerPolyline) {
+            emit(line);
+            line = {line[line.size() - 2], line.back()};
+        }
+    }
+    if (scene.marks.doors.exit) line.push_back(DoorPoint(*scene.marks.doors.exit, middle(cells.back()), lattice, m));
+    if (line.size() == 1) line.push_back(line.front());
+    emit(line);
+}
+
+} // namespace render

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "render/maze_scene.h"
+
+// The vector picture as plain lines, without Qt: what the painter and the
+// SVG writer both draw, so the two cannot drift apart.
+namespace render {
+
+// The picture's lattice: cell sizes in whole picture units (one unit is one
+// pixel of the bitmap), lattice column i and row j at X(i) and Y(j).
+struct PictureLattice {
+    std::int64_t cellW = 0;
+    std::int64_t cellH = 0;
+    std::int64_t X(std::int64_t i) const;
+    std::int64_t Y(std::int64_t j) const;
+};
+
+PictureLattice LatticeOf(const maze::MazeParameters& parameters);
+
+// A straight line between two lattice points, in picture units. Lines are
+// drawn half a unit right and down of these, through the pixel centres.
+struct WallLine {
+    std::int64_t x1, y1, x2, y2;
+};
+
+struct PicturePoint {
+    double x, y;
+    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+
+// Lines and points go out in batches of at most this many, so that no
+// element of a vector file grows without bound and none is tiny.
+inline constexpr std::size_t kLinesPerBatch = 4096;
+inline constexpr std::size_t kPointsPerPolyline = 4096;
+
+// Hands `emit` one line per maximal run of standing wall, doors open, in
+// batches; lines of no length, which the bitmap does not have either, are
+// left out.
+void ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit);
+
+// Whether the picture shows the scene's solution: the marks have one and
+// the cells room for it (maze::SolutionHasRoom).
+bool ShowsSolution(const MazeScene& scene);
+
+// The solution line's width in picture units: a third of a cell, never
+// thinner than the walls.
+double SolutionWidth(const MazeScene& scene, double wallWidth);
+
+// Hands `emit` the solution as polylines through the middle of each path
+// cell, reaching the outer wall's line at each door. Consecutive polylines
+// share their last segment, so the next draws the join at their meeting
+// point. A path of one cell without doors is a polyline of two equal
+// points, to be drawn as a dot. Nothing when ShowsSolution is false.
+void ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit);
+
+} // namespace render
