@@ -33,13 +33,6 @@ bool CarvedMaze::IsOpen(std::int32_t cell, Direction side) const {
     return (codes_[cell] & EnteredBit(Opposite(side))) != 0 || (codes_[neighbour] & EnteredBit(side)) != 0;
 }
 
-int CarvedMaze::OpenSideCount(std::int32_t cell) const {
-    int count = 0;
-    for (const Direction side : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
-        count += IsOpen(cell, side) ? 1 : 0;
-    return count;
-}
-
 WallOpening CarvedMaze::OpeningOf(std::int32_t cell, Direction side) const {
     const std::int32_t neighbour = Neighbour(cell, side);
     if ((codes_[neighbour] & EnteredBit(side)) != 0) return {cell, side};

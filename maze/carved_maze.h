@@ -60,8 +60,6 @@ public:
     void Open(const WallOpening& opening) {
         codes_[Neighbour(opening.cell, opening.direction)] |= EnteredBit(opening.direction);
     }
-    // How many of the cell's walls are open, doors not counted.
-    int OpenSideCount(std::int32_t cell) const;
 
 private:
     CarvedMaze(platform::BigBlock table, std::int32_t cols, std::int32_t rows);

@@ -34,6 +34,7 @@ std::optional<std::int32_t> FarthestBorderCell(const CarvedMaze& maze, std::int3
         for (const std::int32_t cell : cells)
             if (OnBorder(maze, cell) && (lowest < 0 || cell < lowest)) lowest = cell;
         if (lowest >= 0) farthest = lowest;
+        return true;
     });
     if (!walked) return std::nullopt;
     return farthest;

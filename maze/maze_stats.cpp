@@ -25,7 +25,7 @@ void WalkSolution(const CarvedMaze& maze, std::span<const std::int32_t> solution
     stats.solutionLength = static_cast<std::int64_t>(solution.size());
     for (std::size_t i = 0; i + 1 < solution.size(); ++i) {
         const int cameThrough = i > 0 ? 1 : 0;
-        if (maze.OpenSideCount(solution[i]) - cameThrough > 1) ++stats.decisions;
+        if (OpenSideCountOf(maze, solution[i]) - cameThrough > 1) ++stats.decisions;
         if (i > 0 && StepBetween(solution[i - 1], solution[i]) != StepBetween(solution[i], solution[i + 1]))
             ++stats.solutionTurns;
     }
@@ -43,6 +43,7 @@ MazeStats ComputeStats(const CarvedMaze& maze, const Doors& doors, std::span<con
     WalkSolution(maze, solution, stats);
     const bool walked = WalkLevels(maze, solution, [&stats](std::int32_t distance, std::span<const std::int32_t>) {
         stats.longestFalseBranch = distance;
+        return true;
     });
     stats.result = walked ? SolveResult::Found : SolveResult::OutOfMemory;
     return stats;

@@ -3,39 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#include "maze/breadth_first.h"
 #include "platform/os/big_block.h"
 
 namespace maze {
-
-namespace {
-
-constexpr Direction kSides[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
-constexpr std::uint8_t kSearchStart = 5;
-
-// Breadth-first from `from`, level by level, until `to` is reached;
-// `back[cell]` keeps the Direction leading one step nearer `from` (the
-// first found, trying the sides Up, Down, Left, Right), kSearchStart at
-// `from`, 0 where the search has not been.
-bool Search(const CarvedMaze& maze, std::int32_t from, std::int32_t to, std::uint8_t* back) {
-    std::vector<std::int32_t> level{from}, next;
-    back[from] = kSearchStart;
-    while (!level.empty() && back[to] == 0) {
-        next.clear();
-        for (const std::int32_t cell : level) {
-            for (const Direction side : kSides) {
-                if (!maze.IsOpen(cell, side)) continue;
-                const std::int32_t neighbour = maze.Neighbour(cell, side);
-                if (back[neighbour] != 0) continue;
-                back[neighbour] = static_cast<std::uint8_t>(Opposite(side));
-                next.push_back(neighbour);
-            }
-        }
-        level.swap(next);
-    }
-    return back[to] != 0;
-}
-
-} // namespace
 
 Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to) {
     Solution solution;
@@ -43,7 +14,11 @@ Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to) {
     if (!table) return solution;
     auto* back = reinterpret_cast<std::uint8_t*>(table.data());
     try {
-        if (!Search(maze, from, to, back)) {
+        const bool walked = WalkLevels(
+            maze, std::span(&from, 1), [back, to](std::int32_t, std::span<const std::int32_t>) { return back[to] == 0; },
+            back);
+        if (!walked) return solution;
+        if (back[to] == 0) {
             solution.result = SolveResult::NoPath;
             return solution;
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "maze/carve/algorithm.h"
+#include "maze/open_sides.h"
 #include "tests/maze/algorithm_test_name.h"
 
 using maze::Algorithm;
@@ -18,7 +19,7 @@ double DeadEndShare(Algorithm algorithm, std::int32_t cols, std::int32_t rows, i
         const maze::CarveOutcome carved = maze::CarveGrid(algorithm, cols, rows, static_cast<std::uint32_t>(seed));
         EXPECT_EQ(carved.result, maze::CarveResult::Done);
         if (!carved.maze) return 0;
-        for (std::int32_t cell = 0; cell < cols * rows; ++cell) deadEnds += carved.maze->OpenSideCount(cell) == 1;
+        for (std::int32_t cell = 0; cell < cols * rows; ++cell) deadEnds += maze::OpenSideCountOf(*carved.maze, cell) == 1;
     }
     return static_cast<double>(deadEnds) / (static_cast<double>(cols) * rows * seeds);
 }
