@@ -104,6 +104,22 @@ constexpr std::string_view kMarks = "Marks";
 constexpr std::string_view kOutput = "Output";
 constexpr std::string_view kProgram = "Program";
 
+// The algorithms' names for the help, in lines as wide as its others.
+std::string NamesInLines() {
+    constexpr std::size_t kWidth = 64;
+    std::string lines, line;
+    for (const maze::AlgorithmInfo& info : maze::Algorithms()) {
+        const std::string next = std::string(info.name) + ",";
+        if (!line.empty() && line.size() + 1 + next.size() > kWidth) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + next;
+    }
+    line.pop_back();  // the last name's comma
+    return lines + line;
+}
+
 const std::vector<ValueOption>& ValueOptions() {
     static const std::vector<ValueOption> table = {
         {"--width", "a whole number from 0 to 2147483617",
@@ -127,7 +143,7 @@ const std::vector<ValueOption>& ValueOptions() {
              if (algorithm) o.algorithm = *algorithm;
              return algorithm.has_value();
          },
-         "--algorithm", kCarving, "NAME", "how the maze is carved (default backtracker); one of\n" + maze::AlgorithmNames()},
+         "--algorithm", kCarving, "NAME", "how the maze is carved (default backtracker); one of\n" + NamesInLines()},
         {"--braid", "a number from 0 to 1",
          [](std::string_view text, CliOptions& o) {
              const auto share = ParseDecimal<double>(text, 0.0, 1.0);
