@@ -77,12 +77,12 @@ std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze:
 
 // How each option that takes a value reads it: it stores the value and says
 // whether the text was acceptable, and what it accepts for the message. The
-// help shows it under `group`, named by `names` (CLI11's "-o,--output").
+// help shows it under `group`, with its short form (as "-o") when it has one.
 struct ValueOption {
     std::string_view name;
     std::string accepts;
     std::function<bool(std::string_view, CliOptions&)> read;
-    std::string_view names;
+    std::string_view shortName;
     std::string_view group;
     std::string_view value;  // the value's placeholder in the help
     std::string help;
@@ -124,26 +124,26 @@ const std::vector<ValueOption>& ValueOptions() {
     static const std::vector<ValueOption> table = {
         {"--width", "a whole number from 0 to 2147483617",
          Store<std::int32_t>(0, maze::kMaxSize, [](CliOptions& o, std::int32_t v) { o.parameters.m_nWidth = v; }),
-         "--width", kSize, "W", "maze width in pixels, without the margins (default 1000)"},
+         "", kSize, "W", "maze width in pixels, without the margins (default 1000)"},
         {"--height", "a whole number from 0 to 2147483617",
          Store<std::int32_t>(0, maze::kMaxSize, [](CliOptions& o, std::int32_t v) { o.parameters.m_nHeight = v; }),
-         "--height", kSize, "H", "maze height in pixels, without the margins (default 1000)"},
+         "", kSize, "H", "maze height in pixels, without the margins (default 1000)"},
         {"--cols", "a whole number from 1 to 2147483647",
          Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nCols = v; }),
-         "--cols", kSize, "C", "cells across (default 100)"},
+         "", kSize, "C", "cells across (default 100)"},
         {"--rows", "a whole number from 1 to 2147483647",
          Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nRows = v; }),
-         "--rows", kSize, "R", "cells down (default 100)"},
+         "", kSize, "R", "cells down (default 100)"},
         {"--seed", "a whole number from 0 to 4294967295",
          Store<std::uint32_t>(0, UINT32_MAX, [](CliOptions& o, std::uint32_t v) { o.seed = v; }),
-         "-s,--seed", kCarving, "S", "seed, 0 to 4294967295 (default: the clock's seconds)"},
+         "-s", kCarving, "S", "seed, 0 to 4294967295 (default: the clock's seconds)"},
         {"--algorithm", "one of " + maze::AlgorithmNames(),
          [](std::string_view text, CliOptions& o) {
              const auto algorithm = maze::AlgorithmNamed(text);
              if (algorithm) o.algorithm = *algorithm;
              return algorithm.has_value();
          },
-         "--algorithm", kCarving, "NAME", "how the maze is carved (default backtracker); one of\n" + NamesInLines()},
+         "", kCarving, "NAME", "how the maze is carved (default backtracker); one of\n" + NamesInLines()},
         {"--braid", "a number from 0 to 1",
          [](std::string_view text, CliOptions& o) {
              const auto share = ParseDecimal<double>(text, 0.0, 1.0);
@@ -151,20 +151,20 @@ const std::vector<ValueOption>& ValueOptions() {
              if (share) o.braid = *share == 0.0 ? 0.0 : *share;
              return share.has_value();
          },
-         "--braid", kCarving, "F",
+         "", kCarving, "F",
          "open one more wall at a share F (0 to 1) of the dead ends,\nwhich makes loops (default 0: a perfect maze)"},
         {"--entrance", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
-         StoreDoor(&maze::Doors::entrance), "--entrance", kMarks, "SIDE:I",
+         StoreDoor(&maze::Doors::entrance), "", kMarks, "SIDE:I",
          "an opening in the outer wall; SIDE is top, bottom, left or right,\nI the column (top, bottom) or row "
          "(left, right) from 0 (default: none)"},
         {"--exit", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
-         StoreDoor(&maze::Doors::exit), "--exit", kMarks, "SIDE:I", "a second opening, as --entrance (default: none)"},
+         StoreDoor(&maze::Doors::exit), "", kMarks, "SIDE:I", "a second opening, as --entrance (default: none)"},
         {"--doors", "longest",
          [](std::string_view text, CliOptions& o) {
              o.longestDoors = text == "longest";
              return o.longestDoors;
          },
-         "--doors", kMarks, "longest",
+         "", kMarks, "longest",
          "the entrance and the exit at the ends of the longest path\nbetween two border cells (not with --entrance or "
          "--exit)"},
         {"--solution-color", "six hexadecimal digits RRGGBB",
@@ -173,31 +173,31 @@ const std::vector<ValueOption>& ValueOptions() {
              if (color) o.solutionColor = *color;
              return color.has_value();
          },
-         "--solution-color", kMarks, "HEX", "colour of the solution as RRGGBB (default FF0000)"},
+         "", kMarks, "HEX", "colour of the solution as RRGGBB (default FF0000)"},
         {"--output", "a file name",
          [](std::string_view text, CliOptions& o) {
              o.output = std::string(text);
              return !text.empty();
          },
-         "-o,--output", kOutput, "FILE", "write the picture to FILE; - is standard output"},
+         "-o", kOutput, "FILE", "write the picture to FILE; - is standard output"},
         {"--format", "bmp, png, svg, pdf, json or txt",
          [](std::string_view text, CliOptions& o) {
              o.format = FormatNamed(text);
              return o.format.has_value();
          },
-         "--format", kOutput, "F",
+         "", kOutput, "F",
          "bmp, png, svg, pdf, json or txt (default: from FILE's extension,\nelse bmp); json holds the figures of --stats "
          "and each cell's open\nsides as a hexadecimal digit (1 up, 2 right, 4 down, 8 left),\ntxt draws the maze with "
          "+ -- | for a terminal"},
         {"--depth", "a whole number from 1 to 32", Store<int>(1, 32, [](CliOptions& o, int v) { o.depth = v; }),
-         "--depth", kOutput, "D", "display depth the picture follows, 1 to 32 (default 32);\nbmp and png only"},
+         "", kOutput, "D", "display depth the picture follows, 1 to 32 (default 32);\nbmp and png only"},
         {"--window-color", "six hexadecimal digits RRGGBB",
          [](std::string_view text, CliOptions& o) {
              const auto color = ParseColor(text);
              if (color) o.windowColor = *color;
              return color.has_value();
          },
-         "--window-color", kOutput, "HEX", "background colour as RRGGBB (default FFFFFF); pictures only"},
+         "", kOutput, "HEX", "background colour as RRGGBB (default FFFFFF); pictures only"},
     };
     return table;
 }
@@ -206,22 +206,22 @@ const std::vector<ValueOption>& ValueOptions() {
 struct Flag {
     std::string_view name;
     bool CliOptions::*member;
-    std::string_view names;
+    std::string_view shortName;
     std::string_view group;
     std::string_view help;
 };
 constexpr Flag kFlags[] = {
-    {"--solution", &CliOptions::solution, "--solution", kMarks,
+    {"--solution", &CliOptions::solution, "", kMarks,
      "draw the path from the entrance to the exit (without them,\nfrom the top-left cell to the bottom-right one)"},
-    {"--openings", &CliOptions::openings, "--openings", kOutput,
+    {"--openings", &CliOptions::openings, "", kOutput,
      "print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n(with --braid, its openings follow the "
      "carved ones)"},
-    {"--stats", &CliOptions::stats, "--stats", kOutput,
+    {"--stats", &CliOptions::stats, "", kOutput,
      "print the maze's figures as one JSON object: dead ends,\njunctions, the solution's length, turns and decisions, "
      "..."},
-    {"--quiet", &CliOptions::quiet, "-q,--quiet", kOutput, "no progress line on a terminal"},
-    {"--help", &CliOptions::help, "-h,--help", kProgram, "show this text"},
-    {"--version", &CliOptions::version, "-V,--version", kProgram, "show halvek-cli's version"},
+    {"--quiet", &CliOptions::quiet, "-q", kOutput, "no progress line on a terminal"},
+    {"--help", &CliOptions::help, "-h", kProgram, "show this text"},
+    {"--version", &CliOptions::version, "-V", kProgram, "show halvek-cli's version"},
 };
 
 constexpr const char* kDescription =
@@ -254,6 +254,11 @@ public:
     }
 };
 
+// An option's names as CLI11 takes them: "-o,--output", or "--width".
+std::string NamesOf(std::string_view shortName, std::string_view name) {
+    return shortName.empty() ? std::string(name) : std::string(shortName) + "," + std::string(name);
+}
+
 // The command line as CLI11 reads it; the options keep every value given
 // (in order) and are read through the tables above.
 struct Parser {
@@ -270,14 +275,14 @@ struct Parser {
         for (const std::string_view group : {kSize, kCarving, kMarks, kOutput, kProgram}) {
             for (const ValueOption& option : ValueOptions()) {
                 if (option.group != group) continue;
-                options[option.name] = app.add_option(std::string(option.names), option.help)
+                options[option.name] = app.add_option(NamesOf(option.shortName, option.name), option.help)
                                            ->group(std::string(group))
                                            ->type_name(std::string(option.value))
                                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
             }
             for (const Flag& flag : kFlags) {
                 if (flag.group != group) continue;
-                options[flag.name] = app.add_flag(std::string(flag.names))
+                options[flag.name] = app.add_flag(NamesOf(flag.shortName, flag.name))
                                          ->description(std::string(flag.help))
                                          ->group(std::string(group))
                                          ->disable_flag_override();
