@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "shape/geometry.h"
+#include "shape/shape_scene.h"
+
+// The one description of a maze's picture that every output draws: the
+// walls as segments and arcs, and the solution as a polyline through the
+// cell centres. Raster bands, the painter and the SVG writer consume it, so
+// they cannot disagree about where a wall is.
+namespace shape {
+
+// Hands `emit` every wall that stands in the scene and may reach picture
+// rows top .. bottom: each closed side two cells share once, and each outer
+// side but the doors. A wall is emitted from the cell with the lower number.
+void ForEachWall(const ShapeScene& scene, double top, double bottom,
+                 const std::function<void(const SideDrawing&)>& emit);
+
+// The same for the whole picture, with walls that continue one another
+// (segments on one line meeting end to end, arcs of one circle meeting end
+// to end) joined into one, as a vector picture wants them.
+void ForEachWallRun(const ShapeScene& scene, const std::function<void(const SideDrawing&)>& emit);
+
+// Whether the picture shows the scene's solution: there is one, and the
+// cells have room for a line through them clear of the walls.
+bool ShowsSolution(const ShapeScene& scene);
+
+// The solution's line: from the middle of the entrance's outer side (or its
+// cell's centre for a door inside), through every path cell's centre, to the
+// middle of the exit's. Empty when ShowsSolution is false.
+std::vector<Point> SolutionPolyline(const ShapeScene& scene);
+
+// The solution line's width in picture pixels: wide enough to see, narrow
+// enough to stay clear of walls of the scene's width.
+double SolutionWidth(const ShapeScene& scene);
+
+} // namespace shape
