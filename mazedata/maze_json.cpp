@@ -1,6 +1,5 @@
 #include "mazedata/maze_json.h"
 
-#include <charconv>
 #include <new>
 
 #include "mazedata/text_sink.h"
@@ -14,12 +13,6 @@ std::string DoorJson(const std::optional<maze::Door>& door) {
     std::string text(1, '"');
     text.append(maze::NameOf(door->side)).append(1, ':').append(std::to_string(door->index)).append(1, '"');
     return text;
-}
-
-// The shortest text that reads back as the same number.
-std::string NumberJson(double value) {
-    char text[32];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
 
 // The members of StatsJson, each on its line; in a document, where the

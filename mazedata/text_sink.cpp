@@ -30,4 +30,9 @@ bool TextSink::Flush() {
     return !failed_;
 }
 
+std::string NumberJson(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
 } // namespace mazedata

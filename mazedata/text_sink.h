@@ -30,4 +30,7 @@ private:
     bool failed_ = false;
 };
 
+// A number as JSON: the shortest text that reads back as the same number.
+std::string NumberJson(double value);
+
 } // namespace mazedata
