@@ -99,6 +99,7 @@ std::function<bool(std::string_view, CliOptions&)> Store(Number lowest, Number h
 }
 
 constexpr std::string_view kSize = "Size";
+constexpr std::string_view kShape = "Shape";
 constexpr std::string_view kCarving = "Carving";
 constexpr std::string_view kMarks = "Marks";
 constexpr std::string_view kOutput = "Output";
@@ -134,6 +135,30 @@ const std::vector<ValueOption>& ValueOptions() {
         {"--rows", "a whole number from 1 to 2147483647",
          Store<std::int32_t>(1, INT32_MAX, [](CliOptions& o, std::int32_t v) { o.parameters.m_nRows = v; }),
          "", kSize, "R", "cells down (default 100)"},
+        {"--shape", "one of " + shape::ShapeNames(),
+         [](std::string_view text, CliOptions& o) {
+             const auto kind = shape::ShapeNamed(text);
+             if (kind) o.shape = *kind;
+             return kind.has_value();
+         },
+         "", kShape, "NAME",
+         "the cells' shape (default rect): " + shape::ShapeNames() +
+             ";\nhex and triangle in --cols x --rows cells, circle in --rows rings"},
+        {"--mask", "a PNG or BMP file",
+         [](std::string_view text, CliOptions& o) {
+             o.maskFile = std::string(text);
+             return !text.empty();
+         },
+         "", kShape, "FILE", "keep only the cells over the picture's dark pixels, the picture\nfitted to the maze"},
+        {"--mask-text", "a text",
+         [](std::string_view text, CliOptions& o) {
+             o.maskText = std::string(text);
+             return !text.empty();
+         },
+         "", kShape, "TEXT", "keep only the cells over the text's letters, drawn in bold"},
+        {"--wall", "a whole number from 1 to 1000",
+         Store<std::int32_t>(1, 1000, [](CliOptions& o, std::int32_t v) { o.wallWidth = v; }), "", kShape, "W",
+         "walls W pixels thick with closed corners (default 1: thin lines)"},
         {"--seed", "a whole number from 0 to 4294967295",
          Store<std::uint32_t>(0, UINT32_MAX, [](CliOptions& o, std::uint32_t v) { o.seed = v; }),
          "-s", kCarving, "S", "seed, 0 to 4294967295 (default: the clock's seconds)"},
@@ -272,7 +297,7 @@ struct Parser {
         auto formatter = std::make_shared<HelpFormatter>();
         formatter->column_width(28);
         app.formatter(formatter);
-        for (const std::string_view group : {kSize, kCarving, kMarks, kOutput, kProgram}) {
+        for (const std::string_view group : {kSize, kShape, kCarving, kMarks, kOutput, kProgram}) {
             for (const ValueOption& option : ValueOptions()) {
                 if (option.group != group) continue;
                 options[option.name] = app.add_option(NamesOf(option.shortName, option.name), option.help)

@@ -10,6 +10,7 @@
 #include "maze/door.h"
 #include "maze/maze_parameters.h"
 #include "platform/raster/color.h"
+#include "shape/make_shape.h"
 
 namespace cli {
 
@@ -19,6 +20,10 @@ struct CliOptions {
     maze::MazeParameters parameters;
     std::optional<std::uint32_t> seed;  // none: the clock, as the window does
     maze::Algorithm algorithm = maze::Algorithm::Backtracker;
+    shape::ShapeKind shape = shape::ShapeKind::Rect;
+    std::optional<std::string> maskFile;  // --mask: the cells under the picture's dark pixels
+    std::optional<std::string> maskText;  // --mask-text: the cells under the text's letters
+    std::int32_t wallWidth = 1;           // --wall: 1 is the thin lines of the plain picture
     int depth = 32;
     platform::ColorRef windowColor = platform::kWhite;
     std::optional<std::string> output;
@@ -33,6 +38,10 @@ struct CliOptions {
     bool quiet = false;  // no progress line
     bool help = false;
     bool version = false;
+
+    // Whether the maze is made over a graph of cells rather than as the
+    // plain square grid: another shape, a mask or thick walls.
+    bool shaped() const { return shape != shape::ShapeKind::Rect || maskFile || maskText || wallWidth != 1; }
 };
 
 // What --output names standard output with.
