@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shape/mask.h"
+
+namespace shape {
+
+// The font masks are drawn in: it holds Chinese and Latin letters.
+inline constexpr std::string_view kMaskFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Draws one line of UTF-8 text in bold letters with an em of 256 pixels and
+// returns it as a mask cropped to its ink: a pixel is dark where the letters
+// cover at least half of it. Fails with FontMissing (naming the path),
+// BadText (empty, not UTF-8, a line break or other control character),
+// MissingLetter, TooLarge, OutOfMemory or NoInk (only blanks).
+MaskResult DrawMaskText(std::string_view text, const std::string& fontPath = std::string(kMaskFontPath));
+
+} // namespace shape
