@@ -171,13 +171,7 @@ TEST(CircleGraph, VisitsOnlyTheCellsAroundWhereABandCrossesTheRings) {
 TEST(CircleGraph, CollapsesToAPointWithoutHeight) {
     const CircleGraph graph({50, 0, 1, 2});
     EXPECT_EQ(graph.cellCount(), 19);
-    EXPECT_EQ(graph.Clearance(), 0);
-    shape::testing::ExpectConsistentGraph(graph);
-    int seen = 0;
-    graph.ForEachCellAcross(15, 15, [&](std::int32_t) { ++seen; });
-    EXPECT_EQ(seen, 19);
-    graph.ForEachCellAcross(16, 20, [&](std::int32_t) { ++seen; });
-    EXPECT_EQ(seen, 19);
+    shape::testing::ExpectCollapsedOnto(graph, {40, 15});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "maze/maze_parameters.h"
@@ -165,26 +166,45 @@ inline std::vector<std::int32_t> CellsReaching(const MazeGraph& graph, double to
     return cells;
 }
 
-// For bands of several heights at every few rows of the picture (and
-// beyond it): ForEachCellAcross visits each cell once, in increasing
-// order, every cell whose sides reach the band, and none but those that
-// come within `slack` pixels of it.
+// ForEachCellAcross visits each cell once, in increasing order, every
+// cell whose sides reach picture rows top .. bottom, and none but those
+// that come within `slack` pixels of them.
+inline void ExpectBandVisitsTheCellsReachingIt(const MazeGraph& graph, double top, double bottom, double slack) {
+    SCOPED_TRACE(::testing::Message() << "band " << top << " .. " << bottom);
+    std::vector<std::int32_t> seen;
+    graph.ForEachCellAcross(top, bottom, [&](std::int32_t cell) { seen.push_back(cell); });
+    ASSERT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    ASSERT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    const std::vector<std::int32_t> reaching = CellsReaching(graph, top, bottom, 0);
+    EXPECT_TRUE(std::includes(seen.begin(), seen.end(), reaching.begin(), reaching.end()))
+        << reaching.size() << " cells reach the band, " << seen.size() << " visited";
+    const std::vector<std::int32_t> near = CellsReaching(graph, top, bottom, slack);
+    EXPECT_TRUE(std::includes(near.begin(), near.end(), seen.begin(), seen.end()))
+        << seen.size() - reaching.size() << " cells visited that do not reach the band";
+}
+
+// The same for bands of several heights at every few rows of the picture
+// and beyond it, and for bands that end exactly where sides end or turn,
+// where a side only touches the band.
 inline void ExpectBandsVisitTheCellsReachingThem(const MazeGraph& graph, const maze::MazeParameters& p,
                                                  double slack) {
     const double pictureHeight = p.m_nHeight + maze::kPictureExtra;
-    for (const double height : {0.0, 1.0, 7.5, 40.0}) {
-        for (double top = -10; top < pictureHeight + 10; top += 3.25) {
-            SCOPED_TRACE(::testing::Message() << "band " << top << " .. " << top + height);
-            std::vector<std::int32_t> seen;
-            graph.ForEachCellAcross(top, top + height, [&](std::int32_t cell) { seen.push_back(cell); });
-            ASSERT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-            ASSERT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
-            const std::vector<std::int32_t> reaching = CellsReaching(graph, top, top + height, 0);
-            EXPECT_TRUE(std::includes(seen.begin(), seen.end(), reaching.begin(), reaching.end()));
-            const std::vector<std::int32_t> near = CellsReaching(graph, top, top + height, slack);
-            EXPECT_TRUE(std::includes(near.begin(), near.end(), seen.begin(), seen.end()))
-                << seen.size() - reaching.size() << " cells visited that do not reach the band";
+    for (const double height : {0.0, 1.0, 7.5, 40.0})
+        for (double top = -10; top < pictureHeight + 10; top += 3.25)
+            ExpectBandVisitsTheCellsReachingIt(graph, top, top + height, slack);
+    std::vector<double> edges;
+    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
+        for (int side = 0; side < graph.SideCount(cell); ++side) {
+            const Range y = ExtentOf(graph.Side(cell, side), true);
+            edges.insert(edges.end(), {y.low, y.high});
         }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const std::size_t step = edges.size() / 100 + 1;
+    for (std::size_t at = 0; at < edges.size(); at += step) {
+        for (const Range band : {Range{edges[at], edges[at]}, Range{edges[at] - 5, edges[at]}, Range{edges[at], edges[at] + 5}})
+            ExpectBandVisitsTheCellsReachingIt(graph, band.low, band.high, slack);
     }
 }
 
@@ -212,6 +232,32 @@ inline void ExpectSoundShape(const MazeGraph& graph, const maze::MazeParameters&
     ExpectFittedAndCentred(graph, p);
     ExpectCentresInsideTheirCells(graph);
     ExpectBandsVisitTheCellsReachingThem(graph, p, bandSlack);
+}
+
+// Regular polygons of kind Graph, sound over each of `grids`.
+template <class Graph>
+void ExpectSoundRegularShapes(std::span<const maze::MazeParameters> grids) {
+    for (const auto& p : grids) {
+        SCOPED_TRACE(::testing::Message() << p.m_nWidth << "x" << p.m_nHeight << " " << p.m_nCols << "x" << p.m_nRows);
+        const Graph graph(p);
+        ASSERT_EQ(graph.cellCount(), p.m_nCols * p.m_nRows);
+        ExpectSoundShape(graph, p, 1e-6);
+        ExpectRegularPolygons(graph, graph.sideLength());
+    }
+}
+
+// A shape squeezed to no width or height: every cell on the one `point`,
+// which a band through it visits whole and a band beside it not at all.
+inline void ExpectCollapsedOnto(const MazeGraph& graph, Point point) {
+    ExpectConsistentGraph(graph);
+    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) EXPECT_EQ(graph.Centre(cell), point);
+    EXPECT_EQ(graph.Clearance(), 0);
+    std::int32_t seen = 0;
+    graph.ForEachCellAcross(point.y, point.y, [&](std::int32_t) { ++seen; });
+    EXPECT_EQ(seen, graph.cellCount());
+    graph.ForEachCellAcross(point.y + 1, point.y + 20, [&](std::int32_t) { ++seen; });
+    graph.ForEachCellAcross(point.y - 20, point.y - 1, [&](std::int32_t) { ++seen; });
+    EXPECT_EQ(seen, graph.cellCount());
 }
 
 } // namespace shape::testing

@@ -20,13 +20,7 @@ const maze::MazeParameters kGrids[] = {
 };
 
 TEST(HexGraph, IsASoundShapeOfRegularHexagonsOverGridsOfEveryKind) {
-    for (const auto& p : kGrids) {
-        SCOPED_TRACE(::testing::Message() << p.m_nWidth << "x" << p.m_nHeight << " " << p.m_nCols << "x" << p.m_nRows);
-        const HexGraph graph(p);
-        ASSERT_EQ(graph.cellCount(), p.m_nCols * p.m_nRows);
-        shape::testing::ExpectSoundShape(graph, p, 1e-6);
-        shape::testing::ExpectRegularPolygons(graph, graph.sideLength());
-    }
+    shape::testing::ExpectSoundRegularShapes<HexGraph>(kGrids);
 }
 
 // Rows are numbered top down and cells left to right; each row's centres
@@ -93,16 +87,7 @@ TEST(HexGraph, NamesTheNeighboursOfAnEvenAndAnOddRow) {
 
 // Hexagons of no size still make a graph that draws and visits sanely.
 TEST(HexGraph, CollapsesToAPointWithoutWidth) {
-    const HexGraph graph({0, 50, 4, 3});
-    const Point middle{15, 40};
-    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) EXPECT_EQ(graph.Centre(cell), middle);
-    EXPECT_EQ(graph.Clearance(), 0);
-    shape::testing::ExpectConsistentGraph(graph);
-    int seen = 0;
-    graph.ForEachCellAcross(40, 40, [&](std::int32_t) { ++seen; });
-    EXPECT_EQ(seen, 12);
-    graph.ForEachCellAcross(41, 60, [&](std::int32_t) { ++seen; });
-    EXPECT_EQ(seen, 12);
+    shape::testing::ExpectCollapsedOnto(HexGraph({0, 50, 4, 3}), {15, 40});
 }
 
 } // namespace

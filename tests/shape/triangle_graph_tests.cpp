@@ -15,13 +15,7 @@ const maze::MazeParameters kGrids[] = {
 };
 
 TEST(TriangleGraph, IsASoundShapeOfEquilateralTrianglesOverGridsOfEveryKind) {
-    for (const auto& p : kGrids) {
-        SCOPED_TRACE(::testing::Message() << p.m_nWidth << "x" << p.m_nHeight << " " << p.m_nCols << "x" << p.m_nRows);
-        const TriangleGraph graph(p);
-        ASSERT_EQ(graph.cellCount(), p.m_nCols * p.m_nRows);
-        shape::testing::ExpectSoundShape(graph, p, 1e-6);
-        shape::testing::ExpectRegularPolygons(graph, graph.sideLength());
-    }
+    shape::testing::ExpectSoundRegularShapes<TriangleGraph>(kGrids);
 }
 
 // Cell (r, c) points up when r + c is even: its flat side lies below its
@@ -57,6 +51,11 @@ TEST(TriangleGraph, HasAtMostThreeNeighboursLeftRightAndAcross) {
     // An inner cell pointing up, and one pointing down, have all three.
     for (const std::int32_t cell : {2 * 9 + 4, 2 * 9 + 3})
         for (int side = 0; side < 3; ++side) EXPECT_NE(graph.Neighbour(cell, side), MazeGraph::kOutside);
+}
+
+// Triangles of no height still make a graph that draws and visits sanely.
+TEST(TriangleGraph, CollapsesToAPointWithoutHeight) {
+    shape::testing::ExpectCollapsedOnto(TriangleGraph({60, 0, 5, 2}), {45, 15});
 }
 
 } // namespace
