@@ -33,61 +33,67 @@ std::int64_t CircleGraph::CellCountFor(std::int32_t rings) {
     return total;
 }
 
-CircleGraph::CircleGraph(const maze::MazeParameters& p) {
-    const std::int32_t rings = p.m_nRows;
-    rings_.reserve(static_cast<std::size_t>(rings) + 1);
-    rings_.push_back({0, 1});
+CircleGraph::CircleGraph(const maze::MazeParameters& p) : rings_(p.m_nRows) {
+    runs_.push_back({0, 0, 1});
     std::int64_t count = 1;
-    for (std::int32_t ring = 1; ring <= rings; ++ring) {
-        count = CellsOfRing(ring, count);
-        rings_.push_back({cellCount_, static_cast<std::int32_t>(count)});
+    for (std::int32_t ring = 1; ring <= rings_; ++ring) {
+        const std::int64_t cells = CellsOfRing(ring, count);
+        if (cells != count) runs_.push_back({ring, cellCount_, static_cast<std::int32_t>(cells)});
+        count = cells;
         cellCount_ += static_cast<std::int32_t>(count);
     }
     const Fit fit = FitInto(p, 2, 2);  // a unit is the radius
     middle_ = {fit.origin.x + fit.unit, fit.origin.y + fit.unit};
-    depth_ = fit.unit / (rings + 1.0);
+    depth_ = fit.unit / (rings_ + 1.0);
     // From a ring cell's centre, half the depth in and out, and along the
-    // circle through it half a cell to either side.
+    // circle through it half a cell to either side, least on the innermost
+    // ring of a run.
     clearance_ = depth_;
-    for (std::int32_t ring = 1; ring <= rings; ++ring) {
-        const double sideways = (ring + 0.5) * depth_ * std::sin(kPi / rings_[ring].count);
+    for (std::size_t run = 1; run < runs_.size(); ++run) {
+        const double sideways = (runs_[run].firstRing + 0.5) * depth_ * std::sin(kPi / runs_[run].count);
         clearance_ = std::min({clearance_, depth_ / 2, sideways});
     }
 }
 
-std::int32_t CircleGraph::RingOf(std::int32_t cell) const {
-    const auto after = std::upper_bound(rings_.begin(), rings_.end(), cell,
-                                        [](std::int32_t c, const Ring& ring) { return c < ring.first; });
-    return static_cast<std::int32_t>(after - rings_.begin()) - 1;
+const CircleGraph::RingRun& CircleGraph::RunOf(std::int32_t ring) const {
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), ring,
+                                        [](std::int32_t r, const RingRun& run) { return r < run.firstRing; });
+    return after[-1];
 }
 
 CircleGraph::Place CircleGraph::PlaceOf(std::int32_t cell) const {
-    const std::int32_t ring = RingOf(cell);
-    return {ring, cell - rings_[ring].first, rings_[ring]};
-}
-
-bool CircleGraph::OutwardSplits(std::int32_t ring) const {
-    return ring < ringCount() && rings_[ring + 1].count == 2 * rings_[ring].count;
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), cell,
+                                        [](std::int32_t c, const RingRun& run) { return c < run.firstCell; });
+    const RingRun& run = after[-1];
+    const std::int32_t offset = cell - run.firstCell;
+    const std::int32_t ringInRun = offset / run.count;
+    Place place;
+    place.ring = run.firstRing + ringInRun;
+    place.index = offset - ringInRun * run.count;
+    place.first = cell - place.index;
+    place.count = run.count;
+    place.splitsOutward = after != runs_.end() && place.ring + 1 == after->firstRing;
+    place.halvesInward = ringInRun == 0 && place.ring > 1;
+    return place;
 }
 
 int CircleGraph::SideCount(std::int32_t cell) const {
-    return cell == 0 ? rings_[1].count : NextSide(RingOf(cell)) + 1;
+    return cell == 0 ? runs_[1].count : NextSide(PlaceOf(cell)) + 1;
 }
 
 std::int32_t CircleGraph::Neighbour(std::int32_t cell, int side) const {
-    if (cell == 0) return rings_[1].first + side;
+    if (cell == 0) return 1 + side;
     const Place place = PlaceOf(cell);
-    const std::int32_t count = place.cells.count;
     if (side == kInward) {
         if (place.ring == 1) return 0;
-        const Ring inner = rings_[place.ring - 1];
-        return inner.first + (inner.count == count ? place.index : place.index / 2);
+        if (place.halvesInward) return place.first - place.count / 2 + place.index / 2;
+        return place.first - place.count + place.index;
     }
-    if (side == kPrevious) return place.cells.first + (place.index == 0 ? count - 1 : place.index - 1);
-    if (side == NextSide(place.ring)) return place.cells.first + (place.index + 1 == count ? 0 : place.index + 1);
-    if (place.ring == ringCount()) return kOutside;
-    const Ring outer = rings_[place.ring + 1];
-    return outer.first + (OutwardSplits(place.ring) ? 2 * place.index + (side - kOutward) : place.index);
+    if (side == kPrevious) return place.first + (place.index == 0 ? place.count - 1 : place.index - 1);
+    if (side == NextSide(place)) return place.first + (place.index + 1 == place.count ? 0 : place.index + 1);
+    if (place.ring == rings_) return kOutside;
+    const std::int32_t outer = place.first + place.count;
+    return outer + (place.splitsOutward ? 2 * place.index + (side - kOutward) : place.index);
 }
 
 int CircleGraph::BackSide(std::int32_t cell, int side) const {
@@ -95,10 +101,10 @@ int CircleGraph::BackSide(std::int32_t cell, int side) const {
     const Place place = PlaceOf(cell);
     if (side == kInward) {
         if (place.ring == 1) return place.index;
-        return OutwardSplits(place.ring - 1) ? kOutward + (place.index & 1) : kOutward;
+        return place.halvesInward ? kOutward + (place.index & 1) : kOutward;
     }
-    if (side == kPrevious) return NextSide(place.ring);
-    if (side == NextSide(place.ring)) return kPrevious;
+    if (side == kPrevious) return NextSide(place);
+    if (side == NextSide(place)) return kPrevious;
     return kInward;
 }
 
@@ -135,21 +141,21 @@ SideDrawing CircleGraph::RadialSide(std::int32_t ring, std::int64_t index, std::
 }
 
 SideDrawing CircleGraph::Side(std::int32_t cell, int side) const {
-    if (cell == 0) return ArcSide(depth_, side, rings_[1].count);
+    if (cell == 0) return ArcSide(depth_, side, runs_[1].count);
     const Place place = PlaceOf(cell);
-    const std::int64_t count = place.cells.count;
+    const std::int64_t count = place.count;
     if (side == kInward) return ArcSide(place.ring * depth_, place.index, count);
     if (side == kPrevious) return RadialSide(place.ring, place.index, count);
-    if (side == NextSide(place.ring)) return RadialSide(place.ring, place.index + 1, count);
+    if (side == NextSide(place)) return RadialSide(place.ring, place.index + 1, count);
     const double outer = (place.ring + 1) * depth_;
-    if (OutwardSplits(place.ring)) return ArcSide(outer, 2 * std::int64_t(place.index) + (side - kOutward), 2 * count);
+    if (place.splitsOutward) return ArcSide(outer, 2 * std::int64_t(place.index) + (side - kOutward), 2 * count);
     return ArcSide(outer, place.index, count);
 }
 
 Point CircleGraph::Centre(std::int32_t cell) const {
     if (cell == 0) return middle_;
     const Place place = PlaceOf(cell);
-    return At((place.ring + 0.5) * depth_, Angle(2 * std::int64_t(place.index) + 1, 2 * std::int64_t(place.cells.count)));
+    return At((place.ring + 0.5) * depth_, Angle(2 * std::int64_t(place.index) + 1, 2 * std::int64_t(place.count)));
 }
 
 void CircleGraph::ForEachCellAcross(double top, double bottom,
@@ -187,20 +193,19 @@ void CircleGraph::VisitRingAcross(std::int32_t ring, double t, double b,
     if (lowSine > highSine) return;
     const double low = std::asin(lowSine);
     const double high = std::asin(highSine);
-    const Ring cells = rings_[ring];
-    // The cell at `angle`, nudged by a millionth of a cell so that an angle
-    // on the line between two cells takes both.
-    const auto cellAt = [&](double angle, double nudge) {
-        const double place = std::floor((angle + kPi / 2) / (2 * kPi) * cells.count + nudge);
-        return static_cast<std::int32_t>(std::clamp(place, 0.0, cells.count - 1.0));
+    const RingRun& run = RunOf(ring);
+    const std::int32_t count = run.count;
+    const std::int32_t first = run.firstCell + (ring - run.firstRing) * count;
+    const auto cellAt = [&](double angle) {
+        const double place = std::floor((angle + kPi / 2) / (2 * kPi) * count);
+        return static_cast<std::int32_t>(std::clamp(place, 0.0, count - 1.0));
     };
-    constexpr double kNudge = 1e-6;
-    const std::int32_t rightFirst = cellAt(low, -kNudge);
-    const std::int32_t rightLast = cellAt(high, kNudge);
-    const std::int32_t leftFirst = std::max(cellAt(kPi - high, -kNudge), rightLast + 1);
-    const std::int32_t leftLast = cellAt(kPi - low, kNudge);
-    for (std::int32_t index = rightFirst; index <= rightLast; ++index) visit(cells.first + index);
-    for (std::int32_t index = leftFirst; index <= leftLast; ++index) visit(cells.first + index);
+    const std::int32_t rightFirst = cellAt(low);
+    const std::int32_t rightLast = cellAt(high);
+    const std::int32_t leftFirst = std::max(cellAt(kPi - high), rightLast + 1);
+    const std::int32_t leftLast = cellAt(kPi - low);
+    for (std::int32_t index = rightFirst; index <= rightLast; ++index) visit(first + index);
+    for (std::int32_t index = leftFirst; index <= leftLast; ++index) visit(first + index);
 }
 
 } // namespace shape

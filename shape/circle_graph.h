@@ -36,8 +36,8 @@ public:
     static std::int64_t CellCountFor(std::int32_t rings);
 
     // `parameters` must pass CheckParameters and CellCountFor(rows) must fit
-    // a signed 32-bit count. Throws std::bad_alloc when the table of rings
-    // cannot be had.
+    // a signed 32-bit count. Throws std::bad_alloc when the small table of
+    // ring sizes cannot be had.
     explicit CircleGraph(const maze::MazeParameters& parameters);
 
     std::int32_t cellCount() const override { return cellCount_; }
@@ -53,39 +53,47 @@ public:
     std::string_view name() const override { return "circle"; }
 
     // Rings outside the centre cell.
-    std::int32_t ringCount() const { return static_cast<std::int32_t>(rings_.size()) - 1; }
+    std::int32_t ringCount() const { return rings_; }
     // The cells of ring `ring`, 1 .. ringCount(); ring 0 is the centre cell.
-    std::int32_t CellsInRing(std::int32_t ring) const { return rings_[ring].count; }
-    std::int32_t RingOf(std::int32_t cell) const;
+    std::int32_t CellsInRing(std::int32_t ring) const { return RunOf(ring).count; }
+    std::int32_t RingOf(std::int32_t cell) const { return PlaceOf(cell).ring; }
     Point middle() const { return middle_; }
     // The centre cell's radius, and the depth of every ring.
     double ringDepth() const { return depth_; }
 
 private:
-    struct Ring {
-        std::int32_t first = 0;  // the number of its cell 0
+    // Rings of one size in a row: rings firstRing up to the next run's
+    // firstRing hold `count` cells each, the first of them beginning with
+    // cell firstCell. Sizes only double, so a circle has a few dozen runs
+    // however many rings it has.
+    struct RingRun {
+        std::int32_t firstRing = 0;
+        std::int32_t firstCell = 0;
         std::int32_t count = 0;
     };
-    // Where a ring cell lies: its ring, its place on the ring, and that
-    // ring's table entry.
+    // Where a ring cell lies, and how its ring meets the rings beside it.
     struct Place {
-        std::int32_t ring;
-        std::int32_t index;
-        Ring cells;
+        std::int32_t ring = 0;
+        std::int32_t index = 0;  // on its ring, from 0 at the top
+        std::int32_t first = 0;  // the number of its ring's cell 0
+        std::int32_t count = 0;  // the cells of its ring
+        bool splitsOutward = false;  // the next ring out has twice the cells
+        bool halvesInward = false;   // the next ring in has half the cells
     };
+    const RingRun& RunOf(std::int32_t ring) const;
     Place PlaceOf(std::int32_t cell) const;
-    bool OutwardSplits(std::int32_t ring) const;
-    int NextSide(std::int32_t ring) const { return OutwardSplits(ring) ? 4 : 3; }
+    static int NextSide(const Place& place) { return place.splitsOutward ? 4 : 3; }
     // The angle where cell `index` of a ring of `count` cells begins.
     static double Angle(std::int64_t index, std::int64_t count);
     Point At(double radius, double angle) const;
     SideDrawing ArcSide(double radius, std::int64_t index, std::int64_t count) const;
     // The side between cells index − 1 and index of a ring of `count`.
     SideDrawing RadialSide(std::int32_t ring, std::int64_t index, std::int64_t count) const;
-    void VisitRingAcross(std::int32_t ring, double top, double bottom,
+    void VisitRingAcross(std::int32_t ring, double t, double b,
                          const std::function<void(std::int32_t cell)>& visit) const;
 
-    std::vector<Ring> rings_;  // [0] the centre cell, then ring by ring outwards
+    std::vector<RingRun> runs_;  // [0] the centre cell alone, then outwards
+    std::int32_t rings_ = 0;
     std::int32_t cellCount_ = 1;
     Point middle_;
     double depth_ = 0;
