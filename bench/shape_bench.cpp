@@ -16,10 +16,13 @@ maze::MazeParameters ParametersOf(const benchmark::State& state) {
     return {kSide, kSide, static_cast<std::int32_t>(state.range(1)), static_cast<std::int32_t>(state.range(2))};
 }
 
+// The case's shape; no graph, and the case skipped, when it cannot be made.
 shape::MadeShape Make(benchmark::State& state) {
     const shape::ShapeInfo& info = shape::Shapes()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(info.name));
-    return shape::MakeShape(info.kind, ParametersOf(state));
+    shape::MadeShape made = shape::MakeShape(info.kind, ParametersOf(state));
+    if (!made.graph) state.SkipWithError("the shape could not be made");
+    return made;
 }
 
 // The heap a graph takes, its own object included.
@@ -34,10 +37,7 @@ void CountGraphBytes(benchmark::State& state) {
 // second (items) and visits per cell: how much the bands overlap in cells.
 void BM_Bands(benchmark::State& state) {
     const shape::MadeShape made = Make(state);
-    if (made.error != shape::ShapeError::None) {
-        state.SkipWithError("the shape could not be made");
-        return;
-    }
+    if (!made.graph) return;
     const shape::MazeGraph& graph = *made.graph;
     constexpr double kBand = 64;
     std::int64_t visits = 0;
@@ -59,10 +59,7 @@ void BM_Bands(benchmark::State& state) {
 // Every side of every cell asked for its neighbour, as carving asks.
 void BM_Neighbours(benchmark::State& state) {
     const shape::MadeShape made = Make(state);
-    if (made.error != shape::ShapeError::None) {
-        state.SkipWithError("the shape could not be made");
-        return;
-    }
+    if (!made.graph) return;
     const shape::MazeGraph& graph = *made.graph;
     for (auto _ : state) {
         std::int64_t sum = 0;
