@@ -1,9 +1,13 @@
 #include "shape/make_shape.h"
 
 #include <array>
+#include <cstdint>
 #include <new>
 
+#include "shape/circle_graph.h"
+#include "shape/hex_graph.h"
 #include "shape/rect_graph.h"
+#include "shape/triangle_graph.h"
 
 namespace shape {
 
@@ -42,15 +46,22 @@ std::string ShapeNames() {
 }
 
 MadeShape MakeShape(ShapeKind kind, const maze::MazeParameters& parameters) {
+    // The square, hexagon and triangle grids have columns × rows cells,
+    // which CheckParameters has seen fit; a circle's count grows with the
+    // square of its rings.
+    if (kind == ShapeKind::Circle && CircleGraph::CellCountFor(parameters.m_nRows) > INT32_MAX)
+        return {nullptr, ShapeError::TooManyCells};
     try {
         switch (kind) {
-        case ShapeKind::Rect: return {std::make_unique<RectGraph>(parameters), ShapeError::None};
-        default: break;
+        case ShapeKind::Hex: return {std::make_unique<HexGraph>(parameters), ShapeError::None};
+        case ShapeKind::Triangle: return {std::make_unique<TriangleGraph>(parameters), ShapeError::None};
+        case ShapeKind::Circle: return {std::make_unique<CircleGraph>(parameters), ShapeError::None};
+        case ShapeKind::Rect: break;
         }
+        return {std::make_unique<RectGraph>(parameters), ShapeError::None};
     } catch (const std::bad_alloc&) {
         return {nullptr, ShapeError::OutOfMemory};
     }
-    return {nullptr, ShapeError::OutOfMemory};
 }
 
 } // namespace shape
