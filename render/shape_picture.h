@@ -4,8 +4,10 @@
 #include <functional>
 #include <span>
 
+#include "maze/maze_parameters.h"
 #include "platform/raster/color.h"
 #include "shape/geometry.h"
+#include "shape/shape_scene.h"
 
 namespace render {
 
@@ -35,5 +37,13 @@ struct ShapePicture {
     // how thick thin walls may be drawn on paper; 0 when unknown.
     double clearance = 0;
 };
+
+// The picture of a maze over a graph: its walls as the runs of
+// shape::ForEachWallRun, its solution as shape::SolutionPolyline, at the
+// scene's widths and colour, in the picture of `parameters` (which must
+// pass CheckParameters and be those the scene's graph was made for). The
+// picture refers to the scene's graph, maze, doors and solution, which
+// must outlive it.
+ShapePicture ShapePictureOf(const shape::ShapeScene& scene, const maze::MazeParameters& parameters);
 
 } // namespace render
