@@ -1,7 +1,6 @@
 #include "render/shape_svg.h"
 
 #include <cmath>
-#include <new>
 #include <span>
 
 #include "mazedata/text_sink.h"
@@ -88,16 +87,10 @@ bool WriteSolution(TextSink& out, const ShapePicture& picture) {
 } // namespace
 
 bmp::StreamResult StreamShapeSvg(const ShapePicture& picture, platform::ColorRef background, const bmp::ByteSink& sink) {
-    try {
-        TextSink out(sink);
-        WriteSvgHeader(out, picture.width, picture.height, background);
-        // The walls go last, so the solution's ends lie under them.
-        const bool written = WriteSolution(out, picture) && WriteWalls(out, picture);
-        out << "</svg>\n";
-        return written && out.Flush() ? bmp::StreamResult::Written : bmp::StreamResult::SinkFailed;
-    } catch (const std::bad_alloc&) {
-        return bmp::StreamResult::OutOfMemory;
-    }
+    // The walls go last, so the solution's ends lie under them.
+    return StreamSvgDocument(sink, picture.width, picture.height, background, [&picture](TextSink& out) {
+        return WriteSolution(out, picture) && WriteWalls(out, picture);
+    });
 }
 
 } // namespace render

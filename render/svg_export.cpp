@@ -1,6 +1,5 @@
 #include "render/svg_export.h"
 
-#include <new>
 #include <span>
 
 #include "mazedata/text_sink.h"
@@ -53,16 +52,9 @@ bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene) {
 } // namespace
 
 bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink) {
-    try {
-        mazedata::TextSink out(sink);
-        WriteSvgHeader(out, std::int64_t{scene.parameters.m_nWidth} + maze::kPictureExtra,
-                       std::int64_t{scene.parameters.m_nHeight} + maze::kPictureExtra, background);
-        const bool written = WriteWalls(out, scene) && WriteSolution(out, scene);
-        out << "</svg>\n";
-        return written && out.Flush() ? bmp::StreamResult::Written : bmp::StreamResult::SinkFailed;
-    } catch (const std::bad_alloc&) {
-        return bmp::StreamResult::OutOfMemory;
-    }
+    return StreamSvgDocument(sink, std::int64_t{scene.parameters.m_nWidth} + maze::kPictureExtra,
+                             std::int64_t{scene.parameters.m_nHeight} + maze::kPictureExtra, background,
+                             [&scene](mazedata::TextSink& out) { return WriteWalls(out, scene) && WriteSolution(out, scene); });
 }
 
 } // namespace render

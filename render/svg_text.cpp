@@ -1,6 +1,7 @@
 #include "render/svg_text.h"
 
 #include <charconv>
+#include <new>
 #include <string_view>
 
 namespace render {
@@ -19,7 +20,9 @@ mazedata::TextSink& SvgColour(mazedata::TextSink& out, platform::ColorRef color)
     return out;
 }
 
-void WriteSvgHeader(mazedata::TextSink& out, std::int64_t width, std::int64_t height, platform::ColorRef background) {
+namespace {
+
+void WriteHeader(mazedata::TextSink& out, std::int64_t width, std::int64_t height, platform::ColorRef background) {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
     out.Number(width) << "\" height=\"";
@@ -29,6 +32,22 @@ void WriteSvgHeader(mazedata::TextSink& out, std::int64_t width, std::int64_t he
     out.Number(width) << "\" height=\"";
     out.Number(height) << "\" fill=\"";
     SvgColour(out, background) << "\" stroke=\"none\"/>\n";
+}
+
+} // namespace
+
+bmp::StreamResult StreamSvgDocument(const bmp::ByteSink& sink, std::int64_t width, std::int64_t height,
+                                    platform::ColorRef background,
+                                    const std::function<bool(mazedata::TextSink&)>& body) {
+    try {
+        mazedata::TextSink out(sink);
+        WriteHeader(out, width, height, background);
+        const bool written = body(out);
+        out << "</svg>\n";
+        return written && out.Flush() ? bmp::StreamResult::Written : bmp::StreamResult::SinkFailed;
+    } catch (const std::bad_alloc&) {
+        return bmp::StreamResult::OutOfMemory;
+    }
 }
 
 void OpenSvgWallGroup(mazedata::TextSink& out, double width) {

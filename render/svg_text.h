@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "bmpfile/bitmap_stream.h"
 #include "mazedata/text_sink.h"
 #include "platform/raster/color.h"
 
@@ -16,9 +18,14 @@ mazedata::TextSink& SvgNumber(mazedata::TextSink& out, double number);
 // "#rrggbb".
 mazedata::TextSink& SvgColour(mazedata::TextSink& out, platform::ColorRef color);
 
-// The document's start for a picture `width` by `height` units (one unit
-// one pixel at 96 dpi), with a `background` rectangle over all of it.
-void WriteSvgHeader(mazedata::TextSink& out, std::int64_t width, std::int64_t height, platform::ColorRef background);
+// Writes a whole document to `sink`, in pieces as it is made: its start
+// for a picture `width` by `height` units (one unit one pixel at 96 dpi)
+// with a `background` rectangle over all of it, what `body` writes (false
+// when the sink refused a piece), and its end. Returns Written, SinkFailed,
+// or OutOfMemory when memory ran out anywhere in it.
+bmp::StreamResult StreamSvgDocument(const bmp::ByteSink& sink, std::int64_t width, std::int64_t height,
+                                    platform::ColorRef background,
+                                    const std::function<bool(mazedata::TextSink&)>& body);
 
 // Opens the group the walls' paths go in: black lines `width` units wide,
 // square ends and mitred corners, so thick walls meet without notches.

@@ -12,6 +12,7 @@
 
 #include "render/shape_svg.h"
 #include "tests/render/shape_primitives.h"
+#include "tests/render/streamed_bytes.h"
 
 using shape::Point;
 using shape::SideDrawing;
@@ -105,13 +106,8 @@ ShapeSvg Parse(const QByteArray& document) {
 }
 
 QByteArray SvgBytes(const render::ShapePicture& picture, platform::ColorRef background = platform::kWhite) {
-    QByteArray bytes;
-    const bmp::StreamResult result = render::StreamShapeSvg(picture, background, [&bytes](std::span<const std::byte> piece) {
-        bytes.append(reinterpret_cast<const char*>(piece.data()), qsizetype(piece.size()));
-        return true;
-    });
-    EXPECT_EQ(result, bmp::StreamResult::Written);
-    return bytes;
+    return testing_support::StreamedBytes(
+        [&](const bmp::ByteSink& sink) { return render::StreamShapeSvg(picture, background, sink); });
 }
 
 ShapeSvg SvgOf(std::vector<SideDrawing> walls, std::vector<Point> solution = {}) {
@@ -382,21 +378,10 @@ TEST(ShapeSvgStream, ComesInBoundedPiecesAndStopsAtAFailure) {
                 picture.walls(take);
                 throw std::bad_alloc();
             };
-        int pieces = 0;
-        std::size_t largest = 0, total = 0;
-        const bmp::StreamResult result = render::StreamShapeSvg(shown, platform::kWhite, [&](std::span<const std::byte> piece) {
-            largest = std::max(largest, piece.size());
-            total += piece.size();
-            return pieces++ != c.refuseAt;
-        });
-        EXPECT_EQ(result, c.expected);
-        if (c.refuseAt >= 0) {
-            EXPECT_EQ(pieces, c.refuseAt + 1) << "pieces were handed over after a refusal";
-        } else if (!c.runsOut) {
-            EXPECT_GT(pieces, 4);
-            EXPECT_LT(largest, std::size_t{1} << 21) << "the document was held whole";
-            EXPECT_GT(total, std::size_t{1} << 22);
-        }
+        const testing_support::HandedPieces handed = testing_support::HandPieces(
+            [&](const bmp::ByteSink& sink) { return render::StreamShapeSvg(shown, platform::kWhite, sink); }, c.refuseAt);
+        EXPECT_EQ(handed.result, c.expected);
+        if (!c.runsOut) testing_support::ExpectBoundedPieces(handed, c.refuseAt);
     }
 }
 
