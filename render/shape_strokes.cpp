@@ -59,7 +59,7 @@ void ForEachWallStrokeBatch(const WallSource& walls, const std::function<void(st
             if (Same(wall.from, at)) {
                 stroke.continues = true;
             } else if (Same(wall.to, at)) {
-                stroke.wall = Reversed(wall);
+                stroke.wall = Reversed(stroke.wall);
                 stroke.continues = true;
             }
         }

@@ -133,8 +133,8 @@ bool Near(QPointF a, QPointF b, double within = 2e-3) {
 QPointF InDocument(Point p) { return {p.x + 0.5, p.y + 0.5}; }
 
 // The circle's centre and the signed sweep (radians, positive clockwise as
-// seen) that a reader draws for an arc command from `from`: the SVG
-// specification's conversion from end points and flags to a centre.
+// seen) that a reader draws for an arc command from `from`, found from the
+// end points and flags the way SVG's implementation notes tell readers to.
 struct ReaderArc {
     QPointF centre;
     double sweep;
@@ -212,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Sweeps, ShapeSvgArc,
 TEST(ShapeSvgPath, JoinsWallsThatContinueOneAnother) {
     const Point a{10, 10}, b{60, 10}, c{60, 50}, d{10, 80}, o{40, 40};
     const SideDrawing quarter = Arc(o, 20, 0, 90);  // (60, 40) clockwise to (40, 60)
+    const SideDrawing overAWholeTurn = Arc(o, 20, -5, 725);  // ends at (60, 40)
     struct Case {
         const char* name;
         std::vector<SideDrawing> walls;
@@ -227,6 +228,8 @@ TEST(ShapeSvgPath, JoinsWallsThatContinueOneAnother) {
         {"a closed figure", {Segment(a, b), Segment(b, c), Segment(c, a)}, "MLLLZ", a},
         {"a whole circle", {Arc(o, 20, 0, 360)}, "MAAAAZ", Point{60, 40}},
         {"anew after closing", {Segment(a, b), Segment(b, c), Segment(c, a), Segment(a, d)}, "MLLLZML", d},
+        {"over a whole turn the other way round", {Segment(d, overAWholeTurn.to), overAWholeTurn}, "MLAAAAA",
+         overAWholeTurn.from},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
