@@ -3,8 +3,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 
 #include "render/maze_painter.h"
+#include "render/shape_painter.h"
 
 namespace render {
 
@@ -12,12 +14,21 @@ namespace {
 
 constexpr qreal kWallPoints = 0.5;
 
-// The wall width in picture units at `scale` device pixels a unit.
-qreal WallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPerPoint) {
+// The width of thin walls in picture units at `scale` device pixels a
+// unit, for cells whose third is `cellThird` units.
+qreal ThinWallWidth(qreal cellThird, qreal scale, qreal devicePixelsPerPoint) {
     const qreal onePixel = 1 / scale;
     const qreal halfPoint = kWallPoints * devicePixelsPerPoint / scale;
-    const qreal cellThird = std::min(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows) / 3.0;
     return std::max(onePixel, cellThird > 0 ? std::min(halfPoint, cellThird) : halfPoint);
+}
+
+qreal WallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPerPoint) {
+    return ThinWallWidth(std::min(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows) / 3.0, scale, devicePixelsPerPoint);
+}
+
+qreal WallWidth(const ShapePicture& picture, qreal scale, qreal devicePixelsPerPoint) {
+    if (picture.wallWidth > 1) return std::max(1 / scale, picture.wallWidth);
+    return ThinWallWidth(2 * picture.clearance / 3, scale, devicePixelsPerPoint);
 }
 
 // The scale at which `picture` fits into `area`.
@@ -31,20 +42,38 @@ QSizeF PrintableSize(QPageLayout layout, QPageLayout::Orientation orientation) {
     return layout.paintRect(QPageLayout::Point).size();
 }
 
-} // namespace
-
-void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint) {
-    const QSizeF picture = PictureSize(scene.parameters);
+// Runs `paint` with `painter` turned to draw a picture of size `picture`
+// into `target`, handing it the scale; nothing when there is no room.
+void PaintScaled(QPainter& painter, const QSizeF& picture, const QRectF& target,
+                 const std::function<void(qreal scale)>& paint) {
     const qreal scale = FitScale(picture, target.size());
     if (!(scale > 0)) return;
     const SavedPainterState saved(painter);
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)});
+    paint(scale);
 }
 
-QRectF CentredFit(const MazeScene& scene, const QRectF& target) {
-    QSizeF fitted = PictureSize(scene.parameters);
+} // namespace
+
+void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint) {
+    PaintScaled(painter, PictureSize(scene.parameters), target, [&](qreal scale) {
+        PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)});
+    });
+}
+
+void PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
+    PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
+        ShapePaintStyle style = StyleOf(picture, QColor());
+        style.wallWidth = WallWidth(picture, scale, devicePixelsPerPoint);
+        PaintShape(painter, picture.walls, picture.solution, style);
+    });
+}
+
+QRectF CentredFit(const MazeScene& scene, const QRectF& target) { return CentredFit(PictureSize(scene.parameters), target); }
+
+QRectF CentredFit(const QSizeF& picture, const QRectF& target) {
+    QSizeF fitted = picture;
     fitted.scale(target.size(), Qt::KeepAspectRatio);
     QRectF placed(QPointF(), fitted);
     placed.moveCenter(target.center());

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include "render/maze_scene.h"
+#include "render/shape_picture.h"
 
 class QPainter;
 
@@ -17,8 +18,16 @@ namespace render {
 // stay open. `devicePixelsPerPoint` is the device's resolution over 72.
 void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint);
 
+// The same for a maze of any shape. Thick walls are part of its picture
+// and keep their width (never thinner than one device pixel); thin ones are
+// drawn as the square grid's, a third of a cell being two thirds of the
+// picture's clearance.
+void PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
+
 // The part of `target` that PaintFitted fills, moved to the middle of `target`.
 QRectF CentredFit(const MazeScene& scene, const QRectF& target);
+// The same for a picture of size `picture`.
+QRectF CentredFit(const QSizeF& picture, const QRectF& target);
 
 // The orientation of `layout`'s page (its size and margins kept) whose
 // printable area holds a picture of `picture`'s proportions at the larger

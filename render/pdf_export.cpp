@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <functional>
 #include <memory>
 #include <new>
 
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
+#include "render/shape_painter.h"
 
 namespace render {
 
@@ -18,10 +20,11 @@ constexpr qreal kPointsPerInch = 72;
 // Room for a second try at ending the page.
 constexpr std::size_t kEndingReserve = std::size_t{32} << 20;
 
-} // namespace
-
-bool WritePdf(QIODevice& device, const MazeScene& scene) {
-    const QSizeF picture = PictureSize(scene.parameters);
+// A page for a picture of size `picture`, which `paint` paints fitted into
+// the rectangle it is given, at the resolution (device pixels a point) it
+// is given.
+bool WritePdfPage(QIODevice& device, const QSizeF& picture,
+                  const std::function<void(QPainter&, const QRectF&, qreal)>& paint) {
     auto writer = std::make_unique<QPdfWriter>(&device);
     writer->setCreator(QStringLiteral("Halvek"));
     writer->setTitle(QStringLiteral("Maze"));
@@ -39,8 +42,8 @@ bool WritePdf(QIODevice& device, const MazeScene& scene) {
     if (!painter->begin(writer.get())) return false;
     try {
         // The painter's origin is the printable area's top-left corner.
-        PaintFitted(*painter, scene, CentredFit(scene, QRectF(0, 0, writer->width(), writer->height())),
-                    writer->resolution() / kPointsPerInch);
+        paint(*painter, CentredFit(picture, QRectF(0, 0, writer->width(), writer->height())),
+              writer->resolution() / kPointsPerInch);
         return painter->end();
     } catch (const std::bad_alloc&) {
         reserve.reset();
@@ -52,6 +55,22 @@ bool WritePdf(QIODevice& device, const MazeScene& scene) {
         }
         throw;
     }
+}
+
+} // namespace
+
+bool WritePdf(QIODevice& device, const MazeScene& scene) {
+    return WritePdfPage(device, PictureSize(scene.parameters),
+                        [&scene](QPainter& painter, const QRectF& target, qreal devicePixelsPerPoint) {
+                            PaintFitted(painter, scene, target, devicePixelsPerPoint);
+                        });
+}
+
+bool WritePdf(QIODevice& device, const ShapePicture& picture) {
+    return WritePdfPage(device, PictureSize(picture),
+                        [&picture](QPainter& painter, const QRectF& target, qreal devicePixelsPerPoint) {
+                            PaintFitted(painter, picture, target, devicePixelsPerPoint);
+                        });
 }
 
 } // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/maze_scene.h"
+#include "render/shape_picture.h"
 
 class QIODevice;
 
@@ -14,5 +15,7 @@ namespace render {
 // of the device are the device's to report. Throws std::bad_alloc when
 // memory runs out.
 bool WritePdf(QIODevice& device, const MazeScene& scene);
+// The same for a maze of any shape.
+bool WritePdf(QIODevice& device, const ShapePicture& picture);
 
 } // namespace render

@@ -4,6 +4,7 @@
 
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
+#include "render/shape_picture.h"
 
 namespace render {
 
@@ -21,6 +22,10 @@ struct VectorWriteResult {
 // any failure, running out of memory included, an existing file at `path`
 // is left as it was and no temporary file stays behind.
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
+                                  const std::string& path);
+// The same for a maze of any shape; the picture's sources running out of
+// memory count as memory running out while writing.
+VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
                                   const std::string& path);
 
 } // namespace render

@@ -15,6 +15,7 @@
 #include "maze/maze_bands.h"
 #include "render/svg_export.h"
 #include "tests/render/scene_fixture.h"
+#include "tests/render/streamed_bytes.h"
 #include "tests/support/standing_walls.h"
 #include "tests/support/temp_folder.h"
 
@@ -101,13 +102,8 @@ ParsedSvg Parse(const QByteArray& document) {
 
 // The scene written as SVG over `background` into memory.
 QByteArray SvgBytes(const render::MazeScene& scene, platform::ColorRef background) {
-    QByteArray bytes;
-    const bmp::StreamResult result = render::StreamSvg(scene, background, [&bytes](std::span<const std::byte> piece) {
-        bytes.append(reinterpret_cast<const char*>(piece.data()), qsizetype(piece.size()));
-        return true;
-    });
-    EXPECT_EQ(result, bmp::StreamResult::Written);
-    return bytes;
+    return testing_support::StreamedBytes(
+        [&](const bmp::ByteSink& sink) { return render::StreamSvg(scene, background, sink); });
 }
 
 // The fixture's maze written as SVG over white, and read back.
@@ -280,21 +276,10 @@ TEST(SvgStream, ComesInBoundedPiecesAndStopsAtARefusal) {
     for (const Case& c : {Case{-1, bmp::StreamResult::Written}, Case{0, bmp::StreamResult::SinkFailed},
                           Case{2, bmp::StreamResult::SinkFailed}}) {
         SCOPED_TRACE(c.refuseAt);
-        int pieces = 0;
-        std::size_t largest = 0, total = 0;
-        const bmp::StreamResult result = render::StreamSvg(fixture.scene, platform::kWhite, [&](std::span<const std::byte> piece) {
-            largest = std::max(largest, piece.size());
-            total += piece.size();
-            return pieces++ != c.refuseAt;
-        });
-        EXPECT_EQ(result, c.expected);
-        if (c.refuseAt >= 0) {
-            EXPECT_EQ(pieces, c.refuseAt + 1) << "pieces were handed over after a refusal";
-        } else {
-            EXPECT_GT(pieces, 4);
-            EXPECT_LT(largest, std::size_t{1} << 21) << "the document was held whole";
-            EXPECT_GT(total, std::size_t{1} << 22);
-        }
+        const testing_support::HandedPieces handed = testing_support::HandPieces(
+            [&](const bmp::ByteSink& sink) { return render::StreamSvg(fixture.scene, platform::kWhite, sink); }, c.refuseAt);
+        EXPECT_EQ(handed.result, c.expected);
+        testing_support::ExpectBoundedPieces(handed, c.refuseAt);
     }
 }
 

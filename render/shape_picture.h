@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "maze/maze_parameters.h"
+#include "platform/raster/color.h"
+#include "shape/geometry.h"
+#include "shape/shape_scene.h"
+
+namespace render {
+
+using WallEmit = std::function<void(const shape::SideDrawing&)>;
+using PolylineEmit = std::function<void(std::span<const shape::Point>)>;
+// Hands its argument every standing wall of the picture, once each; walls
+// that continue one another best one after the other.
+using WallSource = std::function<void(const WallEmit&)>;
+// Hands its argument the solution's line as one or more polylines; nothing
+// when the picture shows no solution.
+using SolutionSource = std::function<void(const PolylineEmit&)>;
+
+// What a vector picture of a maze of any shape is drawn from: the walls
+// and the solution as streams of primitives in picture pixels (whole
+// coordinates being pixel centres), and how thick they are. The outputs
+// take this, not the maze, so that anything able to hand over primitives
+// can be drawn, and the sources must stay valid while it is drawn.
+struct ShapePicture {
+    std::int64_t width = 0;  // the picture's size in pixels
+    std::int64_t height = 0;
+    WallSource walls;
+    SolutionSource solution;
+    double wallWidth = 1;  // 1: the thin lines of the square grid's picture
+    double solutionWidth = 1;
+    platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
+    // The least distance from a cell's centre to its sides, which bounds
+    // how thick thin walls may be drawn on paper; 0 when unknown.
+    double clearance = 0;
+};
+
+// The picture of a maze over a graph: its walls as the runs of
+// shape::ForEachWallRun, its solution as shape::SolutionPolyline, at the
+// scene's widths and colour, in the picture of `parameters` (which must
+// pass CheckParameters and be those the scene's graph was made for). The
+// picture refers to the scene's graph, maze, doors and solution, which
+// must outlive it.
+ShapePicture ShapePictureOf(const shape::ShapeScene& scene, const maze::MazeParameters& parameters);
+
+} // namespace render

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <string>
+
+#include "render/write_vector_file.h"
+#include "tests/render/shape_primitives.h"
+#include "tests/support/temp_folder.h"
+
+using render::VectorFormat;
+using testing_support::Arc;
+using testing_support::HandMadePicture;
+using testing_support::Segment;
+
+namespace {
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t Entries(const std::filesystem::path& folder) {
+    return std::size_t(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+render::ShapePicture SmallPicture() {
+    return HandMadePicture(120, 90, {Arc({60, 45}, 30, 0, 270), Segment({10, 10}, {110, 10})}, {{10, 80}, {110, 80}}, 2, 4);
+}
+
+struct FormatCase {
+    VectorFormat format;
+    const char* start;     // how the document begins
+    const char* document;  // as a message names it
+};
+
+const FormatCase kFormats[] = {{VectorFormat::Svg, "<?xml", "SVG document"}, {VectorFormat::Pdf, "%PDF-", "PDF document"}};
+
+// A written picture replaces the file whole, and leaves nothing else beside it.
+TEST(ShapeVectorFile, ReplacesTheFileWhole) {
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(c.document);
+        const testing_support::TempFolder folder;
+        const std::string path = folder.File("maze");
+        std::ofstream(path) << "an older file, longer than nothing";
+        const render::VectorWriteResult written = render::WriteVectorFile(c.format, SmallPicture(), platform::kWhite, path);
+        ASSERT_TRUE(written.ok) << written.reason;
+        EXPECT_EQ(Contents(path).rfind(c.start, 0), 0u);
+        EXPECT_EQ(Entries(folder.path()), 1u);
+    }
+}
+
+// Memory running out while the walls are handed over fails the write as
+// memory, keeps the older file as it was, and leaves no temporary file.
+TEST(ShapeVectorFile, RunningOutOfMemoryKeepsTheOlderFile) {
+    const render::ShapePicture whole = SmallPicture();
+    render::ShapePicture failing = whole;
+    failing.walls = [&whole](const render::WallEmit& take) {
+        whole.walls(take);
+        throw std::bad_alloc();
+    };
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(c.document);
+        const testing_support::TempFolder folder;
+        const std::string path = folder.File("maze");
+        const std::string older = "an older file, longer than nothing";
+        std::ofstream(path) << older;
+        const render::VectorWriteResult written = render::WriteVectorFile(c.format, failing, platform::kWhite, path);
+        EXPECT_FALSE(written.ok);
+        EXPECT_TRUE(written.outOfMemory);
+        EXPECT_EQ(written.reason, std::string("not enough memory to write the ") + c.document);
+        EXPECT_EQ(Contents(path), older);
+        EXPECT_EQ(Entries(folder.path()), 1u);
+    }
+}
+
+// A folder that is not there is named by the system's error, and nothing
+// is made.
+TEST(ShapeVectorFile, AMissingFolderFailsWithTheSystemsError) {
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(c.document);
+        const testing_support::TempFolder folder;
+        const render::VectorWriteResult written =
+            render::WriteVectorFile(c.format, SmallPicture(), platform::kWhite, folder.File("missing/maze"));
+        EXPECT_FALSE(written.ok);
+        EXPECT_FALSE(written.outOfMemory);
+        EXPECT_EQ(written.code, ENOENT);
+        EXPECT_FALSE(written.reason.empty());
+        EXPECT_EQ(Entries(folder.path()), 0u);
+    }
+}
+
+} // namespace
