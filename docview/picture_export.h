@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "formats/output_formats.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
@@ -15,7 +16,9 @@ class QWidget;
 
 namespace docview {
 
-enum class ExportFormat { Png, Svg, Pdf };
+// The formats the export dialog offers: the rows of formats::kOutputFormats
+// with a filter text.
+using ExportFormat = formats::Format;
 
 // What 导出 writes: where, in which format, and whether the solution shows.
 struct ExportChoice {

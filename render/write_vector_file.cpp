@@ -12,14 +12,14 @@ namespace render {
 
 namespace {
 
-VectorWriteResult NoMemory(const char* document) {
-    return {false, std::string("not enough memory to write the ") + document, 0, true};
+VectorWriteResult NoMemory(VectorFormat format) {
+    return {false, "not enough memory to write the " + std::string(formats::InfoOf(format).document), 0, true};
 }
 
 VectorWriteResult WriteSvgFile(const MazeScene& scene, platform::ColorRef background, const std::string& path) {
     const bmp::WriteResult written =
         bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink); });
-    if (written.status == bmp::WriteResult::Status::OutOfMemory) return NoMemory("SVG document");
+    if (written.status == bmp::WriteResult::Status::OutOfMemory) return NoMemory(formats::Format::Svg);
     if (!written.ok()) return {false, written.reason, written.code};
     return {};
 }
@@ -37,7 +37,7 @@ VectorWriteResult WritePdfFile(const MazeScene& scene, const std::string& path) 
         if (!file.Commit()) return {false, file.error().reason, file.error().code};
         return {};
     } catch (const std::bad_alloc&) {
-        return NoMemory("PDF document");
+        return NoMemory(formats::Format::Pdf);
     }
 }
 
@@ -45,7 +45,11 @@ VectorWriteResult WritePdfFile(const MazeScene& scene, const std::string& path) 
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
                                   const std::string& path) {
-    return format == VectorFormat::Svg ? WriteSvgFile(scene, background, path) : WritePdfFile(scene, path);
+    const formats::FormatInfo& info = formats::InfoOf(format);
+    if (info.family != formats::Family::Vector)
+        return {false, "a " + std::string(info.document) + " is not drawn as lines", 0};
+    if (format == formats::Format::Svg) return WriteSvgFile(scene, background, path);
+    return WritePdfFile(scene, path);
 }
 
 } // namespace render

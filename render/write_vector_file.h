@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "formats/output_formats.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
 
 namespace render {
 
-enum class VectorFormat { Svg, Pdf };
+// A format of formats::kOutputFormats; those of the vector family are written here.
+using VectorFormat = formats::Format;
 
 struct VectorWriteResult {
     bool ok = true;
@@ -17,9 +19,10 @@ struct VectorWriteResult {
 };
 
 // Saves the scene at `path` as an SVG document (over `background`) or a PDF
-// page. The file is replaced whole and only once all of it is written: on
-// any failure, running out of memory included, an existing file at `path`
-// is left as it was and no temporary file stays behind.
+// page, as `format` says. The file is replaced whole and only once all of
+// it is written: on any failure, running out of memory included, an
+// existing file at `path` is left as it was and no temporary file stays
+// behind. A format of another family is refused without touching `path`.
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
                                   const std::string& path);
 
