@@ -78,8 +78,8 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const maze::Carve
         return ExportFailureText(written, choice.path);
     }
     const render::VectorWriteResult written = render::WriteVectorFile(
-        choice.format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path);
-    if (written.ok) return std::nullopt;
+        choice.format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path, progress);
+    if (written.ok || written.cancelled) return std::nullopt;
     const auto status = written.outOfMemory ? bmp::WriteResult::Status::OutOfMemory : bmp::WriteResult::Status::FileError;
     return ExportFailureText(bmp::WriteResult{status, written.reason, written.code}, choice.path);
 }

@@ -34,8 +34,10 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown);
 
 // Writes the picture of the maze with `marks` as `choice` asks: a PNG of
 // the pixels a display of `depth` bits shows, in the window colour, or an
-// SVG over that colour, or a PDF page. Returns the failure in Chinese,
-// nothing when written or cancelled through `progress` (PNG only).
+// SVG over that colour, or a PDF page. `progress` hears the rows or the
+// lines written so far of all and may stop the writing, which leaves any
+// file at the path as it was. Returns the failure in Chinese, nothing when
+// written or cancelled.
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                                    const maze::MazeMarks& marks, const platform::RowProgress& progress);

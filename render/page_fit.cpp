@@ -33,14 +33,16 @@ QSizeF PrintableSize(QPageLayout layout, QPageLayout::Orientation orientation) {
 
 } // namespace
 
-void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint) {
+bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint,
+                 const DrawProgress& progress) {
     const QSizeF picture = PictureSize(scene.parameters);
     const qreal scale = FitScale(picture, target.size());
-    if (!(scale > 0)) return;
+    if (!(scale > 0)) return true;
     const SavedPainterState saved(painter);
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)});
+    return PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)},
+                     progress);
 }
 
 QRectF CentredFit(const MazeScene& scene, const QRectF& target) {

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include "render/maze_scene.h"
+#include "render/picture_lines.h"
 
 class QPainter;
 
@@ -15,7 +16,9 @@ namespace render {
 // target's top-left corner, with no background. Walls are about half a point wide: never thinner than one
 // device pixel, and never wider than a third of a cell, so the corridors
 // stay open. `devicePixelsPerPoint` is the device's resolution over 72.
-void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint);
+// False when `progress` asked to stop (see PaintMaze).
+bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint,
+                 const DrawProgress& progress = {});
 
 // The part of `target` that PaintFitted fills, moved to the middle of `target`.
 QRectF CentredFit(const MazeScene& scene, const QRectF& target);

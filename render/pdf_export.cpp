@@ -20,7 +20,7 @@ constexpr std::size_t kEndingReserve = std::size_t{32} << 20;
 
 } // namespace
 
-bool WritePdf(QIODevice& device, const MazeScene& scene) {
+bool WritePdf(QIODevice& device, const MazeScene& scene, const DrawProgress& progress) {
     const QSizeF picture = PictureSize(scene.parameters);
     auto writer = std::make_unique<QPdfWriter>(&device);
     writer->setCreator(QStringLiteral("Halvek"));
@@ -39,9 +39,10 @@ bool WritePdf(QIODevice& device, const MazeScene& scene) {
     if (!painter->begin(writer.get())) return false;
     try {
         // The painter's origin is the printable area's top-left corner.
-        PaintFitted(*painter, scene, CentredFit(scene, QRectF(0, 0, writer->width(), writer->height())),
-                    writer->resolution() / kPointsPerInch);
-        return painter->end();
+        const bool painted =
+            PaintFitted(*painter, scene, CentredFit(scene, QRectF(0, 0, writer->width(), writer->height())),
+                        writer->resolution() / kPointsPerInch, progress);
+        return painter->end() && painted;
     } catch (const std::bad_alloc&) {
         reserve.reset();
         try {

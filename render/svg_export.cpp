@@ -45,7 +45,7 @@ void WriteHeader(mazedata::TextSink& out, const MazeScene& scene, platform::Colo
     Colour(out, background) << "\" stroke=\"none\"/>\n";
 }
 
-bool WriteWalls(mazedata::TextSink& out, const MazeScene& scene) {
+bool WriteWalls(mazedata::TextSink& out, const MazeScene& scene, const DrawProgress& progress) {
     out << "<g fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" stroke-linecap=\"square\" "
            "stroke-linejoin=\"miter\">\n";
     bool written = true;
@@ -59,12 +59,12 @@ bool WriteWalls(mazedata::TextSink& out, const MazeScene& scene) {
         }
         out << "\"/>\n";
         written = out.FlushIfFull() && written;
-    });
+    }, progress);
     out << "</g>\n";
     return written;
 }
 
-bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene) {
+bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene, const DrawProgress& progress) {
     const double width = SolutionWidth(scene, kWallWidth);
     bool written = true;
     ForEachSolutionPolyline(scene, [&](std::span<const PicturePoint> points) {
@@ -82,17 +82,24 @@ bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene) {
         }
         out << "\"/>\n";
         written = out.FlushIfFull() && written;
-    });
+    }, progress);
     return written;
 }
 
 } // namespace
 
-bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink) {
+bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink,
+                            const DrawProgress& progress) {
     try {
         mazedata::TextSink out(sink);
+        bool cancelled = false;
+        const DrawProgress watched = [&](std::int64_t done, std::int64_t total) {
+            cancelled = progress && !progress(done, total);
+            return !cancelled;
+        };
         WriteHeader(out, scene, background);
-        const bool written = WriteWalls(out, scene) && WriteSolution(out, scene);
+        const bool written = WriteWalls(out, scene, watched) && !cancelled && WriteSolution(out, scene, watched);
+        if (cancelled) return bmp::StreamResult::Cancelled;
         out << "</svg>\n";
         return written && out.Flush() ? bmp::StreamResult::Written : bmp::StreamResult::SinkFailed;
     } catch (const std::bad_alloc&) {

@@ -16,22 +16,31 @@ VectorWriteResult NoMemory(VectorFormat format) {
     return {false, "not enough memory to write the " + std::string(formats::InfoOf(format).document), 0, true};
 }
 
-VectorWriteResult WriteSvgFile(const MazeScene& scene, platform::ColorRef background, const std::string& path) {
-    const bmp::WriteResult written =
-        bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink); });
+VectorWriteResult Cancelled() { return {false, "cancelled", 0, false, true}; }
+
+VectorWriteResult WriteSvgFile(const MazeScene& scene, platform::ColorRef background, const std::string& path,
+                               const DrawProgress& progress) {
+    const bmp::WriteResult written = bmp::WriteStreamedFile(
+        path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink, progress); });
     if (written.status == bmp::WriteResult::Status::OutOfMemory) return NoMemory(formats::Format::Svg);
+    if (written.status == bmp::WriteResult::Status::Cancelled) return Cancelled();
     if (!written.ok()) return {false, written.reason, written.code};
     return {};
 }
 
 // Qt's PDF writer holds the page's content until it ends the page, so a
 // large maze can run out of memory in it; the file is then abandoned.
-VectorWriteResult WritePdfFile(const MazeScene& scene, const std::string& path) {
+VectorWriteResult WritePdfFile(const MazeScene& scene, const std::string& path, const DrawProgress& progress) {
     try {
         platform::ReplacingFile file = platform::ReplacingFile::Open(path);
         if (!file.is_open()) return {false, file.error().reason, file.error().code};
         SinkDevice device([&file](std::span<const std::byte> piece) { return file.Write(piece); });
-        const bool painted = WritePdf(device, scene);
+        bool cancelled = false;
+        const bool painted = WritePdf(device, scene, [&](std::int64_t done, std::int64_t total) {
+            cancelled = progress && !progress(done, total);
+            return !cancelled;
+        });
+        if (cancelled) return Cancelled();
         if (device.failed()) return {false, file.error().reason, file.error().code};
         if (!painted) return {false, "the document could not be made", 0};
         if (!file.Commit()) return {false, file.error().reason, file.error().code};
@@ -44,12 +53,12 @@ VectorWriteResult WritePdfFile(const MazeScene& scene, const std::string& path) 
 } // namespace
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
-                                  const std::string& path) {
+                                  const std::string& path, const DrawProgress& progress) {
     const formats::FormatInfo& info = formats::InfoOf(format);
     if (info.family != formats::Family::Vector)
         return {false, "a " + std::string(info.document) + " is not drawn as lines", 0};
-    if (format == formats::Format::Svg) return WriteSvgFile(scene, background, path);
-    return WritePdfFile(scene, path);
+    if (format == formats::Format::Svg) return WriteSvgFile(scene, background, path, progress);
+    return WritePdfFile(scene, path, progress);
 }
 
 } // namespace render
