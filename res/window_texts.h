@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "formats/output_formats.h"
+
 // The window's texts that have no number in the string table: its messages,
 // the progress of long work, and the texts of the maze menu's dialogs. They
 // are shown through Text, which translates them.
@@ -65,13 +67,14 @@ inline constexpr const char* kStatisticsDecisions = "解答上的岔路口:";
 inline constexpr const char* kStatisticsFalseBranch = "最长岔路（单元格）:";
 inline constexpr const char* kStatisticsShare = "%1（%2%）";  // count, percent of the cells
 
-// The export dialog and its file types.
+// The export dialog. Its file types are the formats' own, in
+// formats::kOutputFormats, shown through Text as these are.
 inline constexpr const char* kExportTitle = "导出";
-inline constexpr const char* kPngFilter = "PNG 图像(*.png)";
-inline constexpr const char* kPngWithSolutionFilter = "PNG 图像，含解答(*.png)";
-inline constexpr const char* kSvgFilter = "SVG 矢量图(*.svg)";
-inline constexpr const char* kSvgWithSolutionFilter = "SVG 矢量图，含解答(*.svg)";
-inline constexpr const char* kPdfFilter = "PDF 文档(*.pdf)";
-inline constexpr const char* kPdfWithSolutionFilter = "PDF 文档，含解答(*.pdf)";
+inline constexpr const char* kPngFilter = formats::InfoOf(formats::Format::Png).filter;
+inline constexpr const char* kPngWithSolutionFilter = formats::InfoOf(formats::Format::Png).filterWithSolution;
+inline constexpr const char* kSvgFilter = formats::InfoOf(formats::Format::Svg).filter;
+inline constexpr const char* kSvgWithSolutionFilter = formats::InfoOf(formats::Format::Svg).filterWithSolution;
+inline constexpr const char* kPdfFilter = formats::InfoOf(formats::Format::Pdf).filter;
+inline constexpr const char* kPdfWithSolutionFilter = formats::InfoOf(formats::Format::Pdf).filterWithSolution;
 
 } // namespace res::texts
