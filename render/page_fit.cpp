@@ -65,8 +65,8 @@ bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
     });
 }
 
-void PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
-    PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
+bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
+    return PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
         ShapePaintStyle style = StyleOf(picture, QColor());
         style.wallWidth = WallWidth(picture, scale, devicePixelsPerPoint);
         PaintShape(painter, picture.walls, picture.solution, style);

@@ -25,7 +25,7 @@ bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
 // and keep their width (never thinner than one device pixel); thin ones are
 // drawn as the square grid's, a third of a cell being two thirds of the
 // picture's clearance.
-void PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
+bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
 
 // The part of `target` that PaintFitted fills, moved to the middle of `target`.
 QRectF CentredFit(const MazeScene& scene, const QRectF& target);
