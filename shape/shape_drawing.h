@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
@@ -32,6 +33,12 @@ bool ShowsSolution(const ShapeScene& scene);
 // cell's centre for a door inside), through every path cell's centre, to the
 // middle of the exit's. Empty when ShowsSolution is false.
 std::vector<Point> SolutionPolyline(const ShapeScene& scene);
+
+// The same line a point at a time, for pictures that draw a long solution
+// in pieces without holding all of it: SolutionPointCount() points (none
+// when ShowsSolution is false), point `index` being SolutionPolyline()'s.
+std::size_t SolutionPointCount(const ShapeScene& scene);
+Point SolutionPoint(const ShapeScene& scene, std::size_t index);
 
 // The solution line's width in picture pixels: wide enough to see, narrow
 // enough to stay clear of walls of the scene's width.
