@@ -22,7 +22,10 @@ void ForEachWall(const ShapeScene& scene, double top, double bottom,
 
 // The same for the whole picture, with walls that continue one another
 // (segments on one line meeting end to end, arcs of one circle meeting end
-// to end) joined into one, as a vector picture wants them.
+// to end) joined into one, as a vector picture wants them. Walls are
+// joined while they wait in a buffer of bounded size (WallRunJoiner), so
+// memory does not grow with the maze; only a picture with more walls
+// across than the buffer holds may see a run handed on in pieces.
 void ForEachWallRun(const ShapeScene& scene, const std::function<void(const SideDrawing&)>& emit);
 
 // Whether the picture shows the scene's solution: there is one, and the
