@@ -8,6 +8,7 @@
 #include "shape/masked_graph.h"
 #include "shape/rect_graph.h"
 #include "tests/shape/graph_checks.h"
+#include "tests/shape/graph_fixtures.h"
 
 namespace shape {
 namespace {
@@ -253,25 +254,14 @@ TEST(MaskedGraph, BandsVisitTheKeptCellsTheBaseVisits) {
 
 // The square grid with a cell in the middle that a door may be inside, as
 // a circle has: enough to see the centre cell pass through a mask.
-class GridWithCentre final : public MazeGraph {
+class GridWithCentre final : public testing::GridLike {
 public:
-    GridWithCentre(const maze::MazeParameters& parameters, std::int32_t centre) : grid_(parameters), centre_(centre) {}
-    std::int32_t cellCount() const override { return grid_.cellCount(); }
-    int SideCount(std::int32_t cell) const override { return grid_.SideCount(cell); }
-    std::int32_t Neighbour(std::int32_t cell, int side) const override { return grid_.Neighbour(cell, side); }
-    int BackSide(std::int32_t cell, int side) const override { return grid_.BackSide(cell, side); }
-    SideDrawing Side(std::int32_t cell, int side) const override { return grid_.Side(cell, side); }
-    Point Centre(std::int32_t cell) const override { return grid_.Centre(cell); }
-    void ForEachCellAcross(double top, double bottom,
-                           const std::function<void(std::int32_t cell)>& visit) const override {
-        grid_.ForEachCellAcross(top, bottom, visit);
-    }
-    double Clearance() const override { return grid_.Clearance(); }
+    GridWithCentre(const maze::MazeParameters& parameters, std::int32_t centre)
+        : GridLike(parameters), centre_(centre) {}
     std::int32_t CentreCell() const override { return centre_; }
     std::string_view name() const override { return "centred"; }
 
 private:
-    RectGraph grid_;
     std::int32_t centre_;
 };
 
