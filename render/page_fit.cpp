@@ -22,15 +22,6 @@ qreal ThinWallWidth(qreal cellThird, qreal scale, qreal devicePixelsPerPoint) {
     return std::max(onePixel, cellThird > 0 ? std::min(halfPoint, cellThird) : halfPoint);
 }
 
-qreal WallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPerPoint) {
-    return ThinWallWidth(std::min(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows) / 3.0, scale, devicePixelsPerPoint);
-}
-
-qreal WallWidth(const ShapePicture& picture, qreal scale, qreal devicePixelsPerPoint) {
-    if (picture.wallWidth > 1) return std::max(1 / scale, picture.wallWidth);
-    return ThinWallWidth(2 * picture.clearance / 3, scale, devicePixelsPerPoint);
-}
-
 // The scale at which `picture` fits into `area`.
 qreal FitScale(const QSizeF& picture, const QSizeF& area) {
     return std::min(area.width() / picture.width(), area.height() / picture.height());
@@ -57,10 +48,19 @@ bool PaintScaled(QPainter& painter, const QSizeF& picture, const QRectF& target,
 
 } // namespace
 
+qreal FittedWallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPerPoint) {
+    return ThinWallWidth(std::min(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows) / 3.0, scale, devicePixelsPerPoint);
+}
+
+qreal FittedWallWidth(const ShapePicture& picture, qreal scale, qreal devicePixelsPerPoint) {
+    if (picture.wallWidth > 1) return std::max(1 / scale, picture.wallWidth);
+    return ThinWallWidth(2 * picture.clearance / 3, scale, devicePixelsPerPoint);
+}
+
 bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint,
                  const DrawProgress& progress) {
     return PaintScaled(painter, PictureSize(scene.parameters), target, [&](qreal scale) {
-        return PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)},
+        return PaintMaze(painter, scene, PaintStyle{QColor(), FittedWallWidth(scene.parameters, scale, devicePixelsPerPoint)},
                          progress);
     });
 }
@@ -68,7 +68,7 @@ bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
 bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
     return PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
         ShapePaintStyle style = StyleOf(picture, QColor());
-        style.wallWidth = WallWidth(picture, scale, devicePixelsPerPoint);
+        style.wallWidth = FittedWallWidth(picture, scale, devicePixelsPerPoint);
         PaintShape(painter, picture.walls, picture.solution, style);
         return true;
     });

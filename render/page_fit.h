@@ -27,6 +27,11 @@ bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
 // picture's clearance.
 bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
 
+// The width PaintFitted draws the walls at, in picture units, when one
+// picture unit is `scale` device pixels.
+qreal FittedWallWidth(const maze::MazeParameters& parameters, qreal scale, qreal devicePixelsPerPoint);
+qreal FittedWallWidth(const ShapePicture& picture, qreal scale, qreal devicePixelsPerPoint);
+
 // The part of `target` that PaintFitted fills, moved to the middle of `target`.
 QRectF CentredFit(const MazeScene& scene, const QRectF& target);
 // The same for a picture of size `picture`.

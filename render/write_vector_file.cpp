@@ -31,8 +31,8 @@ VectorWriteResult WriteSvgFile(const std::string& path,
     return {};
 }
 
-// Qt's PDF writer holds the page's content until it ends the page, so a
-// large maze can run out of memory in it; the file is then abandoned.
+// The page goes to the file as it is drawn; memory running out, a stop or a
+// refused write abandons the file, which is then never put in place.
 VectorWriteResult WritePdfFile(const std::string& path, const std::function<bool(QIODevice&, bool& cancelled)>& write) {
     try {
         platform::ReplacingFile file = platform::ReplacingFile::Open(path);

@@ -24,11 +24,17 @@ int Shell(const testing_support::TempFolder& folder, const std::string& line) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// A PDF names the second it was made in; runs a second apart differ there only.
-std::string Undated(std::string bytes) {
-    const std::string key = "/CreationDate (D:";
+// Blanks `length` bytes after the first `key` in `bytes`, if any.
+void Blank(std::string& bytes, const std::string& key, std::size_t length) {
     const std::size_t at = bytes.find(key);
-    if (at != std::string::npos) bytes.replace(at + key.size(), 14, 14, '0');
+    if (at != std::string::npos) bytes.replace(at + key.size(), length, length, '0');
+}
+
+// A PDF names the second it was made in, and its identifier is drawn from
+// its information, date included; runs a second apart differ there only.
+std::string Undated(std::string bytes) {
+    Blank(bytes, "/CreationDate(D:", 14);
+    Blank(bytes, "/ID[<", 32 + 2 + 32);
     return bytes;
 }
 

@@ -361,35 +361,26 @@ TEST(CliFormats, AnUnwritableVectorFileIsReportedAndLeavesNothing) {
     EXPECT_TRUE(FilesIn(folder).empty());
 }
 
-// Under a limit on memory, an SVG of millions of cells is written in a few
-// megabytes, while a PDF too large for the limit ends in one line that
-// names the memory, with no file and no temporary file left.
+// Under a limit on memory, SVG and PDF files of millions of cells are
+// written in a few megabytes each: neither holds its page until it ends.
 TEST(CliFormats, VectorFilesWithinAMemoryLimit) {
     struct Case {
         std::string arguments;
         std::string file;
-        int status;
-        const char* says;
+        const char* ending;  // how the whole file ends
     };
     const std::string limit = "ulimit -v 140000 &&";
     const Case cases[] = {
-        {"--cols 2000 --rows 2000 --width 6000 --height 6000 --solution --output m.svg", "m.svg", 0, ""},
-        {"--cols 1500 --rows 1500 --width 4500 --height 4500 --output m.pdf", "m.pdf", 1,
-         "cannot write 'm.pdf': not enough memory to write the PDF document"},
+        {"--cols 2000 --rows 2000 --width 6000 --height 6000 --solution --output m.svg", "m.svg", "</svg>\n"},
+        {"--cols 1500 --rows 1500 --width 4500 --height 4500 --output m.pdf", "m.pdf", "%%EOF\n"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;
         const CliRun run = RunCli(folder, c.arguments, limit);
-        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
-        if (c.status == 0) {
-            EXPECT_EQ(run.err, "") << c.arguments;
-            EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.file}) << c.arguments;
-            EXPECT_TRUE(Slurp(folder.path() / c.file).ends_with("</svg>\n")) << c.arguments;
-        } else {
-            EXPECT_THAT(run.err, testing::HasSubstr(c.says)) << c.arguments;
-            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-            EXPECT_TRUE(FilesIn(folder).empty()) << c.arguments;
-        }
+        EXPECT_EQ(run.status, 0) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.arguments;
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.file}) << c.arguments;
+        EXPECT_TRUE(Slurp(folder.path() / c.file).ends_with(c.ending)) << c.arguments;
     }
 }
 #else

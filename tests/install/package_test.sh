@@ -36,7 +36,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$(basename "$package")" = "halvek_${version}_amd64.deb" ] || fail "package is named $(basename "$package")"
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version is $(dpkg-deb -f "$package" Version)"
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libc6 libpng16-16 libqt6gui6 libqt6widgets6; do
+for library in libc6 libpng16-16 libqt6gui6 libqt6widgets6 libpodofo0.9.8; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
 
