@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,38 @@ TEST_P(StreamedPicture, EqualsThePictureOfTheWholeMaze) {
                               << k / static_cast<std::size_t>(streamed.width()) << ")";
         EXPECT_EQ(differences, 0u);
     }
+}
+
+// A very wide picture is written a part of a row at a time, each part
+// with the same part of the row above it (the PNG writer's order): the rows
+// of the maze are then read again, never further back than a row source keeps.
+TEST_P(StreamedPicture, PartsOfRowsWithTheRowAboveEqualThePictureOfTheWholeMaze) {
+    const StreamCase& c = GetParam();
+    const MazeParameters& p = c.parameters;
+    const maze::MazeMarks marks{c.doors, {}, platform::Rgb(255, 0, 0)};
+    const maze::CarveOutcome whole = maze::CarveGrid(maze::Algorithm::Eller, p.m_nCols, p.m_nRows, 31);
+    ASSERT_EQ(whole.result, maze::CarveResult::Done);
+    const std::vector<std::uint8_t> expected =
+        IndicesOf(maze::MazeBands(*whole.maze, p, platform::Rgb(240, 230, 200), 24, marks), 1 << 20);
+    std::optional<maze::EllerWindow> rows = maze::EllerWindow::Create(p.m_nCols, p.m_nRows, 31);
+    ASSERT_TRUE(rows);
+    const maze::MazeBands streamed(*rows, p, platform::Rgb(240, 230, 200), 24, marks);
+    const std::int32_t width = streamed.width(), columns = 6;
+    std::vector<std::uint8_t> pair(2 * columns);
+    std::size_t differences = 0;
+    for (std::int32_t y = 0; y < streamed.height(); ++y) {
+        for (std::int32_t left = 0; left < width; left += columns) {
+            const std::int32_t n = std::min(columns, width - left);
+            const std::int32_t top = std::max(0, y - 1);
+            streamed.ProduceColumns(top, y - top + 1, left, n, pair.data(), std::size_t(columns));
+            for (std::int32_t k = 0; k <= y - top; ++k)
+                for (std::int32_t x = 0; x < n; ++x)
+                    if (pair[std::size_t(k) * columns + x] != expected[std::size_t(top + k) * width + left + x] &&
+                        ++differences <= 3)
+                        ADD_FAILURE() << "pixel (" << left + x << ", " << top + k << ") made with row " << y;
+        }
+    }
+    EXPECT_EQ(differences, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StreamedPicture, testing::ValuesIn(kCases), [](const auto& info) {
