@@ -184,7 +184,8 @@ void MazeBands::BetweenLatticeRows(std::int32_t r, const RowPart& row) const {
     const RowPart::Span lines = row.LinesIn(kMargin, cellW_, cols_);
     for (std::int64_t i = lines.first; i <= lines.last; ++i) {
         const bool open = i > 0 && i < cols_ &&
-                          ((cells[i] & CarvedMaze::kEnteredRight) != 0 || (cells[i - 1] & CarvedMaze::kEnteredLeft) != 0);
+                          ((cells[i] & CarvedMaze::kEnteredRight) != 0 ||
+                           (cells[i - 1] & CarvedMaze::kEnteredLeft) != 0);
         row[X(i)] = open ? kBackground : kWall;
     }
 }

@@ -47,6 +47,15 @@ const StreamCase kCases[] = {
     {{50, 50, 1, 1}, {Door{Side::Top, 0}, std::nullopt}},
 };
 
+// The picture of the whole maze Eller's algorithm carves with seed 31.
+std::vector<std::uint8_t> WholeMazeIndices(const StreamCase& c, const maze::MazeMarks& marks) {
+    const MazeParameters& p = c.parameters;
+    const maze::CarveOutcome whole = maze::CarveGrid(maze::Algorithm::Eller, p.m_nCols, p.m_nRows, 31);
+    EXPECT_EQ(whole.result, maze::CarveResult::Done);
+    if (!whole.maze) return {};
+    return IndicesOf(maze::MazeBands(*whole.maze, p, platform::Rgb(240, 230, 200), 24, marks), 1 << 20);
+}
+
 class StreamedPicture : public testing::TestWithParam<StreamCase> {};
 
 // The picture made while Eller's carving goes down its rows is the picture
@@ -55,10 +64,8 @@ TEST_P(StreamedPicture, EqualsThePictureOfTheWholeMaze) {
     const StreamCase& c = GetParam();
     const MazeParameters& p = c.parameters;
     const maze::MazeMarks marks{c.doors, {}, platform::Rgb(255, 0, 0)};
-    const maze::CarveOutcome whole = maze::CarveGrid(maze::Algorithm::Eller, p.m_nCols, p.m_nRows, 31);
-    ASSERT_EQ(whole.result, maze::CarveResult::Done);
-    const std::vector<std::uint8_t> expected =
-        IndicesOf(maze::MazeBands(*whole.maze, p, platform::Rgb(240, 230, 200), 24, marks), 1 << 20);
+    const std::vector<std::uint8_t> expected = WholeMazeIndices(c, marks);
+    ASSERT_FALSE(expected.empty());
     for (const std::int32_t bandRows : {1, 3, 64, 1 << 20}) {
         SCOPED_TRACE("bands of " + std::to_string(bandRows) + " rows");
         std::optional<maze::EllerWindow> rows = maze::EllerWindow::Create(p.m_nCols, p.m_nRows, 31);
@@ -82,10 +89,8 @@ TEST_P(StreamedPicture, PartsOfRowsWithTheRowAboveEqualThePictureOfTheWholeMaze)
     const StreamCase& c = GetParam();
     const MazeParameters& p = c.parameters;
     const maze::MazeMarks marks{c.doors, {}, platform::Rgb(255, 0, 0)};
-    const maze::CarveOutcome whole = maze::CarveGrid(maze::Algorithm::Eller, p.m_nCols, p.m_nRows, 31);
-    ASSERT_EQ(whole.result, maze::CarveResult::Done);
-    const std::vector<std::uint8_t> expected =
-        IndicesOf(maze::MazeBands(*whole.maze, p, platform::Rgb(240, 230, 200), 24, marks), 1 << 20);
+    const std::vector<std::uint8_t> expected = WholeMazeIndices(c, marks);
+    ASSERT_FALSE(expected.empty());
     std::optional<maze::EllerWindow> rows = maze::EllerWindow::Create(p.m_nCols, p.m_nRows, 31);
     ASSERT_TRUE(rows);
     const maze::MazeBands streamed(*rows, p, platform::Rgb(240, 230, 200), 24, marks);
