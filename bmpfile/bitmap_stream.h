@@ -26,9 +26,9 @@ enum class StreamResult {
 // its width.
 constexpr std::int32_t kRowPiecePixels = 1 << 20;
 
-// The pieces rows are cut into when `asked` pixels are asked for: a whole
-// number of 32 pixels, which is a whole number of bytes (of 4 bytes at 1 bit
-// a pixel), and at least 32.
+// The pieces rows are cut into when pieces of `asked` pixels are asked for:
+// a multiple of 32 pixels, at least 32, so that at any depth every piece but
+// a row's last fills whole 4-byte words.
 std::int32_t RowPiecePixels(std::int32_t asked);
 
 // Writes the uncompressed bitmap file of `source`, at the depth a display

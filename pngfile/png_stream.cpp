@@ -108,6 +108,7 @@ public:
           encoder_(source.colors(), bits, bmp::RowEncoder::Order::RedFirst),
           piecePixels_(std::min(width_, bmp::RowPiecePixels(piecePixels))),
           piecesPerRow_((width_ - 1) / piecePixels_ + 1),
+          // In pieces, the indices hold a piece of a row and of the row above.
           rowsPerBand_(piecesPerRow_ > 1 ? 2
                                           : static_cast<std::int32_t>(
                                                 std::clamp<std::int64_t>(kBandBytes / width_, 1, height_))),
