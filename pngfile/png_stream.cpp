@@ -145,14 +145,15 @@ public:
         const auto stride = static_cast<std::size_t>(pixels);
         source_.ProduceColumns(top, y - top + 1, left, pixels, indices_.data(), stride);
         const std::size_t bytes = LineBytes(pixels);
-        if (y == 0) {
-            std::memset(above_.data(), 0, bytes);  // the first row is filtered against zeros
-            encoder_.Encode(indices_.data(), pixels, row_.data());
+        if (y > 0 && std::memcmp(indices_.data(), indices_.data() + stride, stride) == 0) {
+            // Most rows of a maze repeat the row above; each of their bytes filters to zero.
+            std::memset(filtered_.data() + 1, 0, bytes);
         } else {
-            encoder_.Encode(indices_.data(), pixels, above_.data());
-            encoder_.Encode(indices_.data() + stride, pixels, row_.data());
+            if (y == 0) std::memset(above_.data(), 0, bytes);  // the first row is filtered against zeros
+            else encoder_.Encode(indices_.data(), pixels, above_.data());
+            encoder_.Encode(indices_.data() + (y == 0 ? 0 : stride), pixels, row_.data());
+            FilterUp(row_.data(), above_.data(), filtered_.data() + 1, bytes);
         }
-        FilterUp(row_.data(), above_.data(), filtered_.data() + 1, bytes);
         return p == 0 ? std::span<const std::byte>(filtered_.data(), 1 + bytes)
                       : std::span<const std::byte>(filtered_.data() + 1, bytes);
     }
