@@ -30,73 +30,89 @@ std::vector<std::byte> Headers(const BitmapLayout& layout) {
     return bytes;
 }
 
-// Makes the file's bands: band k holds the k-th group of rows counted from
-// the bottom, in file order.
+// Makes the file's bands: groups of whole rows counted from the bottom, in
+// file order, or where rows are cut into pieces, each row's pieces from
+// the left, one band each.
 class BandEncoder {
 public:
-    BandEncoder(const platform::BandSource& source, const BitmapLayout& layout)
+    BandEncoder(const platform::BandSource& source, const BitmapLayout& layout, std::int32_t piecePixels)
         : source_(source),
           layout_(layout),
           encoder_(source.colors(), layout.bitsPerPixel),
-          rowsPerBand_(static_cast<std::int32_t>(std::clamp<std::int64_t>(
-              std::min(kBandBytes / layout.rowBytes, kBandBytes / layout.width), 1, layout.height))),
-          indices_(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(rowsPerBand_)) {}
+          piecePixels_(std::min(layout.width, RowPiecePixels(piecePixels))),
+          piecesPerRow_((layout.width - 1) / piecePixels_ + 1),
+          rowsPerBand_(piecesPerRow_ > 1 ? 1
+                                         : static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                               std::min(kBandBytes / layout.rowBytes, kBandBytes / layout.width), 1,
+                                               layout.height))),
+          indices_(static_cast<std::size_t>(piecePixels_) * static_cast<std::size_t>(rowsPerBand_)) {}
 
-    std::int32_t bandCount() const { return (layout_.height + rowsPerBand_ - 1) / rowsPerBand_; }
-    std::size_t MaxBandBytes() const { return static_cast<std::size_t>(rowsPerBand_) * layout_.rowBytes; }
+    std::int64_t bandCount() const { return std::int64_t{(layout_.height - 1) / rowsPerBand_ + 1} * piecesPerRow_; }
+    std::size_t MaxBandBytes() const {
+        return static_cast<std::size_t>(rowsPerBand_) *
+               static_cast<std::size_t>(platform::RowBytes(piecePixels_, layout_.bitsPerPixel));
+    }
+    // The rows, or the pieces of rows, written once band k is.
+    std::int64_t DoneAfter(std::int64_t k) const { return std::min((k + 1) * rowsPerBand_, ProgressTotal()); }
+    std::int64_t ProgressTotal() const { return std::int64_t{layout_.height} * piecesPerRow_; }
 
-    // Encodes band k into `out` and returns its number of rows.
-    std::int32_t Encode(std::int32_t k, std::byte* out) {
-        const std::int32_t bottom = layout_.height - k * rowsPerBand_;
+    // Encodes band k into `out` and returns its number of bytes.
+    std::size_t Encode(std::int64_t k, std::byte* out) {
+        const auto group = static_cast<std::int32_t>(k / piecesPerRow_);
+        const std::int32_t bottom = layout_.height - group * rowsPerBand_;
         const std::int32_t top = std::max(0, bottom - rowsPerBand_);
         const std::int32_t count = bottom - top;
-        const auto width = static_cast<std::size_t>(layout_.width);
-        source_.Produce(top, count, indices_.data(), width);
-        for (std::int32_t row = count - 1; row >= 0; --row, out += layout_.rowBytes) {
-            encoder_.Encode(indices_.data() + static_cast<std::size_t>(row) * width, layout_.width, out);
+        const auto left = static_cast<std::int32_t>(k % piecesPerRow_) * piecePixels_;
+        const std::int32_t pixels = std::min(piecePixels_, layout_.width - left);
+        // Only the row's last piece has the padding.
+        const auto bytes = static_cast<std::size_t>(platform::RowBytes(pixels, layout_.bitsPerPixel));
+        source_.ProduceColumns(top, count, left, pixels, indices_.data(), static_cast<std::size_t>(pixels));
+        for (std::int32_t row = count - 1; row >= 0; --row, out += bytes) {
+            encoder_.Encode(indices_.data() + static_cast<std::size_t>(row) * pixels, pixels, out);
         }
-        return count;
+        return static_cast<std::size_t>(count) * bytes;
     }
 
 private:
     const platform::BandSource& source_;
     BitmapLayout layout_;
     RowEncoder encoder_;
+    std::int32_t piecePixels_;
+    std::int32_t piecesPerRow_;
     std::int32_t rowsPerBand_;
     std::vector<std::uint8_t> indices_;
 };
 
-StreamResult StreamRows(BandEncoder& encoder, const BitmapLayout& layout, const ByteSink& sink,
-                        const platform::RowProgress& progress) {
+StreamResult StreamRows(BandEncoder& encoder, const ByteSink& sink, const platform::RowProgress& progress) {
     std::array<std::vector<std::byte>, 2> buffers;
     for (auto& buffer : buffers) buffer.resize(encoder.MaxBandBytes());
-    const std::int32_t bands = encoder.bandCount();
-    std::future<std::int32_t> next =
-        std::async(std::launch::async, &BandEncoder::Encode, &encoder, 0, buffers[0].data());
-    std::int64_t rowsDone = 0;
-    for (std::int32_t k = 0; k < bands; ++k) {
-        const std::int32_t rows = next.get();
+    const std::int64_t bands = encoder.bandCount();
+    std::future<std::size_t> next =
+        std::async(std::launch::async, &BandEncoder::Encode, &encoder, std::int64_t{0}, buffers[0].data());
+    for (std::int64_t k = 0; k < bands; ++k) {
+        const std::size_t bytes = next.get();
         if (k + 1 < bands) {
             next = std::async(std::launch::async, &BandEncoder::Encode, &encoder, k + 1, buffers[(k + 1) % 2].data());
         }
-        const std::span<const std::byte> band(buffers[k % 2].data(), static_cast<std::size_t>(rows) * layout.rowBytes);
-        if (!sink(band)) return StreamResult::SinkFailed;  // `next` finishes before it goes away
-        rowsDone += rows;
-        if (progress && !progress(rowsDone, layout.height)) return StreamResult::Cancelled;
+        // On failure `next` finishes before it goes away.
+        if (!sink({buffers[k % 2].data(), bytes})) return StreamResult::SinkFailed;
+        if (progress && !progress(encoder.DoneAfter(k), encoder.ProgressTotal())) return StreamResult::Cancelled;
     }
     return StreamResult::Written;
 }
 
 } // namespace
 
+std::int32_t RowPiecePixels(std::int32_t asked) { return std::max(asked / 32 * 32, 32); }
+
 StreamResult StreamBitmap(const platform::BandSource& source, int displayDepth, const ByteSink& sink,
-                          const platform::RowProgress& progress) {
+                          const platform::RowProgress& progress, std::int32_t piecePixels) {
     const std::optional<BitmapLayout> layout = LayoutFor(source.width(), source.height(), displayDepth);
     if (!layout) return StreamResult::TooLarge;
     try {
-        BandEncoder encoder(source, *layout);
+        BandEncoder encoder(source, *layout, piecePixels);
         if (!sink(Headers(*layout))) return StreamResult::SinkFailed;
-        return StreamRows(encoder, *layout, sink, progress);
+        return StreamRows(encoder, sink, progress);
     } catch (const std::bad_alloc&) {
         return StreamResult::OutOfMemory;
     } catch (const std::system_error&) {

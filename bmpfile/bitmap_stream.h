@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -20,12 +21,25 @@ enum class StreamResult {
     Cancelled,    // the progress callback asked to stop
 };
 
+// Rows wider than this many pixels are made, encoded and written a piece
+// of a row at a time, so that the memory a file takes does not grow with
+// its width.
+constexpr std::int32_t kRowPiecePixels = 1 << 20;
+
+// The pieces rows are cut into when pieces of `asked` pixels are asked for:
+// a multiple of 32 pixels, at least 32, so that at any depth every piece but
+// a row's last fills whole 4-byte words.
+std::int32_t RowPiecePixels(std::int32_t asked);
+
 // Writes the uncompressed bitmap file of `source`, at the depth a display
 // of `displayDepth` bits gives, to `sink` in order: the headers and the
 // colour table, then the rows bottom first, a band at a time. The next band
 // is made and encoded on a second thread while one is written, and only two
-// bands are ever held. `progress` sees the rows written so far.
+// bands are ever held. Rows wider than RowPiecePixels(piecePixels) make a
+// band of each piece of a row; the file is the same whatever the pieces.
+// `progress` sees the rows written so far out of all, or, when rows are cut
+// into pieces, the pieces of rows.
 StreamResult StreamBitmap(const platform::BandSource& source, int displayDepth, const ByteSink& sink,
-                          const platform::RowProgress& progress = {});
+                          const platform::RowProgress& progress = {}, std::int32_t piecePixels = kRowPiecePixels);
 
 } // namespace bmp

@@ -7,11 +7,13 @@
 
 namespace bmp {
 
-RowEncoder::RowEncoder(std::span<const platform::Pixel> colors, int bits) : bits_(bits) {
+RowEncoder::RowEncoder(std::span<const platform::Pixel> colors, int bits, Order order) : bits_(bits) {
     const std::span<const platform::Pixel> palette = platform::PaletteForBits(bits);
     for (std::size_t k = 0; k < colors.size() && k < codes_.size(); ++k) {
-        codes_[k] = bits <= 8 ? static_cast<std::uint32_t>(platform::NearestIndex(palette, colors[k]))
-                              : colors[k] & 0xFFFFFF;
+        const std::uint32_t color = colors[k];
+        if (bits <= 8) codes_[k] = static_cast<std::uint32_t>(platform::NearestIndex(palette, color));
+        else if (order == Order::BlueFirst) codes_[k] = color & 0xFFFFFF;
+        else codes_[k] = (color >> 16 & 0xFF) | (color & 0xFF00) | (color & 0xFF) << 16;
     }
 }
 

@@ -9,6 +9,7 @@ namespace maze {
 namespace {
 
 constexpr std::uint8_t kSideways = CarvedMaze::kEnteredLeft | CarvedMaze::kEnteredRight;
+constexpr std::uint8_t kUpStroke = 1, kDownStroke = 2;
 
 std::uint8_t SidewaysIn(const std::uint8_t* row, std::int64_t cols) {
     std::uint8_t bits = 0;
@@ -61,29 +62,35 @@ std::uint8_t MazeBands::SidewaysOpenings(std::int64_t r) const {
 }
 
 void MazeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
+    ProduceColumns(top, count, 0, width_, indices, stride);
+}
+
+void MazeBands::ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                               std::uint8_t* indices, std::size_t stride) const {
     // Rows between two lattice rows of one cell row are all alike but for
     // the solution: make the first and copy it. With a solution the row is
     // kept before the solution is painted on it.
-    const auto width = static_cast<std::size_t>(width_);
+    const auto width = static_cast<std::size_t>(columns);
     std::vector<std::uint8_t> kept(solution_.empty() ? 0 : width);
     std::int64_t madeBetweenRow = -1;
     const std::uint8_t* made = nullptr;
     for (std::int32_t k = 0; k < count; ++k, indices += stride) {
         const std::int32_t y = top + k;
+        const RowPart row{indices, left, std::int64_t{left} + columns};
         const bool between = cellW_ > 0 && cellH_ > 0 && y > kMargin && y < Y(rows_) && (y - kMargin) % cellH_ != 0;
         const std::int64_t r = between ? (y - kMargin) / cellH_ : -1;
         if (between && r == madeBetweenRow) {
             std::memcpy(indices, made, width);
         } else {
-            ProduceRow(y, indices);
-            EraseDoors(y, indices);
+            ProduceRow(y, row);
+            EraseDoors(y, row);
             if (between) {
                 madeBetweenRow = r;
                 made = indices;
                 if (!kept.empty()) made = static_cast<const std::uint8_t*>(std::memcpy(kept.data(), indices, width));
             }
         }
-        solution_.PaintRow(y, indices, kSolution);
+        solution_.PaintRow(y, row, kSolution);
     }
 }
 
@@ -100,19 +107,19 @@ MazeBands::DoorStroke MazeBands::StrokeOf(const Door& door) const {
 
 // Erasing commutes with the carving's own strokes, which paint the same
 // background colour over the same grid, so doors are erased last.
-void MazeBands::EraseDoors(std::int32_t y, std::uint8_t* row) const {
+void MazeBands::EraseDoors(std::int32_t y, const RowPart& row) const {
     for (const DoorStroke& stroke : doorStrokes_) {
         if (stroke.from > stroke.to) continue;
         if (stroke.horizontal && y == stroke.at) {
-            std::memset(row + stroke.from, kBackground, static_cast<std::size_t>(stroke.to - stroke.from + 1));
+            row.Fill(stroke.from, stroke.to + 1, kBackground);
         } else if (!stroke.horizontal && y >= stroke.from && y <= stroke.to) {
-            row[stroke.at] = kBackground;
+            row.Set(stroke.at, kBackground);
         }
     }
 }
 
-void MazeBands::ProduceRow(std::int32_t y, std::uint8_t* row) const {
-    std::memset(row, kBackground, static_cast<std::size_t>(width_));
+void MazeBands::ProduceRow(std::int32_t y, const RowPart& row) const {
+    row.Fill(row.left, row.right, kBackground);
     if (y < kMargin || y > Y(rows_)) return;
     if (cellH_ == 0) {
         if (cellW_ > 0 && y == kMargin) FlatGridRow(row);
@@ -130,16 +137,17 @@ void MazeBands::ProduceRow(std::int32_t y, std::uint8_t* row) const {
 // Lattice row j: horizontal line j, with the inner walls between cell rows
 // j − 1 and j cleared where open, and the lattice points as the strokes
 // that start or end there leave them.
-void MazeBands::LatticeRow(std::int32_t j, std::uint8_t* row) const {
+void MazeBands::LatticeRow(std::int32_t j, const RowPart& row) const {
     const std::int64_t right = X(cols_);
-    std::memset(row + kMargin, kWall, static_cast<std::size_t>(right - kMargin));
-    if (j < rows_) row[right] = kWall;  // the right outer line stops one row short of the bottom one
+    row.Fill(kMargin, right, kWall);
+    if (j < rows_) row.Set(right, kWall);  // the right outer line stops one row short of the bottom one
     const std::uint8_t* above = j > 0 ? RowCodes(j - 1) : nullptr;
     const std::uint8_t* below = j < rows_ ? RowCodes(j) : nullptr;
     if (above && below && cellW_ > 1) {
-        for (std::int64_t c = 0; c < cols_; ++c) {
+        const RowPart::Span cells = row.CellsIn(kMargin, cellW_, cols_);
+        for (std::int64_t c = cells.first; c <= cells.last; ++c) {
             if ((below[c] & CarvedMaze::kEnteredDown) != 0 || (above[c] & CarvedMaze::kEnteredUp) != 0) {
-                std::memset(row + X(c) + 1, kBackground, static_cast<std::size_t>(cellW_ - 1));
+                row.Fill(X(c) + 1, X(c + 1), kBackground);
             }
         }
     }
@@ -150,9 +158,10 @@ void MazeBands::LatticeRow(std::int32_t j, std::uint8_t* row) const {
 // stroke along the wall to its right, a Right stroke down the wall below)
 // or ends there (a Down stroke from its left, a Left stroke from above);
 // the strokes that merely pass their other end keep it.
-void MazeBands::LatticePoints(const std::uint8_t* above, const std::uint8_t* below, std::uint8_t* row) const {
+void MazeBands::LatticePoints(const std::uint8_t* above, const std::uint8_t* below, const RowPart& row) const {
     const bool hasAbove = above != nullptr, hasBelow = below != nullptr;
-    for (std::int64_t c = 0; c <= cols_; ++c) {
+    const RowPart::Span points = row.LinesIn(kMargin, cellW_, cols_);
+    for (std::int64_t c = points.first; c <= points.last; ++c) {
         const bool hasLeft = c > 0, hasRight = c < cols_;
         const bool upStroke = hasAbove && hasBelow && hasRight && (above[c] & CarvedMaze::kEnteredUp) != 0;
         const bool downStroke = hasAbove && hasBelow && hasLeft && (below[c - 1] & CarvedMaze::kEnteredDown) != 0;
@@ -164,44 +173,51 @@ void MazeBands::LatticePoints(const std::uint8_t* above, const std::uint8_t* bel
 
 // A row strictly inside cell row r: one pixel of every vertical line, the
 // inner ones cleared where the wall is open.
-void MazeBands::BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const {
+void MazeBands::BetweenLatticeRows(std::int32_t r, const RowPart& row) const {
     const std::uint8_t* cells = RowCodes(r);
-    row[X(0)] = kWall;
-    row[X(cols_)] = kWall;
-    for (std::int64_t i = 1; i < cols_; ++i) {
-        const bool open = (cells[i] & CarvedMaze::kEnteredRight) != 0 || (cells[i - 1] & CarvedMaze::kEnteredLeft) != 0;
+    const RowPart::Span lines = row.LinesIn(kMargin, cellW_, cols_);
+    for (std::int64_t i = lines.first; i <= lines.last; ++i) {
+        const bool open = i > 0 && i < cols_ &&
+                          ((cells[i] & CarvedMaze::kEnteredRight) != 0 ||
+                           (cells[i - 1] & CarvedMaze::kEnteredLeft) != 0);
         row[X(i)] = open ? kBackground : kWall;
     }
 }
 
 // Cells zero pixels high: every horizontal line and every Up and Down
 // stroke lies on row 15, and nothing else is drawn.
-void MazeBands::FlatGridRow(std::uint8_t* row) const {
-    std::memset(row + kMargin, kWall, static_cast<std::size_t>(X(cols_) - kMargin));
-    // Which strokes fell on each column's segment, over all cell rows.
-    constexpr std::uint8_t kUpStroke = 1, kDownStroke = 2;
-    std::vector<std::uint8_t> strokes(static_cast<std::size_t>(cols_), 0);
-    for (std::int64_t r = 0; r < rows_; ++r) {
-        const std::uint8_t* cells = RowCodes(r);
-        for (std::int64_t c = 0; c < cols_; ++c) {
-            // A cell entered from below had the Up stroke of the cell below drawn;
-            // a cell entered from above, the Down stroke of the cell above.
-            if ((cells[c] & CarvedMaze::kEnteredUp) != 0) strokes[c] |= kUpStroke;
-            if ((cells[c] & CarvedMaze::kEnteredDown) != 0) strokes[c] |= kDownStroke;
+void MazeBands::FlatGridRow(const RowPart& row) const {
+    row.Fill(kMargin, X(cols_), kWall);
+    const std::vector<std::uint8_t>& strokes = FlatGridStrokes();
+    const RowPart::Span cells = row.CellsIn(kMargin, cellW_, cols_);
+    for (std::int64_t c = cells.first; c <= cells.last; ++c) {
+        if (strokes[c] & kUpStroke) row.Fill(X(c), X(c + 1), kBackground);            // x(c) .. x(c + 1) − 1
+        if (strokes[c] & kDownStroke) row.Fill(X(c) + 1, X(c + 1) + 1, kBackground);  // x(c) + 1 .. x(c + 1)
+    }
+}
+
+const std::vector<std::uint8_t>& MazeBands::FlatGridStrokes() const {
+    std::call_once(flatStrokesGathered_, [this] {
+        std::vector<std::uint8_t> strokes(static_cast<std::size_t>(cols_), 0);
+        for (std::int64_t r = 0; r < rows_; ++r) {
+            const std::uint8_t* cells = RowCodes(r);
+            for (std::int64_t c = 0; c < cols_; ++c) {
+                // A cell entered from below had the Up stroke of the cell below drawn;
+                // a cell entered from above, the Down stroke of the cell above.
+                if ((cells[c] & CarvedMaze::kEnteredUp) != 0) strokes[c] |= kUpStroke;
+                if ((cells[c] & CarvedMaze::kEnteredDown) != 0) strokes[c] |= kDownStroke;
+            }
         }
-    }
-    const auto width = static_cast<std::size_t>(cellW_);
-    for (std::int64_t c = 0; c < cols_; ++c) {
-        if (strokes[c] & kUpStroke) std::memset(row + X(c), kBackground, width);      // x(c) .. x(c + 1) − 1
-        if (strokes[c] & kDownStroke) std::memset(row + X(c) + 1, kBackground, width);  // x(c) + 1 .. x(c + 1)
-    }
+        flatStrokes_ = std::move(strokes);
+    });
+    return flatStrokes_;
 }
 
 // Cells zero pixels wide: every vertical line and every Left and Right
 // stroke lies on column 15, and the horizontal ones have no length.
-void MazeBands::ThinGridColumn(std::int32_t y, std::uint8_t* row) const {
+void MazeBands::ThinGridColumn(std::int32_t y, const RowPart& row) const {
     if (y >= Y(rows_) || cols_ == 1) {
-        if (y < Y(rows_)) row[kMargin] = kWall;
+        if (y < Y(rows_)) row.Set(kMargin, kWall);
         return;
     }
     const std::int64_t r = (y - kMargin) / cellH_;
@@ -210,7 +226,7 @@ void MazeBands::ThinGridColumn(std::int32_t y, std::uint8_t* row) const {
     const bool cleared = (y - kMargin) % cellH_ == 0
                              ? opensRight || (r > 0 && (SidewaysOpenings(r - 1) & CarvedMaze::kEnteredLeft) != 0)
                              : opensRight || (SidewaysOpenings(r) & CarvedMaze::kEnteredLeft) != 0;
-    row[kMargin] = cleared ? kBackground : kWall;
+    row.Set(kMargin, cleared ? kBackground : kWall);
 }
 
 } // namespace maze

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "maze/carve/cell_row_source.h"
@@ -8,6 +9,7 @@
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
 #include "maze/picture_colors.h"
+#include "maze/row_part.h"
 #include "maze/solution_overlay.h"
 #include "platform/raster/band_source.h"
 
@@ -48,6 +50,10 @@ public:
     std::int32_t height() const override { return height_; }
     std::span<const platform::Pixel> colors() const override { return colors_.colors(); }
     void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
+    // Makes only the columns asked for, each row in time and memory of the
+    // part and the cells it meets; a source of rows is read as for whole rows.
+    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                        std::uint8_t* indices, std::size_t stride) const override;
 
 private:
     std::int64_t X(std::int64_t i) const { return kMargin + i * cellW_; }
@@ -60,13 +66,14 @@ private:
     }
     std::uint8_t SidewaysOpenings(std::int64_t r) const;
 
-    void ProduceRow(std::int32_t y, std::uint8_t* row) const;
-    void LatticeRow(std::int32_t j, std::uint8_t* row) const;
-    void LatticePoints(const std::uint8_t* above, const std::uint8_t* below, std::uint8_t* row) const;
-    void BetweenLatticeRows(std::int32_t r, std::uint8_t* row) const;
-    void FlatGridRow(std::uint8_t* row) const;
-    void ThinGridColumn(std::int32_t y, std::uint8_t* row) const;
-    void EraseDoors(std::int32_t y, std::uint8_t* row) const;
+    void ProduceRow(std::int32_t y, const RowPart& row) const;
+    void LatticeRow(std::int32_t j, const RowPart& row) const;
+    void LatticePoints(const std::uint8_t* above, const std::uint8_t* below, const RowPart& row) const;
+    void BetweenLatticeRows(std::int32_t r, const RowPart& row) const;
+    void FlatGridRow(const RowPart& row) const;
+    const std::vector<std::uint8_t>& FlatGridStrokes() const;
+    void ThinGridColumn(std::int32_t y, const RowPart& row) const;
+    void EraseDoors(std::int32_t y, const RowPart& row) const;
 
     // A door's erase stroke as the pixels it paints: row or column `at`,
     // from `from` to `to` inclusive (none when from > to).
@@ -98,6 +105,11 @@ private:
     std::vector<std::uint8_t> rowSideways_;
     mutable std::int64_t sidewaysRow_[2] = {-1, -1};
     mutable std::uint8_t sideways_[2] = {};
+    // With cells zero pixels high, which Up and Down strokes fell on each
+    // column's segment over all cell rows: gathered once, when row 15 is
+    // first made, so that making it in parts reads the cell rows only once.
+    mutable std::once_flag flatStrokesGathered_;
+    mutable std::vector<std::uint8_t> flatStrokes_;
 };
 
 } // namespace maze

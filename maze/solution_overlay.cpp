@@ -17,7 +17,9 @@ Direction SideTowards(std::int32_t cell, std::int32_t next, std::int32_t cols) {
     return next == cell - 1 ? Direction::Left : Direction::Right;
 }
 
-void PaintSpan(std::uint8_t* row, std::int64_t from, std::int64_t to, std::uint8_t index) {
+void PaintSpan(const RowPart& row, std::int64_t from, std::int64_t to, std::uint8_t index) {
+    from = std::max(from, row.left);
+    to = std::min(to, row.right - 1);
     for (std::int64_t x = from; x <= to; ++x)
         if (row[x] == 0) row[x] = index;
 }
@@ -40,7 +42,7 @@ SolutionOverlay::SolutionOverlay(std::span<const std::int32_t> path, const Doors
     std::sort(cells_.begin(), cells_.end(), [](const PathCell& a, const PathCell& b) { return a.cell < b.cell; });
 }
 
-void SolutionOverlay::PaintRow(std::int32_t y, std::uint8_t* row, std::uint8_t index) const {
+void SolutionOverlay::PaintRow(std::int32_t y, const RowPart& row, std::uint8_t index) const {
     if (cells_.empty() || y < kMargin) return;
     // Lattice row j belongs to the cells above it and below it.
     const std::int64_t offset = y - kMargin;
@@ -49,15 +51,17 @@ void SolutionOverlay::PaintRow(std::int32_t y, std::uint8_t* row, std::uint8_t i
     if (offset % cellH_ == 0 && below > 0 && below <= rows_) PaintCellRow(below - 1, y, row, index);
 }
 
-void SolutionOverlay::PaintCellRow(std::int64_t r, std::int32_t y, std::uint8_t* row, std::uint8_t index) const {
-    const auto first = std::lower_bound(cells_.begin(), cells_.end(), r * cols_,
+void SolutionOverlay::PaintCellRow(std::int64_t r, std::int32_t y, const RowPart& row, std::uint8_t index) const {
+    const RowPart::Span columns = row.CellsIn(kMargin, cellW_, cols_);
+    if (columns.first > columns.last) return;
+    const auto first = std::lower_bound(cells_.begin(), cells_.end(), r * cols_ + columns.first,
                                         [](const PathCell& p, std::int64_t cell) { return p.cell < cell; });
     const std::int64_t top = kMargin + r * cellH_, bottom = top + cellH_;
     // The band's first row and column inside the cell, centred in the room
     // between its walls.
     const std::int64_t bandTop = top + 1 + (cellH_ - 1 - thickness_) / 2, bandBottom = bandTop + thickness_ - 1;
     const bool inBand = y >= bandTop && y <= bandBottom;
-    for (auto it = first; it != cells_.end() && it->cell < (r + 1) * cols_; ++it) {
+    for (auto it = first; it != cells_.end() && it->cell <= r * cols_ + columns.last; ++it) {
         const std::int64_t left = kMargin + (it->cell - r * cols_) * cellW_, right = left + cellW_;
         const std::int64_t bandLeft = left + 1 + (cellW_ - 1 - thickness_) / 2, bandRight = bandLeft + thickness_ - 1;
         const std::uint8_t links = it->links;

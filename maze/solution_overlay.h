@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "maze/door.h"
+#include "maze/row_part.h"
 
 namespace maze {
 
@@ -29,8 +30,9 @@ public:
                     std::int64_t cellW, std::int64_t cellH);
 
     bool empty() const { return cells_.empty(); }
-    // Paints `index` over the background pixels (index 0) of picture row y.
-    void PaintRow(std::int32_t y, std::uint8_t* row, std::uint8_t index) const;
+    // Paints `index` over the background pixels (index 0) of the part of
+    // picture row y, in time of the path cells the part meets.
+    void PaintRow(std::int32_t y, const RowPart& row, std::uint8_t index) const;
 
 private:
     struct PathCell {
@@ -38,7 +40,7 @@ private:
         std::uint8_t links;  // a bit for each side the line leaves the cell by
     };
 
-    void PaintCellRow(std::int64_t r, std::int32_t y, std::uint8_t* row, std::uint8_t index) const;
+    void PaintCellRow(std::int64_t r, std::int32_t y, const RowPart& row, std::uint8_t index) const;
 
     std::vector<PathCell> cells_;  // sorted by cell
     std::int64_t cols_ = 0;

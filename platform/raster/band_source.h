@@ -23,6 +23,14 @@ public:
     // `stride` bytes apart. The rows must lie inside the picture. Safe to
     // call from several threads at once.
     virtual void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const = 0;
+    // Writes columns left .. left + columns − 1 of those rows, as Produce
+    // writes the whole rows: `columns` bytes a row, `stride` bytes apart. The
+    // columns must lie inside the picture. A source that can make part of a
+    // row without the rest overrides this, so that very wide pictures are
+    // written without ever holding a whole row; this one makes each whole
+    // row and keeps the part.
+    virtual void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                                std::uint8_t* indices, std::size_t stride) const;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "bmpfile/bitmap_image.h"
 #include "bmpfile/bitmap_stream.h"
 #include "platform/raster/display_format.h"
+#include "tests/support/wide_picture.h"
 
 namespace {
 
@@ -83,6 +84,67 @@ INSTANTIATE_TEST_SUITE_P(
                     StreamCase{5003, 900, 8}, StreamCase{40001, 230, 1}));
 
 } // namespace
+
+std::vector<std::byte> Streamed(const platform::BandSource& source, int depth, std::int32_t piecePixels,
+                                const platform::RowProgress& progress = {}) {
+    std::vector<std::byte> file;
+    const bmp::StreamResult result = bmp::StreamBitmap(
+        source, depth,
+        [&](std::span<const std::byte> piece) {
+            file.insert(file.end(), piece.begin(), piece.end());
+            return true;
+        },
+        progress, piecePixels);
+    EXPECT_EQ(result, bmp::StreamResult::Written);
+    return file;
+}
+
+struct PieceCase {
+    std::int32_t width, height;
+    int depth;
+    std::int32_t piecePixels;  // as asked
+    std::int32_t pieces;       // a row
+};
+
+// Rows cut into pieces give the file of whole rows, the padding at the end
+// of each row only, and progress counts the pieces.
+TEST(StreamBitmap, RowsInPiecesGiveTheFileOfWholeRows) {
+    const PieceCase cases[] = {
+        {100, 7, 32, 32, 4},
+        {100, 7, 24, 40, 4},   // pieces of 32
+        {101, 3, 24, 64, 2},   // rows of 303 bytes and a byte of padding
+        {1000, 3, 1, 64, 16},  // pieces of 8 bytes
+        {129, 5, 4, 96, 2},
+        {33, 9, 8, 1, 2},      // pieces of 32 at least
+        {64, 4, 8, 64, 1},     // a row in one piece is a whole row
+    };
+    for (const PieceCase& c : cases) {
+        const Stripes stripes(c.width, c.height, c.depth);
+        std::vector<std::int64_t> done;
+        const std::vector<std::byte> pieces =
+            Streamed(stripes, c.depth, c.piecePixels, [&](std::int64_t d, std::int64_t total) {
+                EXPECT_EQ(total, std::int64_t{c.height} * c.pieces);
+                done.push_back(d);
+                return true;
+            });
+        EXPECT_TRUE(pieces == Streamed(stripes, c.depth, bmp::kRowPiecePixels))
+            << c.width << " x " << c.height << " at depth " << c.depth << " in pieces of " << c.piecePixels;
+        ASSERT_FALSE(done.empty());
+        EXPECT_EQ(done.back(), std::int64_t{c.height} * c.pieces);
+        if (c.pieces > 1) {
+            EXPECT_EQ(done.size(), std::size_t(c.height) * c.pieces) << "one band a piece";
+        }
+    }
+}
+
+// A maze wider than a piece is never asked for a whole row.
+TEST(StreamBitmap, AVeryWidePictureIsMadeAPieceAtATime) {
+    const testing_support::WidePicture wide;
+    const testing_support::WatchedBands watched(wide.bands());
+    const std::vector<std::byte> pieces = Streamed(watched, wide.kDepth, bmp::kRowPiecePixels);
+    EXPECT_EQ(watched.widest, bmp::kRowPiecePixels) << "the widest part of a row asked for";
+    EXPECT_TRUE(pieces == Streamed(wide.bands(), wide.kDepth, wide.bands().width())) << "against whole rows";
+}
 
 TEST(StreamBitmap, StopsWhenTheSinkFails) {
     const Stripes stripes(4097, 700, 32);

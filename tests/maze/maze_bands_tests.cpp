@@ -200,6 +200,32 @@ TEST_P(MazeBandsMatchDrawing, SolutionCoversThePathCellsOnlyAndNoWall) {
     }
 }
 
+// Rows made in parts of any width, with doors and the solution, are the
+// rows made whole: every column on its own, a few at a time, or all but one.
+TEST_P(MazeBandsMatchDrawing, AnyColumnCutGivesTheSameRows) {
+    const BandCase& c = GetParam();
+    const maze::CarvedMaze carved = Carved(c);
+    const maze::Doors doors = DoorPairs(c.parameters)[3];
+    const maze::Solution solution = maze::Solve(carved, doors);
+    ASSERT_EQ(solution.result, maze::SolveResult::Found);
+    const maze::MazeBands bands(carved, c.parameters, c.window, c.depth, maze::MazeMarks{doors, solution.cells});
+    const std::vector<std::uint8_t> whole = Indices(bands);
+    const std::int32_t width = bands.width(), height = bands.height();
+    constexpr std::int32_t kBandRows = 5;
+    for (const std::int32_t columns : {1, 2, 7, 64, width - 1}) {
+        if (columns < 1) continue;
+        std::vector<std::uint8_t> cut(whole.size(), 0xEE);
+        for (std::int32_t top = 0; top < height; top += kBandRows) {
+            const std::int32_t count = std::min(kBandRows, height - top);
+            for (std::int32_t left = 0; left < width; left += columns) {
+                bands.ProduceColumns(top, count, left, std::min(columns, width - left),
+                                     cut.data() + std::size_t(top) * width + left, std::size_t(width));
+            }
+        }
+        EXPECT_TRUE(cut == whole) << "parts of " << columns << " columns";
+    }
+}
+
 constexpr platform::ColorRef kWhite = platform::kWhite;
 constexpr platform::ColorRef kTeal = platform::Rgb(0, 128, 128);
 constexpr platform::ColorRef kOdd = platform::Rgb(201, 77, 13);
