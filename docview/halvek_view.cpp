@@ -143,7 +143,7 @@ void CHalvekView::ReleasePicture() {
 }
 
 void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
-                               maze::Algorithm algorithm, int braidPercent) {
+                               maze::Algorithm algorithm, int braidPercent, const docview::ShapeOptions& /*shape*/) {
     const maze::MazeParameters parameters{width, height, cols, rows};
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
     NewPicture made;

@@ -10,6 +10,7 @@
 #include "bmpfile/write_bitmap_file.h"
 #include "docview/maze_origin.h"
 #include "docview/picture_export.h"
+#include "docview/shape_choice.h"
 #include "maze/carve/algorithm.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
@@ -55,7 +56,8 @@ public:
     // CheckParameters. When the maze or its picture cannot be had, "Memory
     // Error!" is shown and the view holds no picture.
     void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
-                      maze::Algorithm algorithm = maze::Algorithm::Backtracker, int braidPercent = 0);
+                      maze::Algorithm algorithm = maze::Algorithm::Backtracker, int braidPercent = 0,
+                      const docview::ShapeOptions& shape = {});
 
     // Writes the picture to `path` as a bitmap for a display of
     // `displayDepth` bits, streamed from the maze, the window answering
