@@ -1,7 +1,6 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -42,30 +41,7 @@ std::optional<platform::ColorRef> ParseColor(std::string_view text) {
     return platform::Rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-struct FormatName {
-    std::string_view name;
-    OutputFormat format;
-};
-constexpr FormatName kFormats[] = {
-    {"bmp", OutputFormat::Bitmap},
-    {"png", OutputFormat::Png},
-    {"svg", OutputFormat::Svg},
-    {"pdf", OutputFormat::Pdf},
-    {"json", OutputFormat::Json},
-    {"txt", OutputFormat::Text},
-};
-
-std::optional<OutputFormat> FormatNamed(std::string_view name) {
-    for (const FormatName& entry : kFormats)
-        if (entry.name == name) return entry.format;
-    return std::nullopt;
-}
-
-std::string_view NameOf(OutputFormat format) {
-    for (const FormatName& entry : kFormats)
-        if (entry.format == format) return entry.name;
-    return "bmp";
-}
+std::string_view NameOf(OutputFormat format) { return formats::InfoOf(format).name; }
 
 std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze::Door> maze::Doors::*door) {
     return [door](std::string_view text, CliOptions& options) {
@@ -205,13 +181,14 @@ const std::vector<ValueOption>& ValueOptions() {
              return !text.empty();
          },
          "-o", kOutput, "FILE", "write the picture to FILE; - is standard output"},
-        {"--format", "bmp, png, svg, pdf, json or txt",
+        {"--format", formats::NamesInWords(),
          [](std::string_view text, CliOptions& o) {
-             o.format = FormatNamed(text);
-             return o.format.has_value();
+             const formats::FormatInfo* named = formats::FormatNamed(text);
+             if (named) o.format = named->format;
+             return named != nullptr;
          },
          "", kOutput, "F",
-         "bmp, png, svg, pdf, json or txt (default: from FILE's extension,\nelse bmp); json holds the figures of --stats "
+         formats::NamesInWords() + " (default: from FILE's extension,\nelse bmp); json holds the figures of --stats "
          "and each cell's open\nsides as a hexadecimal digit (1 up, 2 right, 4 down, 8 left),\ntxt draws the maze with "
          "+ -- | for a terminal"},
         {"--depth", "a whole number from 1 to 32", Store<int>(1, 32, [](CliOptions& o, int v) { o.depth = v; }),
@@ -391,40 +368,31 @@ void WarnOfRepeats(const Parser& parser, std::vector<std::string>& warnings) {
     }
 }
 
-std::string ExtensionOf(const std::string& path) {
-    const std::size_t dot = path.find_last_of("./");
-    if (dot == std::string::npos || path[dot] != '.') return {};
-    std::string extension = path.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
 // Choices the options leave to halvek-cli that a user may not expect.
 void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<std::string>& warnings) {
     const auto given = [&](std::string_view name) { return parser.options.at(name)->count() > 0; };
     const bool picture = (!options.openings && !options.stats) || options.output;
     const OutputFormat format = FormatOf(options);
     if (options.format && options.output) {
-        const std::optional<OutputFormat> named = FormatNamed(ExtensionOf(*options.output));
-        if (named && *named != *options.format)
+        const formats::FormatInfo* named = formats::FormatOfPath(*options.output);
+        if (named && named->format != *options.format)
             warnings.push_back("--format " + std::string(NameOf(*options.format)) + " wins over the name '" +
                                *options.output + "': the file is " + std::string(NameOf(*options.format)));
     }
     if (options.solution && !picture)
         warnings.push_back("--solution draws on the file, and none is written without --output");
     const auto& p = options.parameters;
-    const bool drawn = picture && format != OutputFormat::Json && format != OutputFormat::Text;
+    const formats::Family family = formats::InfoOf(format).family;
+    const bool drawn = picture && family != formats::Family::Data;
     if (options.solution && drawn && !maze::SolutionHasRoom(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows))
         warnings.push_back("--solution is not drawn: cells of " + std::to_string(p.m_nWidth / p.m_nCols) + " x " +
                            std::to_string(p.m_nHeight / p.m_nRows) +
                            " pixels leave no room inside their walls (2 x 2 at least)");
     if (given("--solution-color") && !options.solution)
         warnings.push_back("--solution-color is unused without --solution");
-    const bool raster = format == OutputFormat::Bitmap || format == OutputFormat::Png;
-    if (given("--depth") && (!picture || !raster))
+    if (given("--depth") && (!picture || family != formats::Family::Raster))
         warnings.push_back("--depth applies to bmp and png files only, and none is written");
-    if (given("--window-color") && (!picture || format == OutputFormat::Json || format == OutputFormat::Text))
+    if (given("--window-color") && (!picture || family == formats::Family::Data))
         warnings.push_back("--window-color applies to pictures only, and none is written");
 }
 
@@ -476,7 +444,7 @@ bool WritesToStandardOutput(const CliOptions& options) { return options.output =
 std::string OutputPath(const CliOptions& options) {
     if (WritesToStandardOutput(options)) return platform::kStandardOutputPath;
     if (options.output) return *options.output;
-    return "maze." + std::string(NameOf(options.format.value_or(OutputFormat::Bitmap)));
+    return "maze." + std::string(formats::InfoOf(options.format.value_or(OutputFormat::Bitmap)).extensions.front());
 }
 
 std::string OutputName(const CliOptions& options) {
@@ -486,7 +454,8 @@ std::string OutputName(const CliOptions& options) {
 
 OutputFormat FormatOf(const CliOptions& options) {
     if (options.format) return *options.format;
-    return FormatNamed(ExtensionOf(OutputPath(options))).value_or(OutputFormat::Bitmap);
+    const formats::FormatInfo* named = formats::FormatOfPath(OutputPath(options));
+    return named ? named->format : OutputFormat::Bitmap;
 }
 
 } // namespace cli

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/output_formats.h"
 #include "maze/carve/algorithm.h"
 #include "maze/door.h"
 #include "maze/maze_parameters.h"
@@ -14,7 +15,8 @@
 
 namespace cli {
 
-enum class OutputFormat { Bitmap, Png, Svg, Pdf, Json, Text };
+// The kinds of file halvek-cli writes: those of formats::kOutputFormats.
+using OutputFormat = formats::Format;
 
 struct CliOptions {
     maze::MazeParameters parameters;
@@ -55,9 +57,9 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
-// The file the picture goes to: --output, else maze.bmp, or maze.png,
-// maze.svg, maze.pdf, maze.json, maze.txt as --format asks; standard output
-// (--output -) as platform::kStandardOutputPath.
+// The file the picture goes to: --output, else maze.bmp, or maze with the
+// extension of the format --format asks for (maze.png, maze.svg...);
+// standard output (--output -) as platform::kStandardOutputPath.
 std::string OutputPath(const CliOptions& options);
 
 // The output as messages name it: 'PATH', or standard output.
@@ -65,8 +67,8 @@ std::string OutputName(const CliOptions& options);
 
 bool WritesToStandardOutput(const CliOptions& options);
 
-// The picture's format: --format, else the output's extension (.bmp, .png,
-// .svg, .pdf, .json, .txt in any case), else a bitmap.
+// The picture's format: --format, else the output's extension (one of a
+// format's in formats::kOutputFormats, in any case), else a bitmap.
 OutputFormat FormatOf(const CliOptions& options);
 
 // The text --help shows.

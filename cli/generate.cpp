@@ -56,11 +56,12 @@ int Fail(std::FILE* errors, const std::string& message) {
     return 1;
 }
 
-// `name` is the output as OutputName() gives it.
-std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, const char* fileKind) {
+// `name` is the output as OutputName() gives it, `format` what it was written as.
+std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, OutputFormat format) {
     switch (result.status) {
     case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write " + name;
-    case bmp::WriteResult::Status::TooLarge: return std::string("the picture is too large for ") + fileKind;
+    case bmp::WriteResult::Status::TooLarge:
+        return "the picture is too large for a " + std::string(formats::InfoOf(format).document);
     default: return "cannot write " + name + ": " + result.reason;
     }
 }
@@ -115,7 +116,8 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
                                        std::to_string(p.m_nRows) + " cells with eller");
     bmp::WriteResult written;
     const std::string path = OutputPath(options);
-    const bool text = FormatOf(options) == OutputFormat::Text;
+    const OutputFormat format = FormatOf(options);
+    const bool text = format == OutputFormat::Text;
     const maze::MazeMarks marks{options.doors, {}, options.solutionColor};
     if (text && (!options.openings || options.output)) {
         written = WriteMazeData(OutputFormat::Text, *rows, nullptr, marks, false, path);
@@ -130,7 +132,7 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
     progress.Finish();
     if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
     if (!written.ok())
-        return Fail(errors, WriteFailure(written, OutputName(options), text ? "a data file" : "a PNG file"));
+        return Fail(errors, WriteFailure(written, OutputName(options), format));
     return 0;
 }
 
@@ -148,7 +150,7 @@ std::optional<maze::Doors> DoorsAsAsked(const CliOptions& options, const maze::C
     return maze::LongestDoors(carved);
 }
 
-bool IsData(OutputFormat format) { return format == OutputFormat::Json || format == OutputFormat::Text; }
+formats::Family FamilyOf(OutputFormat format) { return formats::InfoOf(format).family; }
 
 // The figures, for --stats or a JSON file: nothing when not asked for.
 std::optional<mazedata::MazeFacts> FactsAsAsked(const CliOptions& options, const maze::CarvedMaze& carved,
@@ -194,13 +196,13 @@ Failure WriteOutput(const CliOptions& options, const maze::CarvedMaze& carved, c
                     const mazedata::MazeFacts* facts, ProgressLine& progress) {
     const std::string path = OutputPath(options);
     const OutputFormat format = FormatOf(options);
-    if (IsData(format)) {
+    if (FamilyOf(format) == formats::Family::Data) {
         maze::CarvedMazeRows rows(carved);
         const bmp::WriteResult written = WriteMazeData(format, rows, facts, marks, options.solution, path);
-        if (!written.ok()) return WriteFailure(written, OutputName(options), "a data file");
+        if (!written.ok()) return WriteFailure(written, OutputName(options), format);
         return std::nullopt;
     }
-    if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
+    if (FamilyOf(format) == formats::Family::Vector) {
         const std::optional<std::string> failure =
             WriteVectorFile(format, render::MazeScene{&carved, options.parameters, marks}, options.windowColor, path);
         if (failure) return "cannot write " + OutputName(options) + ": " + *failure;
@@ -213,7 +215,7 @@ Failure WriteOutput(const CliOptions& options, const maze::CarvedMaze& carved, c
     const bool png = format == OutputFormat::Png;
     const bmp::WriteResult written = png ? png::WritePngFile(picture, options.depth, path, writing)
                                          : bmp::WriteBitmapFile(picture, options.depth, path, writing);
-    if (!written.ok()) return WriteFailure(written, OutputName(options), png ? "a PNG file" : "a bitmap file");
+    if (!written.ok()) return WriteFailure(written, OutputName(options), format);
     return std::nullopt;
 }
 

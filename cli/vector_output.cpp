@@ -55,7 +55,7 @@ std::optional<std::string> WriteVectorFile(OutputFormat format, const render::Ma
                                            platform::ColorRef background, const std::string& path) {
     static const std::variant<VectorWriter, std::string> writer = LoadVectorWriter();
     if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
-    const char* reason = std::get<VectorWriter>(writer)(format == OutputFormat::Pdf, &scene, background, path.c_str());
+    const char* reason = std::get<VectorWriter>(writer)(format, &scene, background, path.c_str());
     if (reason == nullptr) return std::nullopt;
     return std::string(reason);
 }

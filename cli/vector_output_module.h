@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/output_formats.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
 
@@ -12,10 +13,10 @@ namespace cli {
 
 inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file";
 
-// Writes `scene` to `path` as SVG (`pdf` false, over `background`) or PDF.
-// Returns null on success, else the reason in English, valid until the
-// next call on the same thread.
-using VectorWriter = const char* (*)(bool pdf, const render::MazeScene* scene, platform::ColorRef background,
-                                     const char* path);
+// Writes `scene` to `path` in `format`, one of the vector family (an SVG
+// over `background`, or a PDF). Returns null on success, else the reason in
+// English, valid until the next call on the same thread.
+using VectorWriter = const char* (*)(formats::Format format, const render::MazeScene* scene,
+                                     platform::ColorRef background, const char* path);
 
 } // namespace cli

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 #include "docview/write_failure_text.h"
 #include "maze/maze_bands.h"
@@ -17,27 +17,34 @@ namespace docview {
 
 namespace {
 
+// One file type of the dialog: a format, plain or with the solution.
 struct ExportFilter {
-    const char* text;
-    const char* extension;
-    ExportFormat format;
+    const formats::FormatInfo* info;
     bool withSolution;
+
+    const char* text() const { return withSolution ? info->filterWithSolution : info->filter; }
+    QLatin1String extension() const {
+        return QLatin1String(info->extensions.front().data(), qsizetype(info->extensions.front().size()));
+    }
 };
 
-constexpr ExportFilter kFilters[] = {
-    {res::texts::kPngFilter, "png", ExportFormat::Png, false},
-    {res::texts::kPngWithSolutionFilter, "png", ExportFormat::Png, true},
-    {res::texts::kSvgFilter, "svg", ExportFormat::Svg, false},
-    {res::texts::kSvgWithSolutionFilter, "svg", ExportFormat::Svg, true},
-    {res::texts::kPdfFilter, "pdf", ExportFormat::Pdf, false},
-    {res::texts::kPdfWithSolutionFilter, "pdf", ExportFormat::Pdf, true},
-};
+// In the order of the table, each format plain and then with the solution.
+std::vector<ExportFilter> ExportFilters() {
+    std::vector<ExportFilter> filters;
+    for (const formats::FormatInfo& info : formats::kOutputFormats) {
+        if (info.filter == nullptr) continue;
+        filters.push_back({&info, false});
+        filters.push_back({&info, true});
+    }
+    return filters;
+}
 
 } // namespace
 
 std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
+    const std::vector<ExportFilter> types = ExportFilters();
     QStringList filters;
-    for (const ExportFilter& filter : kFilters) filters << res::texts::Text(filter.text);
+    for (const ExportFilter& filter : types) filters << res::texts::Text(filter.text());
     QString selected;
     const platform::SaveRequest request{.title = res::texts::Text(res::texts::kExportTitle),
                                         .filters = filters,
@@ -46,18 +53,14 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
                                         .chosenFilter = &selected};
     QString path = platform::Prompts::Current().AskSavePath(parent, request);
     if (path.isEmpty()) return std::nullopt;
-    const ExportFilter* filter = &kFilters[std::max<qsizetype>(0, filters.indexOf(selected))];
-    // A name that ends in another format's extension asks for that format,
-    // with or without the solution as chosen; any other name gets the
-    // chosen format's extension.
-    const QString suffix = QFileInfo(path).suffix();
-    const auto named = std::find_if(std::begin(kFilters), std::end(kFilters), [&](const ExportFilter& f) {
-        return f.withSolution == filter->withSolution &&
-               suffix.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0;
-    });
-    if (named != std::end(kFilters)) filter = &*named;
-    else path += QLatin1Char('.') + QLatin1String(filter->extension);
-    return ExportChoice{QFile::encodeName(path).toStdString(), filter->format, filter->withSolution};
+    ExportFilter filter = types[std::size_t(std::max<qsizetype>(0, filters.indexOf(selected)))];
+    // A name that ends in another exported format's extension asks for that
+    // format, with or without the solution as chosen; any other name gets
+    // the chosen format's extension.
+    const formats::FormatInfo* named = formats::FormatWithExtension(QFileInfo(path).suffix().toStdString());
+    if (named != nullptr && named->filter != nullptr) filter.info = named;
+    else path += QLatin1Char('.') + filter.extension();
+    return ExportChoice{QFile::encodeName(path).toStdString(), filter.info->format, filter.withSolution};
 }
 
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path) {
@@ -74,11 +77,9 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const maze::Carve
         if (written.ok() || written.status == bmp::WriteResult::Status::Cancelled) return std::nullopt;
         return ExportFailureText(written, choice.path);
     }
-    const render::VectorFormat format =
-        choice.format == ExportFormat::Svg ? render::VectorFormat::Svg : render::VectorFormat::Pdf;
-    const render::VectorWriteResult written =
-        render::WriteVectorFile(format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path);
-    if (written.ok) return std::nullopt;
+    const render::VectorWriteResult written = render::WriteVectorFile(
+        choice.format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path, progress);
+    if (written.ok || written.cancelled) return std::nullopt;
     const auto status = written.outOfMemory ? bmp::WriteResult::Status::OutOfMemory : bmp::WriteResult::Status::FileError;
     return ExportFailureText(bmp::WriteResult{status, written.reason, written.code}, choice.path);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "formats/output_formats.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
@@ -15,7 +16,9 @@ class QWidget;
 
 namespace docview {
 
-enum class ExportFormat { Png, Svg, Pdf };
+// The formats the export dialog offers: the rows of formats::kOutputFormats
+// with a filter text.
+using ExportFormat = formats::Format;
 
 // What 导出 writes: where, in which format, and whether the solution shows.
 struct ExportChoice {
@@ -31,8 +34,10 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown);
 
 // Writes the picture of the maze with `marks` as `choice` asks: a PNG of
 // the pixels a display of `depth` bits shows, in the window colour, or an
-// SVG over that colour, or a PDF page. Returns the failure in Chinese,
-// nothing when written or cancelled through `progress` (PNG only).
+// SVG over that colour, or a PDF page. `progress` hears the rows or the
+// lines written so far of all and may stop the writing, which leaves any
+// file at the path as it was. Returns the failure in Chinese, nothing when
+// written or cancelled.
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                                    const maze::MazeMarks& marks, const platform::RowProgress& progress);

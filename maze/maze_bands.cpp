@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/raster/display_format.h"
 
 namespace maze {
 
@@ -38,16 +37,11 @@ MazeBands::MazeBands(const std::uint8_t* codes, CellRowSource* rowSource, std::i
       cellH_(parameters.m_nHeight / parameters.m_nRows),
       width_(parameters.m_nWidth + kPictureExtra),
       height_(parameters.m_nHeight + kPictureExtra) {
-    const platform::DisplayFormat format(depth);
-    colors_[kBackground] = format.Quantize(platform::PixelOf(windowColor));
-    colors_[kWall] = format.Quantize(platform::PixelOf(platform::kBlack));
     for (const auto& door : {marks.doors.entrance, marks.doors.exit})
         if (door) doorStrokes_.push_back(StrokeOf(*door));
     solution_ = SolutionOverlay(marks.solution, marks.doors, cols, rows, cellW_, cellH_);
-    if (!solution_.empty()) {
-        colors_[kSolution] = format.Quantize(platform::PixelOf(marks.solutionColor));
-        colorCount_ = 3;
-    }
+    colors_ = PictureColors(windowColor, depth,
+                            solution_.empty() ? std::nullopt : std::optional(marks.solutionColor));
     if (codes_ && cellW_ == 0 && cellH_ > 0 && cols_ > 1) {
         rowSideways_.resize(static_cast<std::size_t>(rows_));
         for (std::int64_t r = 0; r < rows_; ++r) rowSideways_[r] = SidewaysIn(codes_ + r * cols_, cols_);

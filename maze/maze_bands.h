@@ -7,6 +7,7 @@
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
+#include "maze/picture_colors.h"
 #include "maze/solution_overlay.h"
 #include "platform/raster/band_source.h"
 
@@ -25,7 +26,11 @@ namespace maze {
 // own colour, index 2. The doors must pass CheckDoor for the grid.
 class MazeBands : public platform::BandSource {
 public:
-    enum Index : std::uint8_t { kBackground = 0, kWall = 1, kSolution = 2 };
+    enum Index : std::uint8_t {
+        kBackground = PictureColors::kBackground,
+        kWall = PictureColors::kWall,
+        kSolution = PictureColors::kSolution
+    };
 
     // `depth` is the display's, whose rounding the colours follow. The
     // colours are background and wall, and the solution's when there is one.
@@ -41,7 +46,7 @@ public:
 
     std::int32_t width() const override { return width_; }
     std::int32_t height() const override { return height_; }
-    std::span<const platform::Pixel> colors() const override { return {colors_, colorCount_}; }
+    std::span<const platform::Pixel> colors() const override { return colors_.colors(); }
     void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
 
 private:
@@ -82,8 +87,7 @@ private:
     std::int64_t cellH_;
     std::int32_t width_;
     std::int32_t height_;
-    platform::Pixel colors_[3] = {};
-    std::size_t colorCount_ = 2;
+    PictureColors colors_;
     std::vector<DoorStroke> doorStrokes_;
     SolutionOverlay solution_;
     // With cells zero pixels wide, every vertical line and stroke lands on

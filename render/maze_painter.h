@@ -4,6 +4,7 @@
 #include <QSizeF>
 
 #include "render/maze_scene.h"
+#include "render/picture_lines.h"
 
 #include <QPainter>
 
@@ -38,7 +39,9 @@ QSizeF PictureSize(const maze::MazeParameters& parameters);
 // the doors as gaps in the outer wall; and the solution, when the marks
 // have one and the cells room for it (maze::SolutionHasRoom), as a line a
 // third of a cell wide through the middle of each path cell, reaching out
-// through the doors.
-void PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style);
+// through the doors. `progress` hears after each batch of lines how far the
+// painting is (see DrawProgress); false when it asked to stop, the picture
+// then painted in part.
+bool PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style, const DrawProgress& progress = {});
 
 } // namespace render

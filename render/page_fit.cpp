@@ -44,29 +44,33 @@ QSizeF PrintableSize(QPageLayout layout, QPageLayout::Orientation orientation) {
 
 // Runs `paint` with `painter` turned to draw a picture of size `picture`
 // into `target`, handing it the scale; nothing when there is no room.
-void PaintScaled(QPainter& painter, const QSizeF& picture, const QRectF& target,
-                 const std::function<void(qreal scale)>& paint) {
+// False when `paint` was stopped.
+bool PaintScaled(QPainter& painter, const QSizeF& picture, const QRectF& target,
+                 const std::function<bool(qreal scale)>& paint) {
     const qreal scale = FitScale(picture, target.size());
-    if (!(scale > 0)) return;
+    if (!(scale > 0)) return true;
     const SavedPainterState saved(painter);
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    paint(scale);
+    return paint(scale);
 }
 
 } // namespace
 
-void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint) {
-    PaintScaled(painter, PictureSize(scene.parameters), target, [&](qreal scale) {
-        PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)});
+bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint,
+                 const DrawProgress& progress) {
+    return PaintScaled(painter, PictureSize(scene.parameters), target, [&](qreal scale) {
+        return PaintMaze(painter, scene, PaintStyle{QColor(), WallWidth(scene.parameters, scale, devicePixelsPerPoint)},
+                         progress);
     });
 }
 
-void PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
-    PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
+bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
+    return PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
         ShapePaintStyle style = StyleOf(picture, QColor());
         style.wallWidth = WallWidth(picture, scale, devicePixelsPerPoint);
         PaintShape(painter, picture.walls, picture.solution, style);
+        return true;
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include "render/maze_scene.h"
+#include "render/picture_lines.h"
 #include "render/shape_picture.h"
 
 class QPainter;
@@ -16,13 +17,15 @@ namespace render {
 // target's top-left corner, with no background. Walls are about half a point wide: never thinner than one
 // device pixel, and never wider than a third of a cell, so the corridors
 // stay open. `devicePixelsPerPoint` is the device's resolution over 72.
-void PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint);
+// False when `progress` asked to stop (see PaintMaze).
+bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint,
+                 const DrawProgress& progress = {});
 
 // The same for a maze of any shape. Thick walls are part of its picture
 // and keep their width (never thinner than one device pixel); thin ones are
 // drawn as the square grid's, a third of a cell being two thirds of the
 // picture's clearance.
-void PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
+bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
 
 // The part of `target` that PaintFitted fills, moved to the middle of `target`.
 QRectF CentredFit(const MazeScene& scene, const QRectF& target);

@@ -22,9 +22,9 @@ constexpr std::size_t kEndingReserve = std::size_t{32} << 20;
 
 // A page for a picture of size `picture`, which `paint` paints fitted into
 // the rectangle it is given, at the resolution (device pixels a point) it
-// is given.
+// is given; false when the painting was stopped.
 bool WritePdfPage(QIODevice& device, const QSizeF& picture,
-                  const std::function<void(QPainter&, const QRectF&, qreal)>& paint) {
+                  const std::function<bool(QPainter&, const QRectF&, qreal)>& paint) {
     auto writer = std::make_unique<QPdfWriter>(&device);
     writer->setCreator(QStringLiteral("Halvek"));
     writer->setTitle(QStringLiteral("Maze"));
@@ -42,9 +42,9 @@ bool WritePdfPage(QIODevice& device, const QSizeF& picture,
     if (!painter->begin(writer.get())) return false;
     try {
         // The painter's origin is the printable area's top-left corner.
-        paint(*painter, CentredFit(picture, QRectF(0, 0, writer->width(), writer->height())),
-              writer->resolution() / kPointsPerInch);
-        return painter->end();
+        const bool painted = paint(*painter, CentredFit(picture, QRectF(0, 0, writer->width(), writer->height())),
+                                   writer->resolution() / kPointsPerInch);
+        return painter->end() && painted;
     } catch (const std::bad_alloc&) {
         reserve.reset();
         try {
@@ -59,17 +59,17 @@ bool WritePdfPage(QIODevice& device, const QSizeF& picture,
 
 } // namespace
 
-bool WritePdf(QIODevice& device, const MazeScene& scene) {
+bool WritePdf(QIODevice& device, const MazeScene& scene, const DrawProgress& progress) {
     return WritePdfPage(device, PictureSize(scene.parameters),
-                        [&scene](QPainter& painter, const QRectF& target, qreal devicePixelsPerPoint) {
-                            PaintFitted(painter, scene, target, devicePixelsPerPoint);
+                        [&](QPainter& painter, const QRectF& target, qreal devicePixelsPerPoint) {
+                            return PaintFitted(painter, scene, target, devicePixelsPerPoint, progress);
                         });
 }
 
 bool WritePdf(QIODevice& device, const ShapePicture& picture) {
     return WritePdfPage(device, PictureSize(picture),
                         [&picture](QPainter& painter, const QRectF& target, qreal devicePixelsPerPoint) {
-                            PaintFitted(painter, picture, target, devicePixelsPerPoint);
+                            return PaintFitted(painter, picture, target, devicePixelsPerPoint);
                         });
 }
 

@@ -37,10 +37,21 @@ struct PicturePoint {
 inline constexpr std::size_t kLinesPerBatch = 4096;
 inline constexpr std::size_t kPointsPerPolyline = 4096;
 
+// Told how far drawing a picture is, `done` of `total`; returns false to stop.
+using DrawProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
+// The walls and the solution below report to their `progress` after each
+// batch, on one scale for the whole picture: first the walls, by the places
+// on the lattice's lines maze::ForEachWallRun has passed, then the
+// solution, by its cells. Drawing the walls then the solution reaches the
+// total. When `progress` asks to stop they hand out no more batches and
+// return false; else true.
+
 // Hands `emit` one line per maximal run of standing wall, doors open, in
 // batches; lines of no length, which the bitmap does not have either, are
 // left out.
-void ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit);
+bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit,
+                      const DrawProgress& progress = {});
 
 // Whether the picture shows the scene's solution: the marks have one and
 // the cells room for it (maze::SolutionHasRoom).
@@ -55,6 +66,7 @@ double SolutionWidth(const MazeScene& scene, double wallWidth);
 // share their last segment, so the next draws the join at their meeting
 // point. A path of one cell without doors is a polyline of two equal
 // points, to be drawn as a dot. Nothing when ShowsSolution is false.
-void ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit);
+bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit,
+                             const DrawProgress& progress = {});
 
 } // namespace render

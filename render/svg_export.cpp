@@ -14,7 +14,7 @@ namespace {
 constexpr double kPixelCentre = 0.5;
 constexpr double kWallWidth = 1.0;
 
-bool WriteWalls(mazedata::TextSink& out, const MazeScene& scene) {
+bool WriteWalls(mazedata::TextSink& out, const MazeScene& scene, const DrawProgress& progress) {
     OpenSvgWallGroup(out, kWallWidth);
     bool written = true;
     ForEachWallBatch(scene, [&](std::span<const WallLine> lines) {
@@ -27,12 +27,12 @@ bool WriteWalls(mazedata::TextSink& out, const MazeScene& scene) {
         }
         out << "\"/>\n";
         written = out.FlushIfFull() && written;
-    });
+    }, progress);
     out << "</g>\n";
     return written;
 }
 
-bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene) {
+bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene, const DrawProgress& progress) {
     const double width = SolutionWidth(scene, kWallWidth);
     bool written = true;
     ForEachSolutionPolyline(scene, [&](std::span<const PicturePoint> points) {
@@ -45,16 +45,25 @@ bool WriteSolution(mazedata::TextSink& out, const MazeScene& scene) {
         }
         out << "\"/>\n";
         written = out.FlushIfFull() && written;
-    });
+    }, progress);
     return written;
 }
 
 } // namespace
 
-bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink) {
-    return StreamSvgDocument(sink, std::int64_t{scene.parameters.m_nWidth} + maze::kPictureExtra,
-                             std::int64_t{scene.parameters.m_nHeight} + maze::kPictureExtra, background,
-                             [&scene](mazedata::TextSink& out) { return WriteWalls(out, scene) && WriteSolution(out, scene); });
+bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink,
+                            const DrawProgress& progress) {
+    bool cancelled = false;
+    const DrawProgress watched = [&](std::int64_t done, std::int64_t total) {
+        cancelled = progress && !progress(done, total);
+        return !cancelled;
+    };
+    const bmp::StreamResult result = StreamSvgDocument(
+        sink, std::int64_t{scene.parameters.m_nWidth} + maze::kPictureExtra,
+        std::int64_t{scene.parameters.m_nHeight} + maze::kPictureExtra, background, [&](mazedata::TextSink& out) {
+            return WriteWalls(out, scene, watched) && !cancelled && WriteSolution(out, scene, watched) && !cancelled;
+        });
+    return cancelled ? bmp::StreamResult::Cancelled : result;
 }
 
 } // namespace render

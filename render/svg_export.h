@@ -3,6 +3,7 @@
 #include "bmpfile/bitmap_stream.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
+#include "render/picture_lines.h"
 
 namespace render {
 
@@ -11,8 +12,11 @@ namespace render {
 // coordinate system, width + 30 by height + 30 units, one unit one pixel at
 // 96 dpi, over a `background` rectangle; the walls as one line per straight
 // run (through the bitmap's pixel centres, square ends, 1 unit wide), the
-// doors open, and the solution as the painter draws it. Returns Written,
-// SinkFailed when the sink refused a piece, or OutOfMemory.
-bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink);
+// doors open, and the solution as the painter draws it. `progress` hears
+// after each batch of lines how far the drawing is (see DrawProgress).
+// Returns Written, SinkFailed when the sink refused a piece, OutOfMemory,
+// or Cancelled when `progress` asked to stop, with the document unfinished.
+bmp::StreamResult StreamSvg(const MazeScene& scene, platform::ColorRef background, const bmp::ByteSink& sink,
+                            const DrawProgress& progress = {});
 
 } // namespace render

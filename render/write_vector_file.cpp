@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <new>
+#include <optional>
 
 #include "bmpfile/write_bitmap_file.h"
 #include "platform/os/replacing_file.h"
@@ -14,49 +15,68 @@ namespace render {
 
 namespace {
 
-VectorWriteResult NoMemory(const char* document) {
-    return {false, std::string("not enough memory to write the ") + document, 0, true};
+VectorWriteResult NoMemory(VectorFormat format) {
+    return {false, "not enough memory to write the " + std::string(formats::InfoOf(format).document), 0, true};
 }
+
+VectorWriteResult Cancelled() { return {false, "cancelled", 0, false, true}; }
 
 VectorWriteResult WriteSvgFile(const std::string& path,
                                const std::function<bmp::StreamResult(const bmp::ByteSink&)>& stream) {
     const bmp::WriteResult written = bmp::WriteStreamedFile(path, stream);
-    if (written.status == bmp::WriteResult::Status::OutOfMemory) return NoMemory("SVG document");
+    if (written.status == bmp::WriteResult::Status::OutOfMemory) return NoMemory(formats::Format::Svg);
+    if (written.status == bmp::WriteResult::Status::Cancelled) return Cancelled();
     if (!written.ok()) return {false, written.reason, written.code};
     return {};
 }
 
 // Qt's PDF writer holds the page's content until it ends the page, so a
 // large maze can run out of memory in it; the file is then abandoned.
-VectorWriteResult WritePdfFile(const std::string& path, const std::function<bool(QIODevice&)>& write) {
+VectorWriteResult WritePdfFile(const std::string& path, const std::function<bool(QIODevice&, bool& cancelled)>& write) {
     try {
         platform::ReplacingFile file = platform::ReplacingFile::Open(path);
         if (!file.is_open()) return {false, file.error().reason, file.error().code};
         SinkDevice device([&file](std::span<const std::byte> piece) { return file.Write(piece); });
-        const bool painted = write(device);
+        bool cancelled = false;
+        const bool painted = write(device, cancelled);
+        if (cancelled) return Cancelled();
         if (device.failed()) return {false, file.error().reason, file.error().code};
         if (!painted) return {false, "the document could not be made", 0};
         if (!file.Commit()) return {false, file.error().reason, file.error().code};
         return {};
     } catch (const std::bad_alloc&) {
-        return NoMemory("PDF document");
+        return NoMemory(formats::Format::Pdf);
     }
+}
+
+// A format of another family than the vector one, refused.
+std::optional<VectorWriteResult> RefusedFormat(VectorFormat format) {
+    const formats::FormatInfo& info = formats::InfoOf(format);
+    if (info.family == formats::Family::Vector) return std::nullopt;
+    return VectorWriteResult{false, "a " + std::string(info.document) + " is not drawn as lines", 0};
 }
 
 } // namespace
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
-                                  const std::string& path) {
-    if (format == VectorFormat::Svg)
-        return WriteSvgFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink); });
-    return WritePdfFile(path, [&](QIODevice& device) { return WritePdf(device, scene); });
+                                  const std::string& path, const DrawProgress& progress) {
+    if (auto refused = RefusedFormat(format)) return *refused;
+    if (format == formats::Format::Svg)
+        return WriteSvgFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink, progress); });
+    return WritePdfFile(path, [&](QIODevice& device, bool& cancelled) {
+        return WritePdf(device, scene, [&](std::int64_t done, std::int64_t total) {
+            cancelled = progress && !progress(done, total);
+            return !cancelled;
+        });
+    });
 }
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
                                   const std::string& path) {
-    if (format == VectorFormat::Svg)
+    if (auto refused = RefusedFormat(format)) return *refused;
+    if (format == formats::Format::Svg)
         return WriteSvgFile(path, [&](const bmp::ByteSink& sink) { return StreamShapeSvg(picture, background, sink); });
-    return WritePdfFile(path, [&](QIODevice& device) { return WritePdf(device, picture); });
+    return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, picture); });
 }
 
 } // namespace render

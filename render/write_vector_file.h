@@ -2,27 +2,34 @@
 
 #include <string>
 
+#include "formats/output_formats.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
+#include "render/picture_lines.h"
 #include "render/shape_picture.h"
 
 namespace render {
 
-enum class VectorFormat { Svg, Pdf };
+// A format of formats::kOutputFormats; those of the vector family are written here.
+using VectorFormat = formats::Format;
 
 struct VectorWriteResult {
     bool ok = true;
     std::string reason;  // when not ok: what failed, in English
     int code = 0;        // when a file operation failed: the system's error number
     bool outOfMemory = false;  // when not ok: memory ran out while writing
+    bool cancelled = false;    // when not ok: the progress asked to stop
 };
 
 // Saves the scene at `path` as an SVG document (over `background`) or a PDF
-// page. The file is replaced whole and only once all of it is written: on
-// any failure, running out of memory included, an existing file at `path`
-// is left as it was and no temporary file stays behind.
+// page, as `format` says. `progress` hears after each batch of lines how far
+// the drawing is (see DrawProgress) and may stop it. The file is replaced
+// whole and only once all of it is written: on any failure, running out of
+// memory and cancelling included, an existing file at `path` is left as it
+// was and no temporary file stays behind. A format of another family is
+// refused without touching `path`.
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
-                                  const std::string& path);
+                                  const std::string& path, const DrawProgress& progress = {});
 // The same for a maze of any shape; the picture's sources running out of
 // memory count as memory running out while writing.
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "formats/output_formats.h"
+
 // The window's texts that have no number in the string table: its messages,
 // the progress of long work, and the texts of the maze menu's dialogs. They
 // are shown through Text, which translates them.
@@ -101,13 +103,14 @@ inline constexpr const char* kOuterSideCount = "外墙共 %1 段，从左上起�
 inline constexpr const char* kStatisticsShape = "形状:";
 inline constexpr const char* kStatisticsParts = "部分:";
 
-// The export dialog and its file types.
+// The export dialog. Its file types are the formats' own, in
+// formats::kOutputFormats, shown through Text as these are.
 inline constexpr const char* kExportTitle = "导出";
-inline constexpr const char* kPngFilter = "PNG 图像(*.png)";
-inline constexpr const char* kPngWithSolutionFilter = "PNG 图像，含解答(*.png)";
-inline constexpr const char* kSvgFilter = "SVG 矢量图(*.svg)";
-inline constexpr const char* kSvgWithSolutionFilter = "SVG 矢量图，含解答(*.svg)";
-inline constexpr const char* kPdfFilter = "PDF 文档(*.pdf)";
-inline constexpr const char* kPdfWithSolutionFilter = "PDF 文档，含解答(*.pdf)";
+inline constexpr const char* kPngFilter = formats::InfoOf(formats::Format::Png).filter;
+inline constexpr const char* kPngWithSolutionFilter = formats::InfoOf(formats::Format::Png).filterWithSolution;
+inline constexpr const char* kSvgFilter = formats::InfoOf(formats::Format::Svg).filter;
+inline constexpr const char* kSvgWithSolutionFilter = formats::InfoOf(formats::Format::Svg).filterWithSolution;
+inline constexpr const char* kPdfFilter = formats::InfoOf(formats::Format::Pdf).filter;
+inline constexpr const char* kPdfWithSolutionFilter = formats::InfoOf(formats::Format::Pdf).filterWithSolution;
 
 } // namespace res::texts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
@@ -21,7 +22,10 @@ void ForEachWall(const ShapeScene& scene, double top, double bottom,
 
 // The same for the whole picture, with walls that continue one another
 // (segments on one line meeting end to end, arcs of one circle meeting end
-// to end) joined into one, as a vector picture wants them.
+// to end) joined into one, as a vector picture wants them. Walls are
+// joined while they wait in a buffer of bounded size (WallRunJoiner), so
+// memory does not grow with the maze; only a picture with more walls
+// across than the buffer holds may see a run handed on in pieces.
 void ForEachWallRun(const ShapeScene& scene, const std::function<void(const SideDrawing&)>& emit);
 
 // Whether the picture shows the scene's solution: there is one, and the
@@ -32,6 +36,12 @@ bool ShowsSolution(const ShapeScene& scene);
 // cell's centre for a door inside), through every path cell's centre, to the
 // middle of the exit's. Empty when ShowsSolution is false.
 std::vector<Point> SolutionPolyline(const ShapeScene& scene);
+
+// The same line a point at a time, for pictures that draw a long solution
+// in pieces without holding all of it: SolutionPointCount() points (none
+// when ShowsSolution is false), point `index` being SolutionPolyline()'s.
+std::size_t SolutionPointCount(const ShapeScene& scene);
+Point SolutionPoint(const ShapeScene& scene, std::size_t index);
 
 // The solution line's width in picture pixels: wide enough to see, narrow
 // enough to stay clear of walls of the scene's width.

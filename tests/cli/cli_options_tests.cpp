@@ -225,3 +225,35 @@ TEST(CliParser, HelpIsGroupedByTopic) {
     EXPECT_THAT(help, testing::HasSubstr("(default 1000)"));
     EXPECT_EQ(cli::VersionLine(), std::string("halvek-cli ") + HALVEK_VERSION);
 }
+
+// Every row of the formats' table: --format takes its name, and so do the
+// help and the refusal of another; an output named with any of its
+// extensions, in any case, asks for it; without --output the file is maze
+// with its first extension.
+TEST(CliParser, FormatsAreThoseOfTheTable) {
+    const std::string help = cli::Usage();
+    const cli::ParseResult refused = cli::ParseOptions({"--format", "gif"});
+    for (const formats::FormatInfo& info : formats::kOutputFormats) {
+        const std::string name(info.name);
+        EXPECT_THAT(help, testing::HasSubstr(name)) << name;
+        EXPECT_THAT(refused.error, testing::HasSubstr(name)) << name;
+
+        const cli::ParseResult byName = cli::ParseOptions({"--format", name});
+        ASSERT_TRUE(byName.options.has_value()) << name << ": " << byName.error;
+        EXPECT_EQ(byName.options->format, info.format) << name;
+        EXPECT_EQ(cli::FormatOf(*byName.options), info.format) << name;
+        EXPECT_EQ(cli::OutputPath(*byName.options), "maze." + std::string(info.extensions.front())) << name;
+
+        for (std::string_view extension : info.extensions) {
+            std::string upper(extension);
+            for (char& c : upper)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            for (const std::string& file : {"m." + std::string(extension), "dir/M." + upper}) {
+                const cli::ParseResult byFile = cli::ParseOptions({"--output", file});
+                ASSERT_TRUE(byFile.options.has_value()) << file << ": " << byFile.error;
+                EXPECT_FALSE(byFile.options->format) << file;
+                EXPECT_EQ(cli::FormatOf(*byFile.options), info.format) << file;
+            }
+        }
+    }
+}

@@ -16,6 +16,7 @@
 
 #include "bmpfile/bitmap_image.h"
 #include "bmpfile/bitmap_stream.h"
+#include "formats/output_formats.h"
 #include "maze/braid.h"
 #include "maze/carve_maze.h"
 #include "maze/longest_doors.h"
@@ -320,6 +321,33 @@ TEST(CliFormats, ComeFromTheOptionOrTheExtension) {
         const CliRun run = RunCli(folder, "--cols 20 --rows 20 --width 200 --height 200 " + c.arguments);
         ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.err;
         EXPECT_THAT(Slurp(folder.path() / c.file), testing::StartsWith(c.startsWith)) << c.arguments;
+    }
+}
+
+// Each format of the table is written by its own writer, whichever way it
+// is asked for: its name, or its extension on the output.
+TEST(CliFormats, EachFormatOfTheTableGoesToItsWriter) {
+    const auto startOf = [](formats::Format format) -> std::string {
+        switch (format) {
+        case formats::Format::Bitmap: return "BM";
+        case formats::Format::Png: return "\x89PNG\r\n\x1a\n";
+        case formats::Format::Svg: return "<?xml";
+        case formats::Format::Pdf: return "%PDF-";
+        case formats::Format::Json: return "{\n  \"algorithm\"";
+        case formats::Format::Text: return "+--+";
+        }
+        return "a format this test does not know";
+    };
+    for (const formats::FormatInfo& info : formats::kOutputFormats) {
+        if (info.family == formats::Family::Vector && !HALVEK_VECTOR_FORMATS) continue;
+        const std::string file = "m." + std::string(info.extensions.back());
+        for (const std::string& asked : {"--output " + file, "--format " + std::string(info.name) + " --output " + file}) {
+            testing_support::TempFolder folder;
+            const CliRun run = RunCli(folder, "--cols 4 --rows 3 --width 40 --height 30 " + asked);
+            ASSERT_EQ(run.status, 0) << asked << ": " << run.err;
+            EXPECT_EQ(run.err, "") << asked;
+            EXPECT_THAT(Slurp(folder.path() / file), testing::StartsWith(startOf(info.format))) << asked;
+        }
     }
 }
 

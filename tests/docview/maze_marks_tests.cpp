@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QSpinBox>
 
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "docview/doors_dialog.h"
@@ -14,6 +18,7 @@
 #include "maze/solution_path.h"
 #include "platform/framework/display_info.h"
 #include "platform/raster/band_painter.h"
+#include "res/language.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
 #include "tests/docview/docview_fixture.h"
@@ -210,4 +215,79 @@ TEST_F(MazeMarksTest, ExportAsksForAPathAndAFormat) {
     ASSERT_TRUE(other);
     EXPECT_EQ(other->format, docview::ExportFormat::Png);
     EXPECT_TRUE(QString::fromStdString(other->path).endsWith(QStringLiteral("sheet.v2.png")));
+}
+
+namespace {
+
+// Qt's own save dialog in place of the fake prompts, for as long as it lives.
+class RealSaveDialog {
+public:
+    RealSaveDialog() : fake_(platform::Prompts::Install(nullptr)) {}
+    ~RealSaveDialog() { platform::Prompts::Install(fake_); }
+    RealSaveDialog(const RealSaveDialog&) = delete;
+    RealSaveDialog& operator=(const RealSaveDialog&) = delete;
+
+private:
+    platform::Prompts* fake_;
+};
+
+// Asks for an export in the save dialog, choosing file type `chosen` and
+// the name `path` there and saving; `shown` gets the file types it offered.
+std::optional<docview::ExportChoice> ExportThroughTheDialog(int chosen, const QString& path, QStringList& shown) {
+    gui_test::OnNextModal([chosen, path, &shown](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (int k = 0; k < types->count(); ++k) shown << types->itemText(k);
+        files->selectNameFilter(files->nameFilters().value(chosen));
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();  // as the save button does
+    });
+    return docview::AskExport(nullptr, false);
+}
+
+struct FileTypeRow {
+    docview::ExportFormat format;
+    bool withSolution;
+    const char* extension;
+};
+
+} // namespace
+
+// The dialog offers the formats of the table the window exports, each plain
+// and with the solution, in the window's language; each type chosen for a
+// name without an extension gives its format, the solution or not, and the
+// format's extension.
+TEST_F(MazeMarksTest, ExportDialogOffersTheTablesFormatsPlainAndWithTheSolution) {
+    const QStringList chinese = {"PNG 图像(*.png)",  "PNG 图像，含解答(*.png)", "SVG 矢量图(*.svg)",
+                                 "SVG 矢量图，含解答(*.svg)", "PDF 文档(*.pdf)",   "PDF 文档，含解答(*.pdf)"};
+    const FileTypeRow rows[] = {
+        {docview::ExportFormat::Png, false, "png"}, {docview::ExportFormat::Png, true, "png"},
+        {docview::ExportFormat::Svg, false, "svg"}, {docview::ExportFormat::Svg, true, "svg"},
+        {docview::ExportFormat::Pdf, false, "pdf"}, {docview::ExportFormat::Pdf, true, "pdf"},
+    };
+    const RealSaveDialog dialog;
+    for (int k = 0; k < int(std::size(rows)); ++k) {
+        const QString name = TempPath(QStringLiteral("sheet%1").arg(k));
+        QStringList shown;
+        const std::optional<docview::ExportChoice> choice = ExportThroughTheDialog(k, name, shown);
+        EXPECT_EQ(shown, chinese) << k;
+        ASSERT_TRUE(choice) << k;
+        EXPECT_EQ(choice->format, rows[k].format) << k;
+        EXPECT_EQ(choice->withSolution, rows[k].withSolution) << k;
+        EXPECT_EQ(QString::fromStdString(choice->path), name + QLatin1Char('.') + QLatin1String(rows[k].extension));
+    }
+
+    const std::unique_ptr<QTranslator> english = res::LoadTranslation(res::Language::English);
+    ASSERT_NE(english, nullptr);
+    QCoreApplication::installTranslator(english.get());
+    QStringList shown;
+    const std::optional<docview::ExportChoice> choice =
+        ExportThroughTheDialog(0, TempPath(QStringLiteral("sheet")), shown);
+    QCoreApplication::removeTranslator(english.get());
+    EXPECT_EQ(shown, (QStringList{"PNG Images (*.png)", "PNG Images with the Solution (*.png)",
+                                  "SVG Vector Images (*.svg)", "SVG Vector Images with the Solution (*.svg)",
+                                  "PDF Documents (*.pdf)", "PDF Documents with the Solution (*.pdf)"}));
+    EXPECT_TRUE(choice);
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/framework/command_ids.h"
@@ -467,6 +468,53 @@ TEST_F(LongGenerationTest, SavingShowsProgressAndEscLeavesTheOldFile) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the old picture"));
     EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
+
+// The percentage an export as lines shows goes up as the lines are written.
+TEST_F(LongGenerationTest, VectorExportProgressMoves) {
+    Activate();
+    GenerateLarge([] {});
+    prompts_.savePaths = {TempPath(QStringLiteral("big.svg"))};
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString status = frame().bars().statusBar()->currentMessage();
+        if (shown.isEmpty() || shown.back() != status) shown << status;
+    });
+    watch.start(10);
+    EXPECT_TRUE(frame().RouteCommand(res::kIdMazeExport));
+    watch.stop();
+    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_TRUE(QFile::exists(TempPath(QStringLiteral("big.svg"))));
+    const QString prefix = ProgressPrefix(res::texts::kSaving);
+    const QString none = QString::fromUtf8(res::texts::kSaving).arg(0);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const QString& s) { return s.startsWith(prefix) && s != none; }))
+        << shown.join(QLatin1Char('|')).toStdString();
+}
+
+// Exporting the maze as lines shows its progress as saving does, and Esc
+// stops it with no file and no temporary file left, and the maze kept.
+TEST_F(LongGenerationTest, VectorExportsShowProgressAndEscLeavesNoFile) {
+    Activate();
+    GenerateLarge([] {});
+    const platform::Raster* picture = view().Picture();
+    ASSERT_NE(picture, nullptr);
+    for (const char* name : {"big.svg", "big.pdf"}) {
+        prompts_.savePaths = {TempPath(QString::fromLatin1(name))};
+        QString status;
+        QTimer::singleShot(0, &frame(), [&] {
+            status = frame().bars().statusBar()->currentMessage();
+            QTest::keyClick(&view(), Qt::Key_Escape);
+        });
+        EXPECT_TRUE(frame().RouteCommand(res::kIdMazeExport)) << name;
+        EXPECT_TRUE(status.startsWith(ProgressPrefix(res::texts::kSaving))) << name << ": " << status.toStdString();
+        EXPECT_TRUE(QDir(TempPath(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty()) << name;
+        EXPECT_TRUE(prompts_.messages.empty()) << name << ": a cancelled export is no error";
+        EXPECT_EQ(view().Picture(), picture) << name;
+        EXPECT_EQ(view().Maze()->cols(), 2000) << name;
+        EXPECT_EQ(frame().bars().statusBar()->currentMessage(), QStringLiteral("就绪")) << name;
+    }
 }
 
 } // namespace

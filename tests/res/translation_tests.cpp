@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "formats/output_formats.h"
 #include "platform/framework/translation.h"
 #include "res/dialog_templates.h"
 #include "res/language.h"
@@ -100,6 +101,10 @@ QSet<Key> TableTexts() {
         for (const auto& control : dialog->controls) add(platform::kDialogContext, QString::fromUtf8(control.text));
     }
     for (const QString& text : HeaderTexts(HALVEK_WINDOW_TEXTS)) add(platform::kWindowTextsContext, text);
+    for (const formats::FormatInfo& format : formats::kOutputFormats) {
+        for (const char* filter : {format.filter, format.filterWithSolution})
+            if (filter != nullptr) add(platform::kWindowTextsContext, QString::fromUtf8(filter));
+    }
     for (const QString& text : HeaderTexts(HALVEK_FRAMEWORK_STRINGS)) add(platform::kFrameworkContext, text);
     return keys;
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "maze/maze_parameters.h"
+#include "maze/picture_colors.h"
+#include "platform/raster/band_source.h"
+#include "shape/band_canvas.h"
+#include "shape/shape_scene.h"
+
+namespace shape {
+
+// The picture of a maze over any graph, made a band of rows at a time from
+// the walls and the solution line that ForEachWall and SolutionPolyline
+// describe: whole pixels, no smoothing, walls the scene's width with
+// square corners, the solution under the walls so it never covers one.
+// Indices and colours are the square grid's picture's (PictureColors).
+class ShapeBands : public platform::BandSource {
+public:
+    using Index = maze::PictureColors::Index;
+
+    // The bands of a picture of `size` in a window of `windowColor` on a
+    // display of `depth`; none when memory for the index of the solution's
+    // line cannot be had. The scene must have a graph and a maze, and it
+    // and all it refers to must outlive this.
+    static std::optional<ShapeBands> Create(const ShapeScene& scene, maze::PictureSize size,
+                                            platform::ColorRef windowColor, int depth);
+
+    std::int32_t width() const override { return width_; }
+    std::int32_t height() const override { return height_; }
+    std::span<const platform::Pixel> colors() const override { return colors_.colors(); }
+    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
+
+private:
+    ShapeBands(const ShapeScene& scene, maze::PictureSize size, platform::ColorRef windowColor, int depth);
+
+    // The solution's segments by the rows they reach: for each bucket of
+    // bucketRows_ rows, ranges of consecutive segments (segment i joins
+    // points i and i + 1), so a band looks only at segments near it.
+    struct SegmentRange {
+        std::uint32_t first;
+        std::uint32_t last;
+    };
+    struct RowReach {
+        std::int64_t top;
+        std::int64_t bottom;
+    };
+    std::uint32_t SegmentCount() const;
+    RowReach ReachOf(Point from, Point to) const;
+    void IndexSolution();
+    Point EndAtDoor(Point end, Point towards, bool isEnd, std::size_t door) const;
+    void DrawSolution(BandCanvas& canvas, std::int64_t top, std::int64_t bottom) const;
+
+    ShapeScene scene_;
+    std::int32_t width_;
+    std::int32_t height_;
+    maze::PictureColors colors_;
+    Brush wallBrush_;
+    Brush solutionBrush_;
+    std::size_t solutionPoints_ = 0;  // none when the solution is not shown
+    std::int64_t bucketRows_ = 1;
+    std::vector<std::uint32_t> bucketStart_;  // into ranges_, one a bucket and one past the last
+    std::vector<SegmentRange> ranges_;
+};
+
+} // namespace shape

@@ -1,0 +1,105 @@
+#include "shape/shape_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shape/wall_run_joiner.h"
+
+namespace shape {
+
+namespace {
+
+std::int32_t WallWidthOf(const ShapeScene& scene) { return std::max(scene.wallWidth, std::int32_t{1}); }
+
+bool IsDoor(const ShapeScene& scene, std::int32_t cell, int side) {
+    return std::any_of(scene.doors.begin(), scene.doors.end(),
+                       [&](const PlacedDoor& door) { return door.cell == cell && door.side == side; });
+}
+
+// The walls `cell` is the one to emit: its closed sides towards cells with
+// higher numbers, and its closed outer sides that are no door.
+template <class Emit>
+void EmitWallsOf(const ShapeScene& scene, std::int32_t cell, Emit& emit) {
+    const MazeGraph& graph = *scene.graph;
+    const int sides = graph.SideCount(cell);
+    for (int side = 0; side < sides; ++side) {
+        if (scene.maze->IsOpen(cell, side)) continue;
+        const std::int32_t other = graph.Neighbour(cell, side);
+        if (other == MazeGraph::kOutside ? IsDoor(scene, cell, side) : other < cell) continue;
+        emit(graph.Side(cell, side));
+    }
+}
+
+// The middle of a side as drawn: on the arc for an arc.
+Point MiddleOf(const SideDrawing& side) {
+    if (side.kind == SideDrawing::Kind::Arc) {
+        const double angle = side.start + side.sweep / 2;
+        return {side.centre.x + side.radius * std::cos(angle), side.centre.y + side.radius * std::sin(angle)};
+    }
+    return {(side.from.x + side.to.x) / 2, (side.from.y + side.to.y) / 2};
+}
+
+// Whether the door adds a point of its own to the solution's line: a door
+// inside a cell begins the line at that cell's centre, already on it.
+bool DoorAddsPoint(const ShapeScene& scene, std::size_t which) {
+    return scene.doors.size() > which && scene.doors[which].side != PlacedDoor::kInside;
+}
+
+Point DoorPoint(const ShapeScene& scene, std::size_t which) {
+    const PlacedDoor& door = scene.doors[which];
+    return MiddleOf(scene.graph->Side(door.cell, door.side));
+}
+
+} // namespace
+
+void ForEachWall(const ShapeScene& scene, double top, double bottom,
+                 const std::function<void(const SideDrawing&)>& emit) {
+    // A wall reaches half its width beyond its line, and its pixels half a
+    // pixel more where its ends are rounded.
+    const double pad = WallWidthOf(scene) / 2.0 + 1;
+    scene.graph->ForEachCellAcross(top - pad, bottom + pad,
+                                   [&](std::int32_t cell) { EmitWallsOf(scene, cell, emit); });
+}
+
+void ForEachWallRun(const ShapeScene& scene, const std::function<void(const SideDrawing&)>& emit) {
+    WallRunJoiner joiner(emit);
+    const auto add = [&joiner](const SideDrawing& wall) { joiner.Add(wall); };
+    for (std::int32_t cell = 0; cell < scene.graph->cellCount(); ++cell) EmitWallsOf(scene, cell, add);
+    joiner.Finish();
+}
+
+bool ShowsSolution(const ShapeScene& scene) {
+    // The line's middle pixel, half a pixel off the true centre at worst,
+    // then stays a pixel clear of the wall's edge.
+    return !scene.solution.empty() && scene.graph->Clearance() >= WallWidthOf(scene) / 2.0 + 1.5;
+}
+
+double SolutionWidth(const ShapeScene& scene) {
+    // A third of the room between two walls, and never more than leaves
+    // the line a pixel clear of both on a rounded centre.
+    const double clearance = scene.graph->Clearance();
+    const double third = std::round(2 * clearance / 3);
+    const double roomiest = std::floor(2 * (clearance - WallWidthOf(scene) / 2.0) - 2);
+    return std::max(1.0, std::min(third, roomiest));
+}
+
+std::size_t SolutionPointCount(const ShapeScene& scene) {
+    if (!ShowsSolution(scene)) return 0;
+    return scene.solution.size() + (DoorAddsPoint(scene, 0) ? 1 : 0) + (DoorAddsPoint(scene, 1) ? 1 : 0);
+}
+
+Point SolutionPoint(const ShapeScene& scene, std::size_t index) {
+    const bool entrance = DoorAddsPoint(scene, 0);
+    if (entrance && index == 0) return DoorPoint(scene, 0);
+    const std::size_t cell = index - (entrance ? 1 : 0);
+    if (cell == scene.solution.size()) return DoorPoint(scene, 1);
+    return scene.graph->Centre(scene.solution[cell]);
+}
+
+std::vector<Point> SolutionPolyline(const ShapeScene& scene) {
+    std::vector<Point> line(SolutionPointCount(scene));
+    for (std::size_t i = 0; i < line.size(); ++i) line[i] = SolutionPoint(scene, i);
+    return line;
+}
+
+} // namespace shape
