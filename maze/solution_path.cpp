@@ -8,32 +8,40 @@
 
 namespace maze {
 
-Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to) {
+Solution TracePath(std::int64_t cells, std::int32_t from, std::int32_t to, const MarkingWalk& walk,
+                   const StepBack& step) {
     Solution solution;
-    platform::BigBlock table = platform::BigBlock::Allocate(static_cast<std::size_t>(maze.cellCount()));
+    platform::BigBlock table = platform::BigBlock::Allocate(static_cast<std::size_t>(cells));
     if (!table) return solution;
     auto* back = reinterpret_cast<std::uint8_t*>(table.data());
     try {
-        const bool walked = WalkLevels(
-            maze, std::span(&from, 1), [back, to](std::int32_t, std::span<const std::int32_t>) { return back[to] == 0; },
-            back);
-        if (!walked) return solution;
+        if (!walk(back, [back, to](std::int32_t, std::span<const std::int32_t>) { return back[to] == 0; }))
+            return solution;
         if (back[to] == 0) {
             solution.result = SolveResult::NoPath;
             return solution;
         }
-        std::vector<std::int32_t>& cells = solution.cells;
-        for (std::int32_t cell = to;; cell = maze.Neighbour(cell, static_cast<Direction>(back[cell]))) {
-            cells.push_back(cell);
+        std::vector<std::int32_t>& path = solution.cells;
+        for (std::int32_t cell = to;; cell = step(cell, back[cell])) {
+            path.push_back(cell);
             if (cell == from) break;
         }
-        std::reverse(cells.begin(), cells.end());
+        std::reverse(path.begin(), path.end());
     } catch (const std::bad_alloc&) {
         solution.cells = {};
         return solution;
     }
     solution.result = SolveResult::Found;
     return solution;
+}
+
+Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to) {
+    return TracePath(
+        maze.cellCount(), from, to,
+        [&maze, from](std::uint8_t* back, const LevelVisitor& visit) {
+            return WalkLevels(maze, std::span(&from, 1), visit, back);
+        },
+        [&maze](std::int32_t cell, std::uint8_t mark) { return maze.Neighbour(cell, static_cast<Direction>(mark)); });
 }
 
 std::int32_t EntranceCell(const CarvedMaze& maze, const Doors& doors) {

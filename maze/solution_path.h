@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "maze/breadth_first.h"
 #include "maze/carved_maze.h"
 #include "maze/door.h"
 
@@ -18,6 +20,17 @@ struct Solution {
     SolveResult result = SolveResult::OutOfMemory;
     std::vector<std::int32_t> cells;  // from the first end to the second, each next to the one before
 };
+
+// Runs a breadth-first walk from `from` to `to` and follows its marks back:
+// walk(back, visit) walks from `from` alone, marking each cell reached in
+// `back` (a byte for each of `cells` cells, all 0, kept here) with what
+// step(cell, mark) turns into the cell one step nearer `from`, and showing
+// `visit` its levels; false when it ran out of memory. The shortest path
+// over any kind of cells, as SolvePath below and the shaped mazes find it.
+using MarkingWalk = std::function<bool(std::uint8_t* back, const LevelVisitor& visit)>;
+using StepBack = std::function<std::int32_t(std::int32_t cell, std::uint8_t mark)>;
+Solution TracePath(std::int64_t cells, std::int32_t from, std::int32_t to, const MarkingWalk& walk,
+                   const StepBack& step);
 
 // A shortest path between cells `from` and `to` over the open walls: in a
 // perfect maze the only one. Of paths equally short, the one a breadth-first

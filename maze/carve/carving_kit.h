@@ -17,6 +17,15 @@ inline std::uint32_t RandomBelow(MazeRandom& random, std::uint32_t n) {
     return ((high << 15) | low) % n;
 }
 
+// The same for any n from 1 to 2^32 − 1: a list longer than 2^30 entries
+// (only tables of billions of cells have one) joins a third draw for 45 bits.
+inline std::uint32_t RandomBelowWide(MazeRandom& random, std::uint32_t n) {
+    if (n <= (1u << 30)) return RandomBelow(random, n);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 3; ++i) bits = (bits << 15) | static_cast<std::uint64_t>(random.Next());
+    return static_cast<std::uint32_t>(bits % n);
+}
+
 // Even odds: one draw, its highest bit. The generator's low bits repeat
 // soon (the lowest every 2^17 draws), which would make a maze that takes a
 // coin a cell repeat itself every 131072 cells; the highest repeats only
@@ -33,8 +42,8 @@ inline void OpenWall(CarvedMaze& maze, const WallOpening& opening, const Opening
 // progress callback about once per million.
 class CarveTicker {
 public:
-    CarveTicker(const CarvedMaze& maze, const CarveProgress& progress)
-        : progress_(progress), total_(maze.cellCount()) {}
+    CarveTicker(const CarvedMaze& maze, const CarveProgress& progress) : CarveTicker(maze.cellCount(), progress) {}
+    CarveTicker(std::int64_t total, const CarveProgress& progress) : progress_(progress), total_(total) {}
 
     // One more cell joined; false when the callback asked to stop.
     bool Tick() {

@@ -14,61 +14,12 @@
 // RandomBelow(list length) until an active cell comes up, and for a cell
 // with a neighbour not in the maze one draw for the side (PickSide).
 
+#include "maze/carve/active_cells.h"
 #include "maze/carve/algorithms.h"
 #include "maze/carve/carving_kit.h"
 #include "maze/carve/cell_grid.h"
 
 namespace maze::carve {
-
-namespace {
-
-// The active cells in the order they were added, with retired ones marked.
-class ActiveCells {
-public:
-    explicit ActiveCells(std::int32_t* list) : list_(list) {}
-
-    std::int32_t active() const { return active_; }
-    void Add(std::int32_t cell) {
-        list_[length_++] = cell;
-        ++active_;
-    }
-
-    // The index of the newest active cell.
-    std::int32_t Newest() {
-        while (Retired(length_ - 1)) --length_;
-        return length_ - 1;
-    }
-    std::int32_t Random(MazeRandom& random) const {
-        for (;;) {
-            const auto index = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(length_)));
-            if (!Retired(index)) return index;
-        }
-    }
-    std::int32_t CellAt(std::int32_t index) const { return list_[index]; }
-
-    void Retire(std::int32_t index) {
-        list_[index] = kRetired;
-        --active_;
-        if (length_ - active_ > active_) Sweep();
-    }
-
-private:
-    // Marked in the list itself, so that drawing an index reads nothing else.
-    static constexpr std::int32_t kRetired = -1;
-    bool Retired(std::int32_t index) const { return list_[index] == kRetired; }
-    void Sweep() {
-        std::int32_t kept = 0;
-        for (std::int32_t index = 0; index < length_; ++index)
-            if (!Retired(index)) list_[kept++] = list_[index];
-        length_ = kept;
-    }
-
-    std::int32_t* list_;
-    std::int32_t length_ = 0;
-    std::int32_t active_ = 0;
-};
-
-} // namespace
 
 CarveResult GrowingTree(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress) {
     // Each cell is added to the list once at most.

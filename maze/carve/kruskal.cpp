@@ -12,86 +12,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 #include "maze/carve/algorithms.h"
 #include "maze/carve/carving_kit.h"
 #include "maze/carve/cell_grid.h"
+#include "maze/carve/cell_parts.h"
+#include "maze/carve/wall_order.h"
 
 namespace maze::carve {
 
 namespace {
-
-// A permutation of 0..2^bits − 1 chosen by four keys.
-class WallOrder {
-public:
-    WallOrder(unsigned bits, MazeRandom& random) : highBits_((bits + 1) / 2), lowBits_(bits / 2) {
-        for (std::uint32_t& key : keys_) {
-            const auto high = static_cast<std::uint32_t>(random.Next());
-            key = high << 15 | static_cast<std::uint32_t>(random.Next());
-        }
-    }
-
-    std::uint32_t operator()(std::uint32_t index) const {
-        std::uint32_t left = index >> lowBits_, right = index & Mask(lowBits_);
-        unsigned leftBits = highBits_, rightBits = lowBits_;
-        // Each round is invertible (left = new right − F(new left)) while the
-        // halves trade places and widths; four rounds bring the widths back.
-        for (const std::uint32_t key : keys_) {
-            const std::uint32_t mixed = (left + Mix(right ^ key)) & Mask(leftBits);
-            left = right;
-            right = mixed;
-            std::swap(leftBits, rightBits);
-        }
-        return left << lowBits_ | right;
-    }
-
-private:
-    static std::uint32_t Mask(unsigned bits) { return bits >= 32 ? ~0u : (1u << bits) - 1; }
-    // The finaliser of MurmurHash3: every input bit reaches every output bit.
-    static std::uint32_t Mix(std::uint32_t x) {
-        x ^= x >> 16;
-        x *= 0x85EBCA6Bu;
-        x ^= x >> 13;
-        x *= 0xC2B2AE35u;
-        x ^= x >> 16;
-        return x;
-    }
-
-    unsigned highBits_;
-    unsigned lowBits_;
-    std::uint32_t keys_[4] = {};
-};
-
-// Parts of the grid: a positive entry is its cell's parent plus one, any
-// other marks a root whose part has 1 − entry cells, so the zero-filled
-// table starts with every cell a part of its own.
-class Parts {
-public:
-    explicit Parts(std::int32_t* entries) : entries_(entries) {}
-
-    std::int32_t RootOf(std::int32_t cell) {
-        for (;;) {
-            const std::int32_t up = entries_[cell];
-            if (up <= 0) return cell;
-            const std::int32_t parent = up - 1;
-            const std::int32_t grand = entries_[parent];
-            if (grand <= 0) return parent;
-            entries_[cell] = grand;
-            cell = grand - 1;
-        }
-    }
-
-    // Joins two different roots, the smaller part under the larger.
-    void Join(std::int32_t root, std::int32_t other) {
-        if (entries_[root] > entries_[other]) std::swap(root, other);
-        entries_[root] += entries_[other] - 1;
-        entries_[other] = root + 1;
-    }
-
-private:
-    std::int32_t* entries_;
-};
 
 // n mod d for a fixed d without a division, which costs more than the rest
 // of a wall's turn (Lemire, Kaser and Kurz, "Faster remainder by direct
@@ -152,7 +82,7 @@ CarveResult Kruskal(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sin
     WorkTable<std::int32_t> table(maze.cellCount());
     if (!table) return CarveResult::OutOfMemory;
     std::int32_t* entries = table.data();
-    Parts parts(entries);
+    CellParts parts(entries);
     Carving run(maze, seed, progress);
     const CellGrid& grid = run.grid;
     std::uint8_t* codes = run.codes;

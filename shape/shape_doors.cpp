@@ -1,0 +1,176 @@
+#include "shape/shape_doors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <numbers>
+
+namespace shape {
+
+namespace {
+
+constexpr std::string_view kOuterPrefix = "outer:";
+constexpr std::string_view kCentre = "centre";
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
+}
+
+// Of the outer sides of `cell`, the one whose middle is highest (least y)
+// or, with `lowest`, lowest; none when the cell has no outer side.
+std::optional<int> OuterSideOf(const MazeGraph& graph, std::int32_t cell, bool lowest) {
+    std::optional<int> best;
+    double bestY = 0;
+    const int sides = graph.SideCount(cell);
+    for (int side = 0; side < sides; ++side) {
+        if (graph.Neighbour(cell, side) != MazeGraph::kOutside) continue;
+        const double y = SideMiddle(graph.Side(cell, side)).y;
+        if (!best || (lowest ? y > bestY : y < bestY)) {
+            best = side;
+            bestY = y;
+        }
+    }
+    return best;
+}
+
+// The first (or, with `fromEnd`, the last) cell other than `skip` with an
+// outer side, and that side, highest or lowest as OuterSideOf picks it.
+std::optional<PlacedDoor> DoorOfFirstOuterCell(const MazeGraph& graph, bool fromEnd, bool lowest,
+                                               std::int32_t skip) {
+    const std::int32_t cells = graph.cellCount();
+    for (std::int32_t i = 0; i < cells; ++i) {
+        const std::int32_t cell = fromEnd ? cells - 1 - i : i;
+        if (cell == skip) continue;
+        if (const std::optional<int> side = OuterSideOf(graph, cell, lowest)) return PlacedDoor{cell, *side};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ShapeDoorParse ParseShapeDoor(std::string_view text) {
+    if (text == kCentre) return {ShapeDoor{ShapeDoor::Kind::Centre, 0}, ShapeDoorError::None};
+    if (!text.starts_with(kOuterPrefix)) return {{}, ShapeDoorError::NotADoor};
+    const std::string_view indexText = text.substr(kOuterPrefix.size());
+    // Digits only: from_chars alone would take a sign.
+    if (indexText.empty() || indexText.find_first_not_of("0123456789") != std::string_view::npos)
+        return {{}, ShapeDoorError::BadIndex};
+    std::int32_t index = 0;
+    const auto [end, status] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    if (status != std::errc{} || end != indexText.data() + indexText.size()) return {{}, ShapeDoorError::BadIndex};
+    return {ShapeDoor{ShapeDoor::Kind::Outer, index}, ShapeDoorError::None};
+}
+
+std::string DescribeShapeDoorError(ShapeDoorError error, std::string_view text, std::int64_t outerSides) {
+    const std::string quoted = Quoted(text);
+    switch (error) {
+    case ShapeDoorError::None: return quoted + " is a door of the shape";
+    case ShapeDoorError::NotADoor: return quoted + " is not outer:INDEX or centre";
+    case ShapeDoorError::BadIndex: return quoted + " has no whole number from 0 as its index";
+    case ShapeDoorError::BeyondOuterSides:
+        if (outerSides < 1) return quoted + " is outside the shape: it has no outer side";
+        return quoted + " is outside the shape: the index must be from 0 to " + std::to_string(outerSides - 1);
+    case ShapeDoorError::NoCentre: return quoted + " is not a door of this shape: it has no centre cell";
+    case ShapeDoorError::OutOfMemory: return "not enough memory to list the outer sides for " + quoted;
+    }
+    return quoted + " is not a door";
+}
+
+Point SideMiddle(const SideDrawing& side) {
+    if (side.kind == SideDrawing::Kind::Segment) return {(side.from.x + side.to.x) / 2, (side.from.y + side.to.y) / 2};
+    const double angle = side.start + side.sweep / 2;
+    return {side.centre.x + side.radius * std::cos(angle), side.centre.y + side.radius * std::sin(angle)};
+}
+
+std::vector<SideOpening> OuterSides(const MazeGraph& graph) {
+    struct Found {
+        SideOpening side;
+        Point middle;
+        double angle = 0;
+        double distance = 0;
+    };
+    std::vector<Found> found;
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    Box box{kFar, kFar, -kFar, -kFar};
+    const auto widen = [&box](Point p) {
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    };
+    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
+        const int sides = graph.SideCount(cell);
+        for (int side = 0; side < sides; ++side) {
+            if (graph.Neighbour(cell, side) != MazeGraph::kOutside) continue;
+            const SideDrawing drawing = graph.Side(cell, side);
+            found.push_back({{cell, side}, SideMiddle(drawing)});
+            widen(drawing.from);
+            widen(drawing.to);
+            widen(found.back().middle);
+        }
+    }
+    const Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    // With y growing downwards, atan2's angle grows clockwise as seen.
+    const double corner = std::atan2(box.top - centre.y, box.left - centre.x);
+    constexpr double kTurn = 2 * std::numbers::pi;
+    for (Found& f : found) {
+        const double dx = f.middle.x - centre.x, dy = f.middle.y - centre.y;
+        double angle = std::atan2(dy, dx) - corner;
+        if (angle < 0) angle += kTurn;
+        if (angle >= kTurn) angle -= kTurn;
+        f.angle = angle;
+        f.distance = std::hypot(dx, dy);
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.angle != b.angle) return a.angle < b.angle;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.side.cell != b.side.cell) return a.side.cell < b.side.cell;
+        return a.side.side < b.side.side;
+    });
+    std::vector<SideOpening> ordered;
+    ordered.reserve(found.size());
+    for (const Found& f : found) ordered.push_back(f.side);
+    return ordered;
+}
+
+DoorPlacement PlaceDoor(const MazeGraph& graph, std::span<const SideOpening> outerSides, const ShapeDoor& door) {
+    if (door.kind == ShapeDoor::Kind::Centre) {
+        const std::int32_t centre = graph.CentreCell();
+        if (centre == MazeGraph::kOutside) return {{}, ShapeDoorError::NoCentre};
+        return {PlacedDoor{centre, PlacedDoor::kInside}, ShapeDoorError::None};
+    }
+    if (door.index < 0 || static_cast<std::size_t>(door.index) >= outerSides.size())
+        return {{}, ShapeDoorError::BeyondOuterSides};
+    const SideOpening& side = outerSides[static_cast<std::size_t>(door.index)];
+    return {PlacedDoor{side.cell, side.side}, ShapeDoorError::None};
+}
+
+DoorPlacement PlaceDoor(const MazeGraph& graph, const ShapeDoor& door) {
+    if (door.kind == ShapeDoor::Kind::Centre) return PlaceDoor(graph, {}, door);
+    try {
+        return PlaceDoor(graph, OuterSides(graph), door);
+    } catch (const std::bad_alloc&) {
+        return {{}, ShapeDoorError::OutOfMemory};
+    }
+}
+
+std::array<PlacedDoor, 2> DefaultDoors(const MazeGraph& graph) {
+    const std::int32_t last = graph.cellCount() - 1;
+    const std::int32_t centre = graph.CentreCell();
+    if (centre != MazeGraph::kOutside) {
+        std::optional<PlacedDoor> top = DoorOfFirstOuterCell(graph, false, false, centre);
+        if (!top) top = DoorOfFirstOuterCell(graph, false, false, MazeGraph::kOutside);
+        return {PlacedDoor{centre, PlacedDoor::kInside}, top.value_or(PlacedDoor{last, PlacedDoor::kInside})};
+    }
+    const std::optional<PlacedDoor> entrance = DoorOfFirstOuterCell(graph, false, false, MazeGraph::kOutside);
+    const std::optional<PlacedDoor> exit = DoorOfFirstOuterCell(graph, true, true, MazeGraph::kOutside);
+    return {entrance.value_or(PlacedDoor{0, PlacedDoor::kInside}), exit.value_or(PlacedDoor{last, PlacedDoor::kInside})};
+}
+
+void OpenDoor(const MazeGraph& graph, GraphMaze& maze, const PlacedDoor& door) {
+    if (door.side != PlacedDoor::kInside) maze.Open(graph, door.cell, door.side);
+}
+
+} // namespace shape
