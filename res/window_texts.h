@@ -95,13 +95,16 @@ inline constexpr const char* kShapeBadDoor = "入口或出口不在这个迷宫�
 
 // The entrance and exit dialog for shapes: a door is an outer side,
 // counted clockwise from the top left, or a circle's centre.
-inline constexpr const char* kOuterSide = "外墙第 %1 段";
+inline constexpr const char* kOuterSide = "外墙";
+inline constexpr const char* kOuterSideIndex = "第 %1 段";
 inline constexpr const char* kDoorCentre = "中心";
 inline constexpr const char* kOuterSideCount = "外墙共 %1 段，从左上起顺时针数。";
 
 // The statistics of a maze of a shape.
 inline constexpr const char* kStatisticsShape = "形状:";
+inline constexpr const char* kStatisticsCells = "单元格:";
 inline constexpr const char* kStatisticsParts = "部分:";
+inline constexpr const char* kStatisticsDefaultDoor = "无（按默认位置）";
 
 // The export dialog. Its file types are the formats' own, in
 // formats::kOutputFormats, shown through Text as these are.

@@ -931,8 +931,12 @@ Toggle Status Bar</translation>
         <translation>The entrance or the exit is not on this maze's outer wall.</translation>
     </message>
     <message>
-        <source>外墙第 %1 段</source>
-        <translation>outer side %1</translation>
+        <source>外墙</source>
+        <translation>Outer side</translation>
+    </message>
+    <message>
+        <source>第 %1 段</source>
+        <translation>number %1</translation>
     </message>
     <message>
         <source>中心</source>
@@ -949,6 +953,14 @@ Toggle Status Bar</translation>
     <message>
         <source>部分:</source>
         <translation>Parts:</translation>
+    </message>
+    <message>
+        <source>单元格:</source>
+        <translation>Cells:</translation>
+    </message>
+    <message>
+        <source>无（按默认位置）</source>
+        <translation>None (the default place)</translation>
     </message>
 </context>
 <context>
