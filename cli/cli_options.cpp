@@ -10,6 +10,8 @@
 #include <CLI/CLI.hpp>
 
 #include "maze/solution_overlay.h"
+#include "shape/carve_graph.h"
+#include "shape/shape_doors.h"
 #include "platform/os/replacing_file.h"
 
 namespace cli {
@@ -43,11 +45,15 @@ std::optional<platform::ColorRef> ParseColor(std::string_view text) {
 
 std::string_view NameOf(OutputFormat format) { return formats::InfoOf(format).name; }
 
-std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze::Door> maze::Doors::*door) {
-    return [door](std::string_view text, CliOptions& options) {
+// A door: the square grid's SIDE:INDEX, or a shape's outer:INDEX or centre,
+// which are placed once the shape is made.
+std::function<bool(std::string_view, CliOptions&)> StoreDoor(std::optional<maze::Door> maze::Doors::*door,
+                                                             std::optional<std::string> CliOptions::*written) {
+    return [=](std::string_view text, CliOptions& options) {
         const maze::DoorParse parsed = maze::ParseDoor(text);
-        if (parsed.door) options.doors.*door = parsed.door;
-        return parsed.door.has_value();
+        options.doors.*door = parsed.door;
+        options.*written = std::string(text);
+        return parsed.door.has_value() || shape::ParseShapeDoor(text).door.has_value();
     };
 }
 
@@ -73,6 +79,9 @@ std::function<bool(std::string_view, CliOptions&)> Store(Number lowest, Number h
         return value.has_value();
     };
 }
+
+constexpr const char* kDoorAccepts =
+    "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0, or outer:INDEX, or centre";
 
 constexpr std::string_view kSize = "Size";
 constexpr std::string_view kShape = "Shape";
@@ -154,12 +163,13 @@ const std::vector<ValueOption>& ValueOptions() {
          },
          "", kCarving, "F",
          "open one more wall at a share F (0 to 1) of the dead ends,\nwhich makes loops (default 0: a perfect maze)"},
-        {"--entrance", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
-         StoreDoor(&maze::Doors::entrance), "", kMarks, "SIDE:I",
+        {"--entrance", kDoorAccepts, StoreDoor(&maze::Doors::entrance, &CliOptions::entranceText), "", kMarks,
+         "SIDE:I",
          "an opening in the outer wall; SIDE is top, bottom, left or right,\nI the column (top, bottom) or row "
-         "(left, right) from 0 (default: none)"},
-        {"--exit", "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0",
-         StoreDoor(&maze::Doors::exit), "", kMarks, "SIDE:I", "a second opening, as --entrance (default: none)"},
+         "(left, right) from 0;\nouter:I, the I-th outer side clockwise from the top left, on\nevery shape; centre, "
+         "a circle's middle (default: none)"},
+        {"--exit", kDoorAccepts, StoreDoor(&maze::Doors::exit, &CliOptions::exitText), "", kMarks, "SIDE:I",
+         "a second opening, as --entrance (default: none)"},
         {"--doors", "longest",
          [](std::string_view text, CliOptions& o) {
              o.longestDoors = text == "longest";
@@ -396,13 +406,30 @@ void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<
         warnings.push_back("--window-color applies to pictures only, and none is written");
 }
 
+// What a maze of another shape, a mask or thick walls cannot go with.
+std::string CheckShaped(const CliOptions& options) {
+    if (options.maskFile && options.maskText) return "--mask and --mask-text cannot go together";
+    if (!options.shaped()) return {};
+    const std::string_view algorithm = maze::InfoOf(options.algorithm).name;
+    if (options.otherCells() && !shape::CarvesGraphs(options.algorithm))
+        return "--algorithm " + std::string(algorithm) +
+               " carves square grids only, not with --shape, --mask or --mask-text";
+    constexpr const char* kShapeOptions = "--shape, --mask, --mask-text, --wall or a door outer:INDEX or centre";
+    if (options.longestDoors) return std::string("--doors longest cannot go with ") + kShapeOptions;
+    const bool picture = (!options.openings && !options.stats) || options.output;
+    if (picture && FormatOf(options) == OutputFormat::Text)
+        return std::string("--format txt draws square grids only, not with ") + kShapeOptions;
+    return {};
+}
+
 // What the options say together that none says alone.
 std::string CheckTogether(const CliOptions& options) {
     if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells)
         return "--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells);
-    if (options.longestDoors && options.doors.any())
+    if (std::string shaped = CheckShaped(options); !shaped.empty()) return shaped;
+    if (options.longestDoors && (options.doors.any() || options.entranceText || options.exitText))
         return "--doors longest chooses both doors and cannot go with --entrance or --exit";
-    if (std::string outside = DoorOutsideGrid(options); !outside.empty()) return outside;
+    if (std::string outside = DoorOutsideGrid(options); !outside.empty() && !options.otherCells()) return outside;
     if (WritesToStandardOutput(options) && (options.openings || options.stats))
         return std::string("--output - puts the file on standard output, where ") +
                (options.openings ? "--openings" : "--stats") + " would print too";

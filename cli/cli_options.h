@@ -31,6 +31,9 @@ struct CliOptions {
     std::optional<std::string> output;
     std::optional<OutputFormat> format;  // none: from the output's name
     maze::Doors doors;                   // checked against the grid
+    // The doors as written, for shapes: also outer:INDEX and centre.
+    std::optional<std::string> entranceText;
+    std::optional<std::string> exitText;
     bool solution = false;
     platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
     bool openings = false;
@@ -42,8 +45,15 @@ struct CliOptions {
     bool version = false;
 
     // Whether the maze is made over a graph of cells rather than as the
-    // plain square grid: another shape, a mask or thick walls.
-    bool shaped() const { return shape != shape::ShapeKind::Rect || maskFile || maskText || wallWidth != 1; }
+    // plain square grid: another shape, a mask, thick walls, or a door
+    // named as only shapes name them.
+    bool shaped() const {
+        const bool shapeDoors = (entranceText && !doors.entrance) || (exitText && !doors.exit);
+        return shape != shape::ShapeKind::Rect || maskFile || maskText || wallWidth != 1 || shapeDoors;
+    }
+    // Whether the cells are other than the square grid's (so the algorithms
+    // that work row by row cannot carve them).
+    bool otherCells() const { return shape != shape::ShapeKind::Rect || maskFile || maskText; }
 };
 
 // What --output names standard output with.

@@ -5,6 +5,7 @@
 
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
+#include "cli/generate_shaped.h"
 #include "cli/progress_line.h"
 #include "cli/vector_output.h"
 #include "maze/braid.h"
@@ -251,6 +252,11 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
         return 1;
     const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
     ProgressLine progress(errors, showsProgress && !options.quiet);
+    if (options.shaped()) {
+        const int status = GenerateShaped(options, seed, out, errors, progress);
+        progress.Finish();
+        return status;
+    }
     if (StreamsRows(options)) return GenerateStreamed(options, seed, out, errors, progress);
     std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
     if (!carved) return Fail(errors, TableFailure(p));

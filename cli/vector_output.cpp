@@ -37,27 +37,50 @@ std::string ModulePath(const std::string& folder) {
 
 // The module's writer, loaded by absolute path on first use and kept; the
 // reason in English when it cannot be had.
-std::variant<VectorWriter, std::string> LoadVectorWriter() {
+// The module, opened by absolute path on first use and kept; the reason in
+// English when it cannot be had.
+std::variant<void*, std::string> OpenModule(std::string& module) {
     std::string failure;
     const std::optional<std::string> folder = OwnFolder(failure);
     if (!folder) return failure;
-    const std::string module = ModulePath(*folder);
+    module = ModulePath(*folder);
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return std::string("cannot load the SVG and PDF writer: ") + dlerror();
-    void* entry = dlsym(handle, kVectorWriterSymbol);
-    if (entry == nullptr) return "cannot load the SVG and PDF writer: " + module + " has no " + kVectorWriterSymbol;
-    return reinterpret_cast<VectorWriter>(entry);
+    return handle;
+}
+
+// The module's writer called `symbol`, or why it cannot be had.
+template <class Writer>
+std::variant<Writer, std::string> LoadWriter(const char* symbol) {
+    static std::string module;
+    static const std::variant<void*, std::string> handle = OpenModule(module);
+    if (const auto* failure = std::get_if<std::string>(&handle)) return *failure;
+    void* entry = dlsym(std::get<void*>(handle), symbol);
+    if (entry == nullptr) return "cannot load the SVG and PDF writer: " + module + " has no " + symbol;
+    return reinterpret_cast<Writer>(entry);
+}
+
+std::optional<std::string> ReasonOf(const char* reason) {
+    if (reason == nullptr) return std::nullopt;
+    return std::string(reason);
 }
 
 } // namespace
 
 std::optional<std::string> WriteVectorFile(OutputFormat format, const render::MazeScene& scene,
                                            platform::ColorRef background, const std::string& path) {
-    static const std::variant<VectorWriter, std::string> writer = LoadVectorWriter();
+    static const std::variant<VectorWriter, std::string> writer = LoadWriter<VectorWriter>(kVectorWriterSymbol);
     if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
-    const char* reason = std::get<VectorWriter>(writer)(format, &scene, background, path.c_str());
-    if (reason == nullptr) return std::nullopt;
-    return std::string(reason);
+    return ReasonOf(std::get<VectorWriter>(writer)(format, &scene, background, path.c_str()));
+}
+
+std::optional<std::string> WriteVectorFile(OutputFormat format, const shape::ShapeScene& scene,
+                                           const maze::MazeParameters& parameters, platform::ColorRef background,
+                                           const std::string& path) {
+    static const std::variant<ShapeVectorWriter, std::string> writer =
+        LoadWriter<ShapeVectorWriter>(kShapeVectorWriterSymbol);
+    if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
+    return ReasonOf(std::get<ShapeVectorWriter>(writer)(format, &scene, &parameters, background, path.c_str()));
 }
 
 } // namespace cli

@@ -5,6 +5,7 @@
 
 #include "cli/cli_options.h"
 #include "render/maze_scene.h"
+#include "shape/shape_scene.h"
 
 namespace cli {
 
@@ -12,5 +13,9 @@ namespace cli {
 // Returns nothing on success, else the reason in one English phrase.
 std::optional<std::string> WriteVectorFile(OutputFormat format, const render::MazeScene& scene,
                                            platform::ColorRef background, const std::string& path);
+// The same for a maze of any shape, in the picture of `parameters`.
+std::optional<std::string> WriteVectorFile(OutputFormat format, const shape::ShapeScene& scene,
+                                           const maze::MazeParameters& parameters, platform::ColorRef background,
+                                           const std::string& path);
 
 } // namespace cli

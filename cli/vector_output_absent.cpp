@@ -3,9 +3,16 @@
 namespace cli {
 
 // Built without Qt: the bitmap and PNG formats only.
+constexpr const char* kAbsent = "this halvek-cli was built without SVG and PDF support";
+
 std::optional<std::string> WriteVectorFile(OutputFormat, const render::MazeScene&, platform::ColorRef,
                                            const std::string&) {
-    return "this halvek-cli was built without SVG and PDF support";
+    return kAbsent;
+}
+
+std::optional<std::string> WriteVectorFile(OutputFormat, const shape::ShapeScene&, const maze::MazeParameters&,
+                                           platform::ColorRef, const std::string&) {
+    return kAbsent;
 }
 
 } // namespace cli

@@ -4,18 +4,19 @@
 #include <string>
 #include <type_traits>
 
+#include "render/shape_picture.h"
 #include "render/write_vector_file.h"
 
-// The renderer paints onto Qt's SVG generator and PDF writer, which need no
-// application object and no display.
-extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_vector_file(
-    formats::Format format, const render::MazeScene* scene, platform::ColorRef background, const char* path) {
-    static_assert(std::is_same_v<decltype(&halvek_cli_write_vector_file), cli::VectorWriter>);
+namespace {
+
+// Runs `write` so that no exception crosses into halvek-cli: the writer
+// abandons its file when memory runs out, and so does unwinding out of it.
+// Returns null on success, else the reason.
+template <class Write>
+const char* Reason(formats::Format format, Write&& write) {
     thread_local std::string reason;
-    // No exception may cross into halvek-cli; the writer abandons its file
-    // when memory runs out, and so does unwinding out of it.
     try {
-        const render::VectorWriteResult written = render::WriteVectorFile(format, *scene, background, path);
+        const render::VectorWriteResult written = write();
         if (written.ok) return nullptr;
         reason = written.reason;
         return reason.c_str();
@@ -24,4 +25,23 @@ extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_v
         return format == formats::Format::Pdf ? "not enough memory to write the PDF document"
                                               : "not enough memory to write the SVG document";
     }
+}
+
+} // namespace
+
+// The renderer paints onto Qt's PDF writer, which needs no application
+// object and no display.
+extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_vector_file(
+    formats::Format format, const render::MazeScene* scene, platform::ColorRef background, const char* path) {
+    static_assert(std::is_same_v<decltype(&halvek_cli_write_vector_file), cli::VectorWriter>);
+    return Reason(format, [&] { return render::WriteVectorFile(format, *scene, background, path); });
+}
+
+extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_shape_vector_file(
+    formats::Format format, const shape::ShapeScene* scene, const maze::MazeParameters* parameters,
+    platform::ColorRef background, const char* path) {
+    static_assert(std::is_same_v<decltype(&halvek_cli_write_shape_vector_file), cli::ShapeVectorWriter>);
+    return Reason(format, [&] {
+        return render::WriteVectorFile(format, render::ShapePictureOf(*scene, *parameters), background, path);
+    });
 }

@@ -3,12 +3,13 @@
 #include "formats/output_formats.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
+#include "shape/shape_scene.h"
 
 // The SVG and PDF writer is a module of its own, loaded by halvek-cli only
 // when one of those formats is asked for, so that every other run starts
 // without Qt's libraries. The module is built with halvek-cli from the same
 // sources and lies beside it (its file name is HALVEK_VECTOR_MODULE); this is
-// the one function it exports.
+// the two functions it exports.
 namespace cli {
 
 inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file";
@@ -18,5 +19,12 @@ inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file
 // English, valid until the next call on the same thread.
 using VectorWriter = const char* (*)(formats::Format format, const render::MazeScene* scene,
                                      platform::ColorRef background, const char* path);
+
+inline constexpr const char* kShapeVectorWriterSymbol = "halvek_cli_write_shape_vector_file";
+
+// The same for a maze of any shape, in the picture of `parameters`.
+using ShapeVectorWriter = const char* (*)(formats::Format format, const shape::ShapeScene* scene,
+                                          const maze::MazeParameters* parameters, platform::ColorRef background,
+                                          const char* path);
 
 } // namespace cli

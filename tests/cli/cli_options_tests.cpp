@@ -134,7 +134,7 @@ TEST(CliParser, RefusesBadLinesNamingTheOption) {
         {"--doors shortest", "--doors must be longest, not 'shortest'"},
         {"--algorithm labyrinth", "--algorithm must be one of " + maze::AlgorithmNames() + ", not 'labyrinth'"},
         {"--entrance top", "--entrance must be SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number "
-                           "from 0, not 'top'"},
+                           "from 0, or outer:INDEX, or centre, not 'top'"},
         {"--entrance top:100", "--entrance: 'top:100' is outside the grid: the column must be from 0 to 99"},
         {"--exit right:5 --rows 5", "--exit: 'right:5' is outside the grid: the row must be from 0 to 4"},
         {"--cols 65536 --rows 32768", "--cols and --rows: columns times rows must be at most 2147483647 cells"},
