@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <cmath>
@@ -170,7 +171,7 @@ TEST_F(ShapedViewTest, ACircleExportsAsTheSvgOfItsPictureWithTheSolution) {
     const QByteArray written = ReadAll(path);
     ASSERT_FALSE(written.isEmpty());
     EXPECT_TRUE(written.contains("<svg"));
-    EXPECT_TRUE(written.contains(" A")) << "the rings are arcs";
+    EXPECT_TRUE(QString::fromUtf8(written).contains(QRegularExpression(QStringLiteral("A\\d")))) << "the rings are arcs";
 
     const shape::ShapedMaze again = MakeAgain(circle, true);
     const shape::ShapeScene scene = again.Scene(1, platform::Rgb(255, 0, 0), true);
@@ -195,24 +196,26 @@ TEST_F(ShapedViewTest, AShapeThatCannotBeMadeIsToldAndThePreviousMazeStays) {
     const QString dotPath = TempPath(QStringLiteral("dot.png"));
     ASSERT_TRUE(dot.save(dotPath, "PNG"));
     const QString gone = TempPath(QStringLiteral("gone.png"));
+    const auto picture = [](const QString& path) {
+        return std::optional<shape::MaskSource>({shape::MaskSource::Kind::Picture, path.toStdString()});
+    };
     struct Row {
-        ShapeOptions options;
+        ShapeKind kind;
+        std::optional<shape::MaskSource> mask;
         maze::Algorithm algorithm;
         QString message;
     };
-    const Row rows[] = {
-        {{ShapeKind::Hex, std::nullopt, 1}, maze::Algorithm::Sidewinder,
+    const std::vector<Row> rows = {
+        {ShapeKind::Hex, std::nullopt, maze::Algorithm::Sidewinder,
          res::texts::Text(res::texts::kSquareGridOnly).arg(QStringLiteral("侧绕"))},
-        {{ShapeKind::Rect, shape::MaskSource{shape::MaskSource::Kind::Text, "H"}, 1}, maze::Algorithm::Eller,
+        {ShapeKind::Rect, shape::MaskSource{shape::MaskSource::Kind::Text, "H"}, maze::Algorithm::Eller,
          res::texts::Text(res::texts::kSquareGridOnly).arg(QStringLiteral("埃勒"))},
-        {{ShapeKind::Triangle, shape::MaskSource{shape::MaskSource::Kind::Picture, dotPath.toStdString()}, 1},
-         maze::Algorithm::Backtracker, res::texts::Text(res::texts::kMaskNoDarkCell)},
-        {{ShapeKind::Hex, shape::MaskSource{shape::MaskSource::Kind::Picture, gone.toStdString()}, 1},
-         maze::Algorithm::Backtracker, res::texts::Text(res::texts::kMaskUnreadable).arg(gone)},
+        {ShapeKind::Triangle, picture(dotPath), maze::Algorithm::Backtracker, res::texts::Text(res::texts::kMaskNoDarkCell)},
+        {ShapeKind::Hex, picture(gone), maze::Algorithm::Backtracker, res::texts::Text(res::texts::kMaskUnreadable).arg(gone)},
     };
     for (const Row& row : rows) {
         prompts_.messages.clear();
-        Generate(row.options, 8, 6, row.algorithm);
+        Generate({row.kind, row.mask, 1}, 8, 6, row.algorithm);
         ASSERT_EQ(prompts_.messages.size(), 1u) << row.message.toStdString();
         EXPECT_EQ(prompts_.messages.front().text, row.message);
         EXPECT_EQ(view_->Shaped(), before);
