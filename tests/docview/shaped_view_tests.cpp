@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@
 #include "maze/maze_bands.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
+#include "pngfile/write_png_file.h"
+#include "render/page_fit.h"
 #include "render/shape_picture.h"
 #include "render/write_vector_file.h"
 #include "res/resource_ids.h"
@@ -181,6 +184,51 @@ TEST_F(ShapedViewTest, ACircleExportsAsTheSvgOfItsPictureWithTheSolution) {
                     .ok);
     EXPECT_TRUE(written == ReadAll(expected));
     EXPECT_FALSE(view_->SolutionShown()) << "exporting with the solution leaves the view as it was";
+}
+
+// The PNG export is the shape layer's bands, and printing paints the lines
+// of the same picture as the vector outputs do.
+TEST_F(ShapedViewTest, PngExportAndPrintingDrawTheShapesPicture) {
+    const ShapeOptions hex{ShapeKind::Hex, std::nullopt, 2};
+    Generate(hex, 14, 10);
+    ASSERT_NE(view_->Shaped(), nullptr);
+    ASSERT_TRUE(view_->OnCommand(res::kIdMazeSolution));
+    const shape::ShapedMaze again = MakeAgain(hex, true);
+    const shape::ShapeScene scene = again.Scene(2, platform::Rgb(255, 0, 0), true);
+    const int depth = platform::DisplayDepth();
+
+    const QString path = TempPath(QStringLiteral("hex.png"));
+    EXPECT_FALSE(view_->ExportPicture({QFile::encodeName(path).toStdString(), docview::ExportFormat::Png, true}));
+    const std::optional<shape::ShapeBands> bands = shape::ShapeBands::Create(
+        scene, maze::PictureSizeFor(view_->Shaped()->parameters()), platform::SystemWindowColor(), depth);
+    ASSERT_TRUE(bands);
+    const QString expected = TempPath(QStringLiteral("expected.png"));
+    ASSERT_TRUE(png::WritePngFile(*bands, depth, QFile::encodeName(expected).toStdString()).ok());
+    const QByteArray written = ReadAll(path);
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_TRUE(written == ReadAll(expected));
+
+    const auto paint = [](const std::function<void(QPainter&, const QRect&)>& draw) {
+        QImage page(600, 450, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        draw(painter, page.rect());
+        return page;
+    };
+    const QImage printed = paint([this](QPainter& painter, const QRect& page) { view_->OnPrint(painter, page); });
+    const QImage reference = paint([&](QPainter& painter, const QRect& page) {
+        render::PaintFitted(painter, render::ShapePictureOf(scene, view_->Shaped()->parameters()), page,
+                            painter.device()->logicalDpiX() / 72.0);
+    });
+    EXPECT_TRUE(printed == reference);
+    bool red = false, black = false;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x) {
+            red = red || printed.pixel(x, y) == qRgb(255, 0, 0);
+            black = black || printed.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_TRUE(red) << "the solution is printed";
+    EXPECT_TRUE(black) << "the walls are printed";
 }
 
 // What cannot be made is told in Chinese, and the maze shown stays.
