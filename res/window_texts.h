@@ -44,6 +44,7 @@ inline constexpr const char* kHardestDoors = "最难（最长路径）(&H)";
 // The loops dialog: the share of dead ends opened, in percent.
 inline constexpr const char* kLoopsTitle = "回路";
 inline constexpr const char* kLoopsShare = "打通死路的比例(&B):";
+inline constexpr const char* kLoopsSuffix = "%";
 inline constexpr const char* kLoopsNote = "0% 为完美迷宫（任意两点之间只有一条路）；100% 时没有死路。从下一个迷宫起生效。";
 
 // The statistics dialog: one row a figure, in this order.

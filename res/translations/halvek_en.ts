@@ -743,6 +743,10 @@ Toggle Status Bar</translation>
         <translation>Share of dead ends &amp;broken through:</translation>
     </message>
     <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
         <source>0% 为完美迷宫（任意两点之间只有一条路）；100% 时没有死路。从下一个迷宫起生效。</source>
         <translation>0% gives a perfect maze (exactly one path between any two points); at 100% there are no dead ends. Takes effect from the next maze.</translation>
     </message>
