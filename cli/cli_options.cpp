@@ -226,8 +226,8 @@ constexpr Flag kFlags[] = {
     {"--solution", &CliOptions::solution, "", kMarks,
      "draw the path from the entrance to the exit (without them,\nfrom the top-left cell to the bottom-right one)"},
     {"--openings", &CliOptions::openings, "", kOutput,
-     "print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n(with --braid, its openings follow the "
-     "carved ones)"},
+     "print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n(<cell> <side> with the shape options; "
+     "with --braid, its openings\nfollow the carved ones)"},
     {"--stats", &CliOptions::stats, "", kOutput,
      "print the maze's figures as one JSON object: dead ends,\njunctions, the solution's length, turns and decisions, "
      "..."},

@@ -49,17 +49,21 @@ std::string DoorJson(const shape::MazeGraph& graph, const std::vector<shape::Sid
                      const std::vector<shape::PlacedDoor>& doors, std::size_t which) {
     if (which >= doors.size()) return "null";
     const shape::PlacedDoor& door = doors[which];
-    if (door.side == shape::PlacedDoor::kInside) return Quoted(door.cell == graph.CentreCell() ? "centre" : "inside");
+    // The middle of a cell other than the centre is where a solution without
+    // a door at that end begins or ends: no door.
+    if (door.side == shape::PlacedDoor::kInside) return door.cell == graph.CentreCell() ? Quoted("centre") : "null";
     for (std::size_t i = 0; i < outer.size(); ++i)
         if (outer[i].cell == door.cell && outer[i].side == door.side) return Quoted("outer:" + std::to_string(i));
     return "null";
 }
 
-// How the maze was made and its figures, in the order --stats prints them.
+// How the maze was made and its figures, in the order --stats prints them;
+// for a JSON file, which names its shape, counts its cells and lists its
+// openings after them, without those three.
 Members FactsOf(const CliOptions& options, std::uint32_t seed, const shape::ShapedMaze& made,
-                const shape::GraphStats& stats) {
+                const shape::GraphStats& stats, bool forFile) {
     const std::vector<shape::SideOpening> outer = shape::OuterSides(*made.graph);
-    return {
+    Members facts{
         {"algorithm", Quoted(maze::InfoOf(options.algorithm).name)},
         {"seed", std::to_string(seed)},
         {"shape", Quoted(made.graph->name())},
@@ -78,6 +82,12 @@ Members FactsOf(const CliOptions& options, std::uint32_t seed, const shape::Shap
         {"decisions", std::to_string(stats.decisions)},
         {"longest_false_branch", std::to_string(stats.longestFalseBranch)},
     };
+    if (forFile) {
+        std::erase_if(facts, [](const auto& member) {
+            return member.first == "shape" || member.first == "cells" || member.first == "openings";
+        });
+    }
+    return facts;
 }
 
 bool PrintStats(const Members& facts, std::FILE* out) {
@@ -173,8 +183,9 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
     if (options.stats || json) {
         const shape::GraphStats stats = shape::ComputeGraphStats(*made.graph, made.maze, made.solution);
         if (stats.result != maze::SolveResult::Found) return Fail(errors, "not enough memory for the maze's figures");
-        facts = FactsOf(options, seed, made, stats);
-        if (options.stats && !PrintStats(*facts, out)) return Fail(errors, "cannot write the figures to standard output");
+        if (options.stats && !PrintStats(FactsOf(options, seed, made, stats, false), out))
+            return Fail(errors, "cannot write the figures to standard output");
+        if (json) facts = FactsOf(options, seed, made, stats, true);
     }
     if (!wantsPicture) return 0;
     const OutputFormat format = FormatOf(options);

@@ -20,6 +20,10 @@ ShapePicture ShapePictureOf(const shape::ShapeScene& scene, const maze::MazePara
     picture.solutionWidth = shape::SolutionWidth(scene);
     picture.solutionColor = scene.solutionColor;
     picture.clearance = scene.graph->Clearance();
+    // Each wall is shared by two cells, and runs join some: half the sides
+    // of a cell like the first is an upper bound near enough.
+    if (scene.graph->cellCount() > 0)
+        picture.wallEstimate = std::int64_t{scene.graph->cellCount()} * scene.graph->SideCount(0) / 2 + 1;
     return picture;
 }
 

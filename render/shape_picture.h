@@ -36,6 +36,9 @@ struct ShapePicture {
     // The least distance from a cell's centre to its sides, which bounds
     // how thick thin walls may be drawn on paper; 0 when unknown.
     double clearance = 0;
+    // About how many walls `walls` hands out, to tell progress by; 0 when
+    // unknown.
+    std::int64_t wallEstimate = 0;
 };
 
 // The picture of a maze over a graph: its walls as the runs of

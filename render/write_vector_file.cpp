@@ -1,5 +1,6 @@
 #include "render/write_vector_file.h"
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <optional>
@@ -72,11 +73,31 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, p
 }
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
-                                  const std::string& path) {
+                                  const std::string& path, const DrawProgress& progress) {
     if (auto refused = RefusedFormat(format)) return *refused;
-    if (format == formats::Format::Svg)
-        return WriteSvgFile(path, [&](const bmp::ByteSink& sink) { return StreamShapeSvg(picture, background, sink); });
-    return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, picture); });
+    // Progress is told from the walls as they go by; a stop unwinds out of
+    // the drawing, and the file, not yet in place, is abandoned.
+    struct Stopped {};
+    ShapePicture watched = picture;
+    if (progress) {
+        watched.walls = [&](const WallEmit& hand) {
+            const std::int64_t total = std::max<std::int64_t>(picture.wallEstimate, 1);
+            std::int64_t drawn = 0;
+            picture.walls([&](const shape::SideDrawing& wall) {
+                hand(wall);
+                if ((++drawn & 4095) == 0 && !progress(std::min(drawn, total - 1), total)) throw Stopped{};
+            });
+            if (!progress(total, total)) throw Stopped{};
+        };
+    }
+    try {
+        if (format == formats::Format::Svg)
+            return WriteSvgFile(path,
+                                [&](const bmp::ByteSink& sink) { return StreamShapeSvg(watched, background, sink); });
+        return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, watched); });
+    } catch (const Stopped&) {
+        return Cancelled();
+    }
 }
 
 } // namespace render

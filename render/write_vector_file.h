@@ -32,7 +32,9 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, p
                                   const std::string& path, const DrawProgress& progress = {});
 // The same for a maze of any shape; the picture's sources running out of
 // memory count as memory running out while writing.
+// `progress` hears how many walls are drawn of about how many (the
+// picture's wallEstimate) and may stop it, as above.
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
-                                  const std::string& path);
+                                  const std::string& path, const DrawProgress& progress = {});
 
 } // namespace render

@@ -112,13 +112,18 @@ std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t pa
     return DefaultDoors(graph);
 }
 
-// Places the doors asked for, or the default ones for a solution.
+// Where a solution without a door at that end begins or ends: in the middle
+// of the default door's cell, no wall opened, as the square grid's picture
+// runs it between the corner cells.
+PlacedDoor InsideOf(const PlacedDoor& door) { return {door.cell, PlacedDoor::kInside}; }
+
+// Places the doors asked for; for a solution, the ends that have none.
 std::optional<std::string> PlaceDoors(const ShapedMazeRequest& request, bool squareGrid, ShapedMaze& made) {
     const MazeGraph& graph = *made.graph;
     if (!request.entrance && !request.exit) {
         if (request.solution) {
             const auto doors = DefaultDoorsOf(graph, made.parts);
-            made.doors.assign(doors.begin(), doors.end());
+            made.doors = {InsideOf(doors[0]), InsideOf(doors[1])};
         }
         return std::nullopt;
     }
@@ -135,8 +140,8 @@ std::optional<std::string> PlaceDoors(const ShapedMazeRequest& request, bool squ
     // A solution needs both ends: a missing one is the default's.
     if (request.solution && (!placed[0] || !placed[1])) {
         const auto defaults = DefaultDoorsOf(graph, made.parts);
-        if (!placed[0]) placed[0] = defaults[0];
-        if (!placed[1]) placed[1] = defaults[1];
+        if (!placed[0]) placed[0] = InsideOf(defaults[0]);
+        if (!placed[1]) placed[1] = InsideOf(defaults[1]);
     }
     for (const auto& door : placed)
         if (door) made.doors.push_back(*door);

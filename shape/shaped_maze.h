@@ -40,7 +40,9 @@ struct ShapedMazeRequest {
 struct ShapedMaze {
     std::unique_ptr<MazeGraph> graph;
     GraphMaze maze;
-    std::vector<PlacedDoor> doors;       // the entrance, then the exit; empty for none
+    // The entrance, then the exit; empty for none. With a solution both are
+    // there, a missing one as the middle of its default cell (kInside).
+    std::vector<PlacedDoor> doors;
     std::vector<std::int32_t> solution;  // path cells from the entrance; empty unless asked for
     std::int32_t parts = 1;              // separate mazes a mask made
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "render/write_vector_file.h"
 #include "tests/render/shape_primitives.h"
@@ -94,3 +95,41 @@ TEST(ShapeVectorFile, AMissingFolderFailsWithTheSystemsError) {
 }
 
 } // namespace
+
+// Progress goes up to its total, and a stop at any report keeps the older
+// file and leaves no temporary one.
+TEST(ShapeVectorFile, ProgressIsToldAndAStopKeepsTheOlderFile) {
+    // Enough walls for several reports: one every 4096 walls.
+    std::vector<shape::SideDrawing> walls;
+    for (int i = 0; i < 10000; ++i)
+        walls.push_back(Segment({10.0 + i % 100, 10.0 + i / 100}, {10.5 + i % 100, 10.0 + i / 100}));
+    render::ShapePicture picture = HandMadePicture(200, 200, walls, {}, 1, 1);
+    picture.wallEstimate = 10000;
+    for (const FormatCase& c : kFormats) {
+        for (const int stopAt : {0, 1, 2, -1}) {
+            SCOPED_TRACE(std::string(c.document) + ", stop at report " + std::to_string(stopAt));
+            const testing_support::TempFolder folder;
+            const std::string path = folder.File("maze");
+            const std::string older = "an older file, longer than nothing";
+            std::ofstream(path) << older;
+            std::vector<std::int64_t> told;
+            const render::VectorWriteResult written =
+                render::WriteVectorFile(c.format, picture, platform::kWhite, path, [&](std::int64_t done, std::int64_t total) {
+                    EXPECT_EQ(total, 10000);
+                    EXPECT_TRUE(told.empty() || done > told.back());
+                    told.push_back(done);
+                    return static_cast<int>(told.size()) - 1 != stopAt;
+                });
+            EXPECT_EQ(Entries(folder.path()), 1u);
+            if (stopAt < 0) {
+                ASSERT_TRUE(written.ok) << written.reason;
+                EXPECT_EQ(told, (std::vector<std::int64_t>{4096, 8192, 10000}));
+                EXPECT_EQ(Contents(path).rfind(c.start, 0), 0u);
+            } else {
+                EXPECT_FALSE(written.ok);
+                EXPECT_TRUE(written.cancelled);
+                EXPECT_EQ(Contents(path), older);
+            }
+        }
+    }
+}
