@@ -105,9 +105,9 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const shape::Shap
         if (!bands) return PngFailure({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
         return PngFailure(png::WritePngFile(*bands, depth, choice.path, progress), choice.path);
     }
-    return VectorFailure(
-        render::WriteVectorFile(choice.format, render::ShapePictureOf(scene, parameters), windowColor, choice.path),
-        choice.path);
+    return VectorFailure(render::WriteVectorFile(choice.format, render::ShapePictureOf(scene, parameters), windowColor,
+                                                 choice.path, progress),
+                         choice.path);
 }
 
 } // namespace docview

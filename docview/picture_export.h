@@ -44,7 +44,7 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const maze::Carve
                                    const maze::MazeMarks& marks, const platform::RowProgress& progress);
 
 // The same for a maze of any shape drawn from `scene`, in the picture of
-// `parameters`; `progress` hears the rows of a PNG only.
+// `parameters`.
 std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                                    const platform::RowProgress& progress);

@@ -45,12 +45,12 @@ ShapedPicture::Made ShapedPicture::Make(const ShapeOptions& options, const maze:
 }
 
 std::vector<shape::PlacedDoor> ShapedPicture::Place(const ShapeDoors& chosen, bool withSolution) const {
-    const std::array<shape::PlacedDoor, 2> defaults = shape::DefaultDoors(graph());
+    const std::array<shape::PlacedDoor, 2> ends = shape::DefaultSolutionEnds(graph(), parts());
     std::vector<shape::PlacedDoor> placed;
     for (std::size_t which = 0; which < chosen.size(); ++which) {
         std::optional<shape::PlacedDoor> door;
         if (chosen[which]) door = shape::PlaceDoor(graph(), outerSides_, *chosen[which]).door;
-        if (!door && withSolution) door = defaults[which];
+        if (!door && withSolution) door = ends[which];
         if (door) placed.push_back(*door);
     }
     return placed;

@@ -27,7 +27,7 @@ using ShapeDoors = std::array<std::optional<shape::ShapeDoor>, 2>;
 // A maze of any shape as the view shows it: the maze, what it was made
 // from, its doors and, once found, the solution between them. The doors
 // shown are the chosen ones that fit the shape; while the solution shows,
-// a missing one is the shape's default door.
+// it starts or ends without a door in the default door's cell.
 class ShapedPicture {
 public:
     struct Made;
@@ -75,14 +75,14 @@ public:
                                           bool& cancelled) const;
 
     // The figures of the maze between the doors shown, or the default
-    // doors in the places where none is chosen.
+    // ends in the places where none is chosen.
     shape::GraphStats Stats() const;
 
 private:
     ShapedPicture(shape::ShapedMaze maze, const ShapeOptions& options, const maze::MazeParameters& parameters)
         : maze_(std::move(maze)), options_(options), parameters_(parameters) {}
     // The doors `chosen` places in this shape (those that fit), with the
-    // default ones in the places left empty when `withSolution`.
+    // default ends of a solution in the places left empty when `withSolution`.
     std::vector<shape::PlacedDoor> Place(const ShapeDoors& chosen, bool withSolution) const;
 
     shape::ShapedMaze maze_;

@@ -123,6 +123,8 @@ TEST_F(ShapedViewTest, SavingGivesTheBitmapOfTheShapesBandsAndThePlainRectangleA
         {{ShapeKind::Triangle, std::nullopt, 2}, true},
         {{ShapeKind::Rect, std::nullopt, 4}, true},
         {{ShapeKind::Rect, shape::MaskSource{shape::MaskSource::Kind::Text, "H"}, 1}, false},
+        // Two strokes, two separate mazes: the solution runs in the larger.
+        {{ShapeKind::Hex, shape::MaskSource{shape::MaskSource::Kind::Text, "二"}, 1}, true},
     };
     const int depth = platform::DisplayDepth();
     int index = 0;
@@ -130,6 +132,9 @@ TEST_F(ShapedViewTest, SavingGivesTheBitmapOfTheShapesBandsAndThePlainRectangleA
         SCOPED_TRACE(index);
         Generate(row.options, 16, 12);
         ASSERT_NE(view_->Shaped(), nullptr);
+        if (row.options.mask && row.options.mask->value == "二") {
+            EXPECT_EQ(view_->Shaped()->parts(), 2);
+        }
         if (row.solution != view_->SolutionShown()) view_->OnCommand(res::kIdMazeSolution);
         ASSERT_EQ(view_->SolutionShown(), row.solution);
         const QString saved = TempPath(QStringLiteral("saved%1.bmp").arg(index));
