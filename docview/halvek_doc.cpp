@@ -9,12 +9,16 @@
 #include "docview/diag_setup.h"
 #include "docview/halvek_view.h"
 #include "docview/loops_dialog.h"
+#include "docview/mask_failure_text.h"
+#include "docview/wall_width_dialog.h"
 #include "docview/write_failure_text.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/prompts.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
+#include "shape/mask_picture.h"
+#include "shape/mask_text.h"
 
 std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
     static constexpr platform::CommandEntry<CHalvekDoc> kTable[] = {
@@ -24,6 +28,11 @@ std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
         platform::RangeRow(res::kIdMazeAlgorithmFirst, res::kIdMazeAlgorithmLast, &CHalvekDoc::OnMazeAlgorithm,
                            &CHalvekDoc::OnUpdateMazeAlgorithm),
         platform::Row(res::kIdMazeLoops, &CHalvekDoc::OnMazeLoops, &CHalvekDoc::OnUpdateWhenIdle),
+        platform::RangeRow(res::kIdMazeShapeFirst, res::kIdMazeShapeLast, &CHalvekDoc::OnMazeShape,
+                           &CHalvekDoc::OnUpdateMazeShape),
+        platform::Row(res::kIdMazeMaskPicture, &CHalvekDoc::OnMazeMaskPicture, &CHalvekDoc::OnUpdateMazeMask),
+        platform::Row(res::kIdMazeMaskText, &CHalvekDoc::OnMazeMaskText, &CHalvekDoc::OnUpdateMazeMask),
+        platform::Row(res::kIdMazeWallWidth, &CHalvekDoc::OnMazeWallWidth, &CHalvekDoc::OnUpdateWhenIdle),
     };
     return kTable;
 }
@@ -31,15 +40,17 @@ std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
 CHalvekDoc::CHalvekDoc(platform::DocumentHost* host) : CommandTable(host) {}
 
 void CHalvekDoc::OnGenerateMaze() {
-    CDiagSetup dialog(host() != nullptr ? host()->MainWindow() : nullptr);
+    CDiagSetup dialog(DialogParent());
     dialog.SetParameters(Parameters());
     if (dialog.DoModal() != platform::kIdOk) return;
     static_cast<maze::MazeParameters&>(*this) = dialog.Parameters();
     const maze::Algorithm algorithm = ChosenAlgorithm();
     const int braidPercent = BraidPercent();
     for (CHalvekView* view : MazeViews())
-        view->GenerateMaze(m_nWidth, m_nHeight, m_nCols, m_nRows, algorithm, braidPercent);
+        view->GenerateMaze(m_nWidth, m_nHeight, m_nCols, m_nRows, algorithm, braidPercent, ChosenShape());
 }
+
+QWidget* CHalvekDoc::DialogParent() const { return host() != nullptr ? host()->MainWindow() : nullptr; }
 
 int CHalvekDoc::BraidPercent() const {
     if (!braidPercent_) braidPercent_ = docview::ReadBraidPercent();
@@ -47,7 +58,7 @@ int CHalvekDoc::BraidPercent() const {
 }
 
 void CHalvekDoc::OnMazeLoops() {
-    CLoopsDlg dialog(BraidPercent(), host() != nullptr ? host()->MainWindow() : nullptr);
+    CLoopsDlg dialog(BraidPercent(), DialogParent());
     if (dialog.exec() != QDialog::Accepted) return;
     braidPercent_ = dialog.percent();
     docview::WriteBraidPercent(*braidPercent_);
@@ -70,6 +81,71 @@ void CHalvekDoc::OnUpdateMazeAlgorithm(platform::CmdUI& ui) {
     ui.enabled = algorithm && docview::CanCarveWith(*algorithm);
     ui.radio = true;
     ui.checked = algorithm == ChosenAlgorithm();
+}
+
+const docview::ShapeOptions& CHalvekDoc::ChosenShape() const {
+    if (!shape_) shape_ = docview::ShapeOptions{docview::ReadShapeChoice(), docview::ReadMaskChoice(), docview::ReadWallWidth()};
+    return *shape_;
+}
+
+void CHalvekDoc::OnMazeShape(platform::CommandId id) {
+    const std::optional<shape::ShapeKind> kind = docview::ShapeOfCommand(id);
+    if (!kind) return;
+    ChosenShape();
+    shape_->kind = *kind;
+    docview::WriteShapeChoice(*kind);
+}
+
+void CHalvekDoc::OnUpdateMazeShape(platform::CmdUI& ui) {
+    ui.enabled = true;
+    ui.radio = true;
+    ui.checked = docview::ShapeOfCommand(ui.id) == ChosenShape().kind;
+}
+
+void CHalvekDoc::ChooseMask(const std::optional<shape::MaskSource>& mask) {
+    ChosenShape();
+    shape_->mask = mask;
+    docview::WriteMaskChoice(mask);
+}
+
+// The outline is tried at once, so that a file that is no picture, or a
+// text without ink, is told now rather than at the next maze.
+void CHalvekDoc::OnMazeMaskPicture() {
+    const auto& mask = ChosenShape().mask;
+    if (mask && mask->kind == shape::MaskSource::Kind::Picture) return ChooseMask(std::nullopt);
+    const QString path = platform::Prompts::Current().AskOpenPath(
+        DialogParent(), res::texts::Text(res::texts::kMaskPictureTitle), {res::texts::Text(res::texts::kMaskPictureFilter)});
+    if (path.isEmpty()) return;
+    const shape::MaskSource source{shape::MaskSource::Kind::Picture, QFile::encodeName(path).toStdString()};
+    const shape::MaskResult read = shape::ReadMaskPicture(source.value);
+    if (!read.ok()) return ShowMessage(docview::MaskFailureText(read.error, source));
+    ChooseMask(source);
+}
+
+void CHalvekDoc::OnMazeMaskText() {
+    const auto& mask = ChosenShape().mask;
+    if (mask && mask->kind == shape::MaskSource::Kind::Text) return ChooseMask(std::nullopt);
+    const QString text = platform::Prompts::Current().AskText(
+        DialogParent(), res::texts::Text(res::texts::kMaskTextTitle), res::texts::Text(res::texts::kMaskTextLabel), {});
+    if (text.isEmpty()) return;
+    const shape::MaskSource source{shape::MaskSource::Kind::Text, text.toStdString()};
+    const shape::MaskResult drawn = shape::DrawMaskText(source.value);
+    if (!drawn.ok()) return ShowMessage(docview::MaskFailureText(drawn.error, source));
+    ChooseMask(source);
+}
+
+void CHalvekDoc::OnUpdateMazeMask(platform::CmdUI& ui) {
+    ui.enabled = !IsBusy();
+    const auto kind = ui.id == res::kIdMazeMaskPicture ? shape::MaskSource::Kind::Picture : shape::MaskSource::Kind::Text;
+    const auto& mask = ChosenShape().mask;
+    ui.checked = mask && mask->kind == kind;
+}
+
+void CHalvekDoc::OnMazeWallWidth() {
+    CWallWidthDlg dialog(ChosenShape().wallWidth, DialogParent());
+    if (dialog.exec() != QDialog::Accepted) return;
+    shape_->wallWidth = dialog.width();
+    docview::WriteWallWidth(shape_->wallWidth);
 }
 
 std::vector<CHalvekView*> CHalvekDoc::MazeViews() const { return ViewsOf<CHalvekView>(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maze/carve/algorithm.h"
+#include "docview/shape_choice.h"
 #include "maze/maze_parameters.h"
 #include "platform/framework/command_table.h"
 #include "platform/framework/document.h"
@@ -30,6 +31,9 @@ public:
     // The share of dead ends the next maze opens, in percent, as chosen in
     // 迷宫 > 回路 and last stored in the settings.
     int BraidPercent() const;
+    // The shape, outline and wall width chosen in 迷宫 > 形状 and 墙厚, as
+    // last stored in the settings.
+    const docview::ShapeOptions& ChosenShape() const;
 
     // Writes each view's picture to `path`. False, after a message saying
     // why, when there is no picture yet or the file cannot be written; an
@@ -50,15 +54,32 @@ protected:
     void OnUpdateMazeAlgorithm(platform::CmdUI& ui);
     // Asks for the share of dead ends to open and stores it.
     void OnMazeLoops();
+    // Chooses the shape of a 迷宫 > 形状 item and stores it; the outline stays.
+    void OnMazeShape(platform::CommandId id);
+    // Radio items, the chosen one marked.
+    void OnUpdateMazeShape(platform::CmdUI& ui);
+    // Asks for the outline's picture, or its text, and stores it once it
+    // is found to give an outline; while that kind of outline is set,
+    // choosing its item again clears it. Cancel changes nothing, nor does an
+    // answer that gives no outline, after a message saying why.
+    void OnMazeMaskPicture();
+    void OnMazeMaskText();
+    // Checked while that kind of outline is set.
+    void OnUpdateMazeMask(platform::CmdUI& ui);
+    // Asks for the wall width and stores it.
+    void OnMazeWallWidth();
 
 private:
     bool HasPicture() const;
     bool IsBusy() const;
     void ShowMessage(const QString& text) const;
     std::vector<CHalvekView*> MazeViews() const;
+    QWidget* DialogParent() const;
+    void ChooseMask(const std::optional<shape::MaskSource>& mask);
 
     // Read from the settings when first asked, not at construction, so that
     // a document made before the settings are set up reads the right ones.
     mutable std::optional<maze::Algorithm> algorithm_;
     mutable std::optional<int> braidPercent_;
+    mutable std::optional<docview::ShapeOptions> shape_;
 };

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "docview/doors_dialog.h"
+#include "docview/shape_doors_dialog.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_bands.h"
@@ -29,6 +30,7 @@
 #include "platform/raster/band_painter.h"
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
+#include "render/shape_picture.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
@@ -62,7 +64,8 @@ maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32
 
 // A maze and its picture made on the generating thread, for the view to take.
 struct CHalvekView::NewPicture {
-    enum class Outcome { Made, Cancelled, OutOfMemory };
+    // Refused: a maze of that shape cannot be made; the view stays as it was.
+    enum class Outcome { Made, Cancelled, OutOfMemory, Refused };
     Outcome outcome = Outcome::OutOfMemory;
     docview::MazeOrigin origin;
     std::optional<maze::CarvedMaze> carved;
@@ -71,6 +74,10 @@ struct CHalvekView::NewPicture {
     maze::Doors doors;
     bool solve = false;
     std::vector<std::int32_t> solution;
+    docview::ShapeOptions shapeOptions;
+    docview::ShapeDoors shapeDoors;
+    std::optional<docview::ShapedPicture> shaped;
+    shape::ShapedMazeError shapeError = shape::ShapedMazeError::None;
 
     // Carving makes the first half of the progress, painting the second.
     void Make(const maze::MazeParameters& p, int depth, platform::TaskControl& control) {
@@ -99,6 +106,28 @@ struct CHalvekView::NewPicture {
             return control.Report(done, total, 500, 1000);
         });
         outcome = painted ? Outcome::Made : Outcome::Cancelled;
+    }
+
+    // The same for a maze of any shape, from its bands.
+    void MakeShaped(const maze::MazeParameters& p, int depth, platform::TaskControl& control) {
+        origin.seed = maze::ClockSeed();
+        docview::ShapedPicture::Made made = docview::ShapedPicture::Make(
+            shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, solve,
+            [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total, 0, 500); });
+        shapeError = made.error;
+        if (made.error == shape::ShapedMazeError::Cancelled) outcome = Outcome::Cancelled;
+        if (made.error != shape::ShapedMazeError::None) {
+            if (made.error != shape::ShapedMazeError::OutOfMemory && made.error != shape::ShapedMazeError::Cancelled)
+                outcome = Outcome::Refused;
+            return;
+        }
+        shaped = std::move(made.picture);
+        bool cancelled = false;
+        raster = shaped->Paint(shaped->marks(), windowColor, depth, solve, [&control](std::int64_t done, std::int64_t total) {
+            return control.Report(done, total, 500, 1000);
+        }, cancelled);
+        if (raster) outcome = Outcome::Made;
+        else if (cancelled) outcome = Outcome::Cancelled;
     }
 };
 
@@ -140,10 +169,11 @@ void CHalvekView::ReleasePicture() {
     m_pBitmap.reset();
     m_pOldBitmap = nullptr;
     carved_.reset();
+    shaped_.reset();
 }
 
 void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
-                               maze::Algorithm algorithm, int braidPercent) {
+                               maze::Algorithm algorithm, int braidPercent, const docview::ShapeOptions& shape) {
     const maze::MazeParameters parameters{width, height, cols, rows};
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
     NewPicture made;
@@ -152,9 +182,21 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     made.doors = DoorsFitting(doors_, cols, rows);
     made.solve = showSolution_;
     const int depth = platform::DisplayDepth();
-    RunBusy(res::texts::kGenerating,
-            [&made, &parameters, depth](platform::TaskControl& control) { made.Make(parameters, depth, control); });
+    if (shape.IsPlain()) {
+        RunBusy(res::texts::kGenerating,
+                [&made, &parameters, depth](platform::TaskControl& control) { made.Make(parameters, depth, control); });
+    } else {
+        made.shapeOptions = shape;
+        made.shapeDoors = shapeDoors_;
+        RunBusy(res::texts::kGenerating, [&made, &parameters, depth](platform::TaskControl& control) {
+            made.MakeShaped(parameters, depth, control);
+        });
+    }
     if (made.outcome == NewPicture::Outcome::Cancelled) return;
+    if (made.outcome == NewPicture::Outcome::Refused) {
+        ShowMessage(docview::ShapedMazeFailureText(made.shapeError, shape, algorithm));
+        return;
+    }
     InstallPicture(made, parameters);
 }
 
@@ -170,7 +212,12 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         m_pMemDC = std::make_unique<platform::Surface>(made.raster->format().depth());
         m_pBitmap = std::make_unique<platform::Raster>(std::move(*made.raster));
         m_pOldBitmap = m_pMemDC->SelectRaster(m_pBitmap.get());
-        carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
+        if (made.shaped) {
+            shaped_ = std::make_unique<docview::ShapedPicture>(std::move(*made.shaped));
+            shapeDoors_ = shaped_->marks().chosen;
+        } else {
+            carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
+        }
         pictureParameters_ = parameters;
         origin_ = made.origin;
         pictureWindowColor_ = made.windowColor;
@@ -187,12 +234,25 @@ void CHalvekView::ShowMemoryError() {
                                          platform::MessageIcon::None);
 }
 
+void CHalvekView::ShowMessage(const QString& text) {
+    platform::Prompts::Current().Message(window(), text, platform::MessageIcon::Warning);
+}
+
 bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& path) {
     bmp::WriteResult result{bmp::WriteResult::Status::Cancelled, {}, 0};
     if (IsBusy() || Picture() == nullptr) return result;
     // Made again from the maze, in the colours the picture was made in.
-    const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, m_pBitmap->format().depth(),
-                                Marks(showSolution_));
+    const int depth = m_pBitmap->format().depth();
+    std::optional<maze::MazeBands> squareBands;
+    std::optional<shape::ShapeBands> shapeBands;
+    if (shaped_) {
+        shapeBands = shape::ShapeBands::Create(shaped_->Scene(showSolution_), maze::PictureSizeFor(pictureParameters_),
+                                               pictureWindowColor_, depth);
+        if (!shapeBands) return {bmp::WriteResult::Status::OutOfMemory, {}, 0};
+    } else {
+        squareBands.emplace(*carved_, pictureParameters_, pictureWindowColor_, depth, Marks(showSolution_));
+    }
+    const platform::BandSource& bands = shaped_ ? static_cast<const platform::BandSource&>(*shapeBands) : *squareBands;
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
         result = bmp::WriteBitmapFile(bands, displayDepth, path, [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total);
@@ -207,6 +267,10 @@ maze::MazeMarks CHalvekView::Marks(bool withSolution) const {
 
 void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     if (IsBusy() || Picture() == nullptr) return;
+    if (shaped_) {
+        SetShapeMarks(shaped_->marks().chosen, showSolution);
+        return;
+    }
     const bool sameDoors = doors.entrance == doors_.entrance && doors.exit == doors_.exit;
     std::vector<std::int32_t> solution = sameDoors ? solution_ : std::vector<std::int32_t>{};
     std::optional<platform::Raster> raster;
@@ -238,8 +302,40 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     viewport()->update();
 }
 
+bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution) {
+    if (IsBusy() || Shaped() == nullptr) return false;
+    docview::ShapedPicture::Marks marks;
+    auto found = docview::ShapedPicture::MarkResult::OutOfMemory;
+    std::optional<platform::Raster> raster;
+    bool cancelled = false;
+    RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
+        found = shaped_->FindMarks(doors, showSolution, marks);
+        if (found != docview::ShapedPicture::MarkResult::Done) return;
+        raster = shaped_->Paint(marks, pictureWindowColor_, m_pBitmap->format().depth(), showSolution,
+                                [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); },
+                                cancelled);
+    });
+    if (found == docview::ShapedPicture::MarkResult::NoPath) {
+        ShowMessage(res::texts::Text(res::texts::kShapeNoPath));
+        return false;
+    }
+    if (!raster) {
+        if (!cancelled) ShowMemoryError();
+        return false;
+    }
+    m_pMemDC->SelectRaster(m_pOldBitmap);
+    *m_pBitmap = std::move(*raster);
+    m_pMemDC->SelectRaster(m_pBitmap.get());
+    shaped_->SetMarks(std::move(marks));
+    shapeDoors_ = doors;
+    showSolution_ = showSolution;
+    viewport()->update();
+    return true;
+}
+
 std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& choice) {
     if (IsBusy() || Picture() == nullptr) return std::nullopt;
+    if (shaped_) return ExportShaped(choice);
     std::vector<std::int32_t> solution = solution_;
     std::optional<QString> failure;
     const int depth = m_pBitmap->format().depth();
@@ -297,7 +393,7 @@ bool CHalvekView::eventFilter(QObject* watched, QEvent* event) {
     return platform::ScrollView::eventFilter(watched, event);
 }
 
-const platform::Raster* CHalvekView::Picture() const { return carved_ ? m_pBitmap.get() : nullptr; }
+const platform::Raster* CHalvekView::Picture() const { return carved_ || shaped_ ? m_pBitmap.get() : nullptr; }
 
 QImage CHalvekView::PictureImage() const {
     const platform::Raster* picture = Picture();
@@ -324,6 +420,12 @@ void CHalvekView::OnDraw(QPainter& painter) {
 // view shows them.
 void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
     if (Picture() == nullptr || page.isEmpty()) return;
+    if (shaped_) {
+        const shape::ShapeScene scene = shaped_->Scene(showSolution_);
+        render::PaintFitted(painter, render::ShapePictureOf(scene, pictureParameters_), page,
+                            painter.device()->logicalDpiX() / kPointsPerInch);
+        return;
+    }
     const render::MazeScene scene{carved_.get(), pictureParameters_, Marks(showSolution_)};
     render::PaintFitted(painter, scene, page, painter.device()->logicalDpiX() / kPointsPerInch);
 }
@@ -391,6 +493,7 @@ void CHalvekView::OnFilePreview() {
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }
 
 void CHalvekView::OnMazeDoors() {
+    if (shaped_) return ShowShapeDoorsDialog();
     CDoorsDlg dialog(doors_, pictureParameters_.m_nCols, pictureParameters_.m_nRows, window());
     dialog.SetHardestDoors([this]() -> std::optional<maze::Doors> {
         std::optional<maze::Doors> found;
@@ -406,6 +509,7 @@ void CHalvekView::OnMazeDoors() {
 // a breadth-first search or two.
 void CHalvekView::OnMazeStatistics() {
     if (IsBusy() || Picture() == nullptr) return;
+    if (shaped_) return ShowShapeStatistics();
     maze::MazeStats stats;
     bool cancelled = false;
     RunBusy(res::texts::kCounting, [&](platform::TaskControl& control) {
@@ -422,6 +526,54 @@ void CHalvekView::OnMazeStatistics() {
 }
 
 void CHalvekView::OnMazeSolution() { SetMarks(doors_, !showSolution_); }
+
+// The solution of the shown doors, or of the default ones, is found on
+// the working thread when the export asks for it and the view has none.
+std::optional<QString> CHalvekView::ExportShaped(const docview::ExportChoice& choice) {
+    std::optional<QString> failure;
+    docview::ShapedPicture::Marks marks = shaped_->marks();
+    const int depth = m_pBitmap->format().depth();
+    RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
+        if (choice.withSolution) {
+            const auto found = shaped_->FindMarks(marks.chosen, true, marks);
+            if (found == docview::ShapedPicture::MarkResult::NoPath) {
+                failure = res::texts::Text(res::texts::kShapeNoPath);
+                return;
+            }
+            if (found != docview::ShapedPicture::MarkResult::Done) {
+                failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
+                return;
+            }
+        }
+        failure = docview::WriteExport(choice, shaped_->Scene(marks, choice.withSolution), pictureParameters_,
+                                       pictureWindowColor_, depth, [&control](std::int64_t done, std::int64_t total) {
+                                           return control.Report(done, total);
+                                       });
+    });
+    return failure;
+}
+
+void CHalvekView::ShowShapeDoorsDialog() {
+    const bool hasCentre = shaped_->graph().CentreCell() != shape::MazeGraph::kOutside;
+    CShapeDoorsDlg dialog(shaped_->marks().chosen, shaped_->OuterSideCount(), hasCentre, window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    SetShapeMarks(dialog.doors(), showSolution_);
+}
+
+void CHalvekView::ShowShapeStatistics() {
+    shape::GraphStats stats;
+    bool cancelled = false;
+    RunBusy(res::texts::kCounting, [&](platform::TaskControl& control) {
+        stats = shaped_->Stats();
+        cancelled = control.Cancelled();
+    });
+    if (cancelled) return;
+    if (stats.result == maze::SolveResult::NoPath) return ShowMessage(res::texts::Text(res::texts::kShapeNoPath));
+    if (stats.result != maze::SolveResult::Found) return ShowMemoryError();
+    CStatisticsDlg dialog(docview::ShapeStatisticsRows(stats, origin_, shaped_->options().kind, shaped_->marks().chosen),
+                          window());
+    dialog.exec();
+}
 
 void CHalvekView::OnMazeExport() {
     const std::optional<docview::ExportChoice> choice = docview::AskExport(window(), showSolution_);

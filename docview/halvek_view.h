@@ -10,6 +10,8 @@
 #include "bmpfile/write_bitmap_file.h"
 #include "docview/maze_origin.h"
 #include "docview/picture_export.h"
+#include "docview/shape_choice.h"
+#include "docview/shaped_picture.h"
 #include "maze/carve/algorithm.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
@@ -49,13 +51,18 @@ public:
     // Carves a new maze with `algorithm`, seeded from the clock, opens
     // `braidPercent` % of its dead ends (none: a perfect maze), and makes
     // its picture of (width + 30) × (height + 30) pixels, and returns when
-    // that is done. Meanwhile the window repaints,
+    // that is done. A `shape` other than the plain rectangle makes a maze
+    // over that shape's graph instead; when that cannot be (an algorithm
+    // for square grids only, an outline that cannot be read or has no room
+    // for a maze, too many cells) a message says why and the view stays
+    // as it was. Meanwhile the window repaints,
     // shows the progress in its status bar and a wait cursor, and Esc
     // cancels, which leaves the view as it was. The parameters must pass
     // CheckParameters. When the maze or its picture cannot be had, "Memory
     // Error!" is shown and the view holds no picture.
     void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
-                      maze::Algorithm algorithm = maze::Algorithm::Backtracker, int braidPercent = 0);
+                      maze::Algorithm algorithm = maze::Algorithm::Backtracker, int braidPercent = 0,
+                      const docview::ShapeOptions& shape = {});
 
     // Writes the picture to `path` as a bitmap for a display of
     // `displayDepth` bits, streamed from the maze, the window answering
@@ -85,8 +92,17 @@ public:
     // Whether the last print or direct print reached the printer.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
 
-    // The carved maze the picture shows; null when there is no picture.
+    // The carved maze the picture shows; null when there is no picture or
+    // it shows a maze of another shape.
     const maze::CarvedMaze* Maze() const { return Picture() != nullptr ? carved_.get() : nullptr; }
+    // The maze of any shape the picture shows; null when there is no
+    // picture or it shows the plain rectangle.
+    const docview::ShapedPicture* Shaped() const { return Picture() != nullptr ? shaped_.get() : nullptr; }
+    // Chooses the doors of the shaped maze shown and whether its solution
+    // shows, and makes the picture again, as SetMarks does. False, after a
+    // message saying why, when the doors have no path between them or
+    // memory ran out; nothing changes then.
+    bool SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution);
     // How that maze was made; only while there is a picture.
     const docview::MazeOrigin& Origin() const { return origin_; }
 
@@ -118,6 +134,10 @@ protected:
 private:
     struct NewPicture;
     void InstallPicture(NewPicture& made, const maze::MazeParameters& parameters);
+    std::optional<QString> ExportShaped(const docview::ExportChoice& choice);
+    void ShowShapeDoorsDialog();
+    void ShowShapeStatistics();
+    void ShowMessage(const QString& text);
     void ReleasePicture();
     // "Memory Error!", when a maze or its picture could not be had.
     void ShowMemoryError();
@@ -141,6 +161,10 @@ private:
     maze::Doors doors_;
     bool showSolution_ = false;
     std::vector<std::int32_t> solution_;  // the path once found for the current maze
+    // The maze of another shape, instead of carved_, and the doors chosen
+    // for such mazes, kept from one to the next as doors_ is.
+    std::unique_ptr<docview::ShapedPicture> shaped_;
+    docview::ShapeDoors shapeDoors_;
 
     platform::BackgroundTask* busyTask_ = nullptr;
     const char* busyMessage_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "docview/write_failure_text.h"
 #include "maze/maze_bands.h"
+#include "shape/shape_bands.h"
 #include "platform/framework/prompts.h"
 #include "pngfile/write_png_file.h"
 #include "render/write_vector_file.h"
@@ -68,20 +69,45 @@ QString ExportFailureText(const bmp::WriteResult& result, const std::string& pat
                             {res::texts::kExportFailed, res::texts::kPngTooLarge, res::texts::kExportNoMemory});
 }
 
+namespace {
+
+std::optional<QString> PngFailure(const bmp::WriteResult& written, const std::string& path) {
+    if (written.ok() || written.status == bmp::WriteResult::Status::Cancelled) return std::nullopt;
+    return ExportFailureText(written, path);
+}
+
+std::optional<QString> VectorFailure(const render::VectorWriteResult& written, const std::string& path) {
+    if (written.ok || written.cancelled) return std::nullopt;
+    const auto status = written.outOfMemory ? bmp::WriteResult::Status::OutOfMemory : bmp::WriteResult::Status::FileError;
+    return ExportFailureText(bmp::WriteResult{status, written.reason, written.code}, path);
+}
+
+} // namespace
+
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                                    const maze::MazeMarks& marks, const platform::RowProgress& progress) {
     if (choice.format == ExportFormat::Png) {
         const maze::MazeBands bands(carved, parameters, windowColor, depth, marks);
-        const bmp::WriteResult written = png::WritePngFile(bands, depth, choice.path, progress);
-        if (written.ok() || written.status == bmp::WriteResult::Status::Cancelled) return std::nullopt;
-        return ExportFailureText(written, choice.path);
+        return PngFailure(png::WritePngFile(bands, depth, choice.path, progress), choice.path);
     }
-    const render::VectorWriteResult written = render::WriteVectorFile(
-        choice.format, render::MazeScene{&carved, parameters, marks}, windowColor, choice.path, progress);
-    if (written.ok || written.cancelled) return std::nullopt;
-    const auto status = written.outOfMemory ? bmp::WriteResult::Status::OutOfMemory : bmp::WriteResult::Status::FileError;
-    return ExportFailureText(bmp::WriteResult{status, written.reason, written.code}, choice.path);
+    return VectorFailure(render::WriteVectorFile(choice.format, render::MazeScene{&carved, parameters, marks},
+                                                 windowColor, choice.path, progress),
+                         choice.path);
+}
+
+std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
+                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+                                   const platform::RowProgress& progress) {
+    if (choice.format == ExportFormat::Png) {
+        const std::optional<shape::ShapeBands> bands =
+            shape::ShapeBands::Create(scene, maze::PictureSizeFor(parameters), windowColor, depth);
+        if (!bands) return PngFailure({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
+        return PngFailure(png::WritePngFile(*bands, depth, choice.path, progress), choice.path);
+    }
+    return VectorFailure(render::WriteVectorFile(choice.format, render::ShapePictureOf(scene, parameters), windowColor,
+                                                 choice.path, progress),
+                         choice.path);
 }
 
 } // namespace docview

@@ -11,6 +11,7 @@
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
 #include "platform/raster/band_painter.h"
+#include "shape/shape_scene.h"
 
 class QWidget;
 
@@ -41,6 +42,12 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown);
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                                    const maze::MazeMarks& marks, const platform::RowProgress& progress);
+
+// The same for a maze of any shape drawn from `scene`, in the picture of
+// `parameters`.
+std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
+                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+                                   const platform::RowProgress& progress);
 
 // The sentence for a failed export of the picture file.
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path);

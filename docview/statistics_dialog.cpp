@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "docview/algorithm_choice.h"
+#include "docview/shape_choice.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
 
@@ -27,9 +28,16 @@ QString DoorText(const std::optional<maze::Door>& door, const char* none) {
              Text(across ? res::texts::kDoorColumn : res::texts::kDoorRow).arg(door->index + 1));
 }
 
-// The algorithm's name as its 迷宫 > 算法 item's tool-tip gives it.
-QString AlgorithmName(maze::Algorithm algorithm) {
-    return res::TableString(AlgorithmCommand(algorithm)).section(QLatin1Char('\n'), 1, 1);
+// The name of an item as its tool-tip gives it.
+QString ItemName(platform::CommandId id) { return res::TableString(id).section(QLatin1Char('\n'), 1, 1); }
+
+QString AlgorithmName(maze::Algorithm algorithm) { return ItemName(AlgorithmCommand(algorithm)); }
+
+QString ShapeDoorText(const std::optional<shape::ShapeDoor>& door) {
+    if (!door) return Text(res::texts::kStatisticsDefaultDoor);
+    if (door->kind == shape::ShapeDoor::Kind::Centre) return Text(res::texts::kDoorCentre);
+    return Text(res::texts::kStatisticsDoor)
+        .arg(Text(res::texts::kOuterSide), Text(res::texts::kOuterSideIndex).arg(door->index));
 }
 
 } // namespace
@@ -53,13 +61,37 @@ std::vector<std::pair<QString, QString>> StatisticsRows(const maze::MazeStats& s
     };
 }
 
+std::vector<std::pair<QString, QString>> ShapeStatisticsRows(const shape::GraphStats& stats, const MazeOrigin& origin,
+                                                             shape::ShapeKind kind, const ShapeDoors& doors) {
+    using namespace res::texts;
+    return {
+        {Text(kStatisticsAlgorithm), AlgorithmName(origin.algorithm)},
+        {Text(kStatisticsSeed), QString::number(origin.seed)},
+        {Text(kStatisticsShape), ItemName(ShapeCommand(kind))},
+        {Text(kStatisticsCells), QString::number(stats.cells)},
+        {Text(kStatisticsParts), QString::number(stats.parts)},
+        {Text(kStatisticsLoops), QStringLiteral("%1%").arg(origin.braidPercent)},
+        {Text(kStatisticsOpenings), QString::number(stats.openings)},
+        {Text(kStatisticsDeadEnds), Share(stats.deadEnds, stats.cells)},
+        {Text(kStatisticsJunctions), Share(stats.junctions, stats.cells)},
+        {Text(kStatisticsEntrance), ShapeDoorText(doors[0])},
+        {Text(kStatisticsExit), ShapeDoorText(doors[1])},
+        {Text(kStatisticsSolutionLength), QString::number(stats.solutionLength)},
+        {Text(kStatisticsTurns), QString::number(stats.solutionTurns)},
+        {Text(kStatisticsDecisions), QString::number(stats.decisions)},
+        {Text(kStatisticsFalseBranch), QString::number(stats.longestFalseBranch)},
+    };
+}
+
 } // namespace docview
 
 CStatisticsDlg::CStatisticsDlg(const maze::MazeStats& stats, const docview::MazeOrigin& origin, QWidget* parent)
-    : QDialog(parent) {
+    : CStatisticsDlg(docview::StatisticsRows(stats, origin), parent) {}
+
+CStatisticsDlg::CStatisticsDlg(const std::vector<std::pair<QString, QString>>& rows, QWidget* parent) : QDialog(parent) {
     setWindowTitle(res::texts::Text(res::texts::kStatisticsTitle));
     auto* form = new QFormLayout(this);
-    for (const auto& [label, value] : docview::StatisticsRows(stats, origin)) {
+    for (const auto& [label, value] : rows) {
         auto* shown = new QLabel(value, this);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(label, shown);

@@ -45,11 +45,13 @@ QList<platform::CommandId> BasicCommands() {
         res::kIdViewAppLookOff2007Black, res::kIdViewAppLookOff2007Silver,
         // The maze menu is short and new: all of it shows from the start.
         res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
-        res::kIdMazeLoops,          res::kIdMazeStatistics,
+        res::kIdMazeLoops,          res::kIdMazeStatistics,    res::kIdMazeMaskPicture,
+        res::kIdMazeMaskText,       res::kIdMazeWallWidth,
         res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)
         commands.append(id);
+    for (platform::CommandId id = res::kIdMazeShapeFirst; id <= res::kIdMazeShapeLast; ++id) commands.append(id);
     return commands;
 }
 

@@ -77,9 +77,21 @@ constexpr Item kAlgorithmMenu[] = {
 };
 static_assert(std::size(kAlgorithmMenu) == kIdMazeAlgorithmLast - kIdMazeAlgorithmFirst + 1);
 
+constexpr Item kShapeMenu[] = {
+    Command("矩形", kIdMazeShapeFirst),
+    Command("六边形", kIdMazeShapeFirst + 1),
+    Command("三角形", kIdMazeShapeFirst + 2),
+    Command("圆形", kIdMazeShapeLast),
+    Separator(),
+    Command("图片轮廓...", kIdMazeMaskPicture),
+    Command("文字轮廓...", kIdMazeMaskText),
+};
+
 constexpr Item kMazeMenu[] = {
     Popup("算法(&A)", kAlgorithmMenu),
+    Popup("形状(&H)", kShapeMenu),
     Command("回路(&L)...", kIdMazeLoops),
+    Command("墙厚(&W)...", kIdMazeWallWidth),
     Separator(),
     Command("入口和出口(&E)...", kIdMazeDoors),
     Command("显示解答(&S)", kIdMazeSolution),

@@ -39,6 +39,14 @@ inline constexpr CommandId kIdMazeStatistics = 32786;
 // of res::Language.
 inline constexpr CommandId kIdViewLanguageChinese = 32787;
 inline constexpr CommandId kIdViewLanguageEnglish = 32788;
+// 迷宫 > 形状: one radio item for each shape, in the order of
+// shape::ShapeKind (first the rectangle, last the circle), then the two
+// outlines the chosen shape's grid is cut to.
+inline constexpr CommandId kIdMazeShapeFirst = 32789;
+inline constexpr CommandId kIdMazeShapeLast = 32792;
+inline constexpr CommandId kIdMazeMaskPicture = 32793;
+inline constexpr CommandId kIdMazeMaskText = 32794;
+inline constexpr CommandId kIdMazeWallWidth = 32795;
 
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;

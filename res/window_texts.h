@@ -44,6 +44,7 @@ inline constexpr const char* kHardestDoors = "最难（最长路径）(&H)";
 // The loops dialog: the share of dead ends opened, in percent.
 inline constexpr const char* kLoopsTitle = "回路";
 inline constexpr const char* kLoopsShare = "打通死路的比例(&B):";
+inline constexpr const char* kLoopsSuffix = "%";
 inline constexpr const char* kLoopsNote = "0% 为完美迷宫（任意两点之间只有一条路）；100% 时没有死路。从下一个迷宫起生效。";
 
 // The statistics dialog: one row a figure, in this order.
@@ -66,6 +67,45 @@ inline constexpr const char* kStatisticsTurns = "解答转弯:";
 inline constexpr const char* kStatisticsDecisions = "解答上的岔路口:";
 inline constexpr const char* kStatisticsFalseBranch = "最长岔路（单元格）:";
 inline constexpr const char* kStatisticsShare = "%1（%2%）";  // count, percent of the cells
+
+// The outlines of 迷宫 > 形状: the picture's file dialog and the text's question.
+inline constexpr const char* kMaskPictureTitle = "图片轮廓";
+inline constexpr const char* kMaskPictureFilter = "图片(*.png *.bmp)";
+inline constexpr const char* kMaskTextTitle = "文字轮廓";
+inline constexpr const char* kMaskTextLabel = "迷宫裁成这行文字的笔画(&T):";
+
+// The wall width dialog.
+inline constexpr const char* kWallWidthTitle = "墙厚";
+inline constexpr const char* kWallWidthLabel = "墙厚(&W):";
+inline constexpr const char* kWallWidthSuffix = " 像素";
+inline constexpr const char* kWallWidthNote = "1 为细线。从下一个迷宫起生效。";
+
+// Why a maze of a shape or an outline could not be made; the previous maze stays.
+inline constexpr const char* kSquareGridOnly = "“%1”只能生成矩形迷宫。请在“迷宫 > 算法”中选择其他算法，或把形状改回矩形。";
+inline constexpr const char* kShapeTooManyCells = "单元格太多，无法生成这个形状的迷宫。请减少列数或行数。";
+inline constexpr const char* kMaskUnreadable = "无法读取轮廓图片 %1。";
+inline constexpr const char* kMaskNotAPicture = "轮廓文件 %1 不是 PNG 或 BMP 图片，或者已损坏。";
+inline constexpr const char* kMaskTooLarge = "轮廓太大：图片或文字最多一亿个像素。";
+inline constexpr const char* kMaskFontMissing = "找不到绘制文字轮廓的字体 %1。";
+inline constexpr const char* kMaskBadText = "文字轮廓只能是一行不空的文字。";
+inline constexpr const char* kMaskMissingLetter = "字体中没有文字轮廓中的某个字。";
+inline constexpr const char* kMaskNoInk = "轮廓中没有深色的部分。";
+inline constexpr const char* kMaskNoDarkCell = "轮廓的深色部分放不下两个相连的单元格。请增加列数和行数，或选择更粗的轮廓。";
+inline constexpr const char* kShapeNoPath = "入口和出口在轮廓的不同部分，它们之间没有路。";
+inline constexpr const char* kShapeBadDoor = "入口或出口不在这个迷宫的外墙上。";
+
+// The entrance and exit dialog for shapes: a door is an outer side,
+// counted clockwise from the top left, or a circle's centre.
+inline constexpr const char* kOuterSide = "外墙";
+inline constexpr const char* kOuterSideIndex = "第 %1 段";
+inline constexpr const char* kDoorCentre = "中心";
+inline constexpr const char* kOuterSideCount = "外墙共 %1 段，从左上起顺时针数。";
+
+// The statistics of a maze of a shape.
+inline constexpr const char* kStatisticsShape = "形状:";
+inline constexpr const char* kStatisticsCells = "单元格:";
+inline constexpr const char* kStatisticsParts = "部分:";
+inline constexpr const char* kStatisticsDefaultDoor = "无（按默认位置）";
 
 // The export dialog. Its file types are the formats' own, in
 // formats::kOutputFormats, shown through Text as these are.

@@ -112,18 +112,24 @@ std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t pa
     return DefaultDoors(graph);
 }
 
-// Where a solution without a door at that end begins or ends: in the middle
-// of the default door's cell, no wall opened, as the square grid's picture
-// runs it between the corner cells.
-PlacedDoor InsideOf(const PlacedDoor& door) { return {door.cell, PlacedDoor::kInside}; }
+} // namespace
+
+// In the middle of the default door's cell, no wall opened, as the square
+// grid's picture runs its solution between the corner cells.
+std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts) {
+    const auto doors = DefaultDoorsOf(graph, parts);
+    return {PlacedDoor{doors[0].cell, PlacedDoor::kInside}, PlacedDoor{doors[1].cell, PlacedDoor::kInside}};
+}
+
+namespace {
 
 // Places the doors asked for; for a solution, the ends that have none.
 std::optional<std::string> PlaceDoors(const ShapedMazeRequest& request, bool squareGrid, ShapedMaze& made) {
     const MazeGraph& graph = *made.graph;
     if (!request.entrance && !request.exit) {
         if (request.solution) {
-            const auto doors = DefaultDoorsOf(graph, made.parts);
-            made.doors = {InsideOf(doors[0]), InsideOf(doors[1])};
+            const auto ends = DefaultSolutionEnds(graph, made.parts);
+            made.doors.assign(ends.begin(), ends.end());
         }
         return std::nullopt;
     }
@@ -139,9 +145,9 @@ std::optional<std::string> PlaceDoors(const ShapedMazeRequest& request, bool squ
     }
     // A solution needs both ends: a missing one is the default's.
     if (request.solution && (!placed[0] || !placed[1])) {
-        const auto defaults = DefaultDoorsOf(graph, made.parts);
-        if (!placed[0]) placed[0] = InsideOf(defaults[0]);
-        if (!placed[1]) placed[1] = InsideOf(defaults[1]);
+        const auto ends = DefaultSolutionEnds(graph, made.parts);
+        if (!placed[0]) placed[0] = ends[0];
+        if (!placed[1]) placed[1] = ends[1];
     }
     for (const auto& door : placed)
         if (door) made.doors.push_back(*door);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +68,11 @@ struct ShapedMazeResult {
     ShapedMazeError error = ShapedMazeError::None;
     std::string reason;              // one English line when there is an error
 };
+
+// Where a solution begins and ends at a place without a door: the middles
+// of the cells of DefaultDoors, no wall opened; on a mask of several
+// parts (`parts` > 1, `graph` a MaskedGraph), of its largest part.
+std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts);
 
 // Makes the shape (cut to the mask), carves it, braids it, places and opens
 // the doors and finds the solution as `request` asks. The square grid

@@ -89,6 +89,17 @@ QString Prompts::AskSavePath(QWidget* parent, const SaveRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString Prompts::AskOpenPath(QWidget* parent, const QString& title, const QStringList& filters) {
+    const FocusReturn focusReturn(parent);
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    ShowWholeColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 bool Prompts::AskPrint(QWidget* parent, QPrinter& printer) {
     const FocusReturn focusReturn(parent);
     QPrintDialog dialog(&printer, parent);

@@ -39,6 +39,9 @@ public:
     virtual bool AskPrint(QWidget* parent, QPrinter& printer);
     // The printer set-up dialog; false when the user cancels.
     virtual bool AskPrintSetup(QWidget* parent, QPrinter& printer);
+    // The path of an existing file to read, chosen with `filters`; empty
+    // when the user cancels.
+    virtual QString AskOpenPath(QWidget* parent, const QString& title, const QStringList& filters);
     // A line of text, starting from `text`; empty when the user cancels.
     virtual QString AskText(QWidget* parent, const QString& title, const QString& label, const QString& text);
 

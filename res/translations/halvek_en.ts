@@ -148,6 +148,48 @@ English</source>
 English</translation>
     </message>
     <message>
+        <source>下一个迷宫用方形单元格：列数和行数为横竖的格数，宽度和高度为迷宫的像素大小
+矩形</source>
+        <translation>Make the next maze of square cells: columns and rows count the cells across and down, width and height are the maze's size in pixels
+Rectangle</translation>
+    </message>
+    <message>
+        <source>下一个迷宫用六边形单元格：列数和行数为横竖的格数，迷宫按比例放进宽度和高度之内
+六边形</source>
+        <translation>Make the next maze of hexagons: columns and rows count the cells across and down, the maze fits within the width and height keeping its proportions
+Hexagons</translation>
+    </message>
+    <message>
+        <source>下一个迷宫用三角形单元格：列数为每行的三角形数，行数为三角形的行数，迷宫按比例放进宽度和高度之内
+三角形</source>
+        <translation>Make the next maze of triangles: columns count the triangles in a row, rows the rows of triangles, the maze fits within the width and height keeping its proportions
+Triangles</translation>
+    </message>
+    <message>
+        <source>下一个迷宫为圆形：行数为环数，列数不用，圆的直径为宽度和高度中较小的一个
+圆形</source>
+        <translation>Make the next maze round: rows count the rings, columns are not used, the circle's diameter is the smaller of the width and the height
+Circle</translation>
+    </message>
+    <message>
+        <source>把下一个迷宫裁成一张图片（PNG 或 BMP）的深色部分，用所选形状的单元格；再选一次则取消
+图片轮廓</source>
+        <translation>Cut the next maze to the dark parts of a picture (PNG or BMP), in the chosen shape's cells; choose again to turn it off
+Picture Outline</translation>
+    </message>
+    <message>
+        <source>把下一个迷宫裁成一行文字的笔画，用所选形状的单元格；再选一次则取消
+文字轮廓</source>
+        <translation>Cut the next maze to the strokes of a line of text, in the chosen shape's cells; choose again to turn it off
+Text Outline</translation>
+    </message>
+    <message>
+        <source>设置下一个迷宫的墙厚（像素）：1 为细线
+墙厚</source>
+        <translation>Set the width of the next maze's walls in pixels: 1 draws thin lines
+Wall Width</translation>
+    </message>
+    <message>
         <source>Halvek</source>
         <translation>Halvek</translation>
     </message>
@@ -459,6 +501,38 @@ Toggle Status Bar</translation>
         <translation>&amp;Loops...</translation>
     </message>
     <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>六边形</source>
+        <translation>Hexagons</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>图片轮廓...</source>
+        <translation>Picture Outline...</translation>
+    </message>
+    <message>
+        <source>文字轮廓...</source>
+        <translation>Text Outline...</translation>
+    </message>
+    <message>
+        <source>形状(&amp;H)</source>
+        <translation>S&amp;hape</translation>
+    </message>
+    <message>
+        <source>墙厚(&amp;W)...</source>
+        <translation>&amp;Wall Width...</translation>
+    </message>
+    <message>
         <source>入口和出口(&amp;E)...</source>
         <translation>&amp;Entrance and Exit...</translation>
     </message>
@@ -669,6 +743,10 @@ Toggle Status Bar</translation>
         <translation>Share of dead ends &amp;broken through:</translation>
     </message>
     <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
         <source>0% 为完美迷宫（任意两点之间只有一条路）；100% 时没有死路。从下一个迷宫起生效。</source>
         <translation>0% gives a perfect maze (exactly one path between any two points); at 100% there are no dead ends. Takes effect from the next maze.</translation>
     </message>
@@ -775,6 +853,118 @@ Toggle Status Bar</translation>
     <message>
         <source>PDF 文档，含解答(*.pdf)</source>
         <translation>PDF Documents with the Solution (*.pdf)</translation>
+    </message>
+    <message>
+        <source>图片轮廓</source>
+        <translation>Picture Outline</translation>
+    </message>
+    <message>
+        <source>图片(*.png *.bmp)</source>
+        <translation>Pictures (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>文字轮廓</source>
+        <translation>Text Outline</translation>
+    </message>
+    <message>
+        <source>迷宫裁成这行文字的笔画(&amp;T):</source>
+        <translation>Cut the maze to the strokes of this &amp;text:</translation>
+    </message>
+    <message>
+        <source>墙厚</source>
+        <translation>Wall Width</translation>
+    </message>
+    <message>
+        <source>墙厚(&amp;W):</source>
+        <translation>&amp;Wall width:</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>1 为细线。从下一个迷宫起生效。</source>
+        <translation>1 draws thin lines. Takes effect from the next maze.</translation>
+    </message>
+    <message>
+        <source>“%1”只能生成矩形迷宫。请在“迷宫 &gt; 算法”中选择其他算法，或把形状改回矩形。</source>
+        <translation>“%1” carves rectangular mazes only. Choose another algorithm in Maze &gt; Algorithm, or set the shape back to Rectangle.</translation>
+    </message>
+    <message>
+        <source>单元格太多，无法生成这个形状的迷宫。请减少列数或行数。</source>
+        <translation>Too many cells for a maze of this shape. Use fewer columns or rows.</translation>
+    </message>
+    <message>
+        <source>无法读取轮廓图片 %1。</source>
+        <translation>Cannot read the outline picture %1.</translation>
+    </message>
+    <message>
+        <source>轮廓文件 %1 不是 PNG 或 BMP 图片，或者已损坏。</source>
+        <translation>The outline file %1 is not a PNG or BMP picture, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>轮廓太大：图片或文字最多一亿个像素。</source>
+        <translation>The outline is too large: a picture or text may have at most 100 million pixels.</translation>
+    </message>
+    <message>
+        <source>找不到绘制文字轮廓的字体 %1。</source>
+        <translation>Cannot find the font %1 that text outlines are drawn in.</translation>
+    </message>
+    <message>
+        <source>文字轮廓只能是一行不空的文字。</source>
+        <translation>A text outline must be one line of text that is not empty.</translation>
+    </message>
+    <message>
+        <source>字体中没有文字轮廓中的某个字。</source>
+        <translation>The font lacks a character of the outline's text.</translation>
+    </message>
+    <message>
+        <source>轮廓中没有深色的部分。</source>
+        <translation>The outline has no dark part.</translation>
+    </message>
+    <message>
+        <source>轮廓的深色部分放不下两个相连的单元格。请增加列数和行数，或选择更粗的轮廓。</source>
+        <translation>No two neighbouring cells fit in the outline's dark parts. Use more columns and rows, or a bolder outline.</translation>
+    </message>
+    <message>
+        <source>入口和出口在轮廓的不同部分，它们之间没有路。</source>
+        <translation>The entrance and the exit lie in different parts of the outline: no path joins them.</translation>
+    </message>
+    <message>
+        <source>入口或出口不在这个迷宫的外墙上。</source>
+        <translation>The entrance or the exit is not on this maze's outer wall.</translation>
+    </message>
+    <message>
+        <source>外墙</source>
+        <translation>Outer side</translation>
+    </message>
+    <message>
+        <source>第 %1 段</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>中心</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>外墙共 %1 段，从左上起顺时针数。</source>
+        <translation>The outer wall has %1 sides, counted clockwise from the top left.</translation>
+    </message>
+    <message>
+        <source>形状:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>部分:</source>
+        <translation>Parts:</translation>
+    </message>
+    <message>
+        <source>单元格:</source>
+        <translation>Cells:</translation>
+    </message>
+    <message>
+        <source>无（按默认位置）</source>
+        <translation>None (the default place)</translation>
     </message>
 </context>
 <context>

@@ -344,7 +344,8 @@ TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpa
     EXPECT_EQ(ShownItems(barList), (QStringList{platform::strings::kMenuBarName, "标准", platform::strings::kStatusBarName, "自定义..."}));
     QMenu* mazeMenu = frame().bars().menuBar()->actions().at(2)->menu();
     emit mazeMenu->aboutToShow();
-    EXPECT_EQ(ShownItems(mazeMenu), (QStringList{"算法(&A)", "回路(&L)...", "入口和出口(&E)...", "显示解答(&S)", "统计信息(&I)...", "导出(&X)..."}));
+    EXPECT_EQ(ShownItems(mazeMenu), (QStringList{"算法(&A)", "形状(&H)", "回路(&L)...", "墙厚(&W)...", "入口和出口(&E)...", "显示解答(&S)",
+                                                "统计信息(&I)...", "导出(&X)..."}));
 
     // Choosing the expand item shows the whole menu and keeps it open.
     file->popup(QPoint(10, 10));

@@ -45,8 +45,14 @@ QString FakePrompts::AskSavePath(QWidget* /*parent*/, const platform::SaveReques
     return savePaths.takeFirst();
 }
 
+QString FakePrompts::AskOpenPath(QWidget* /*parent*/, const QString& /*title*/, const QStringList& /*filters*/) {
+    ++openQuestions;
+    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+}
+
 QString FakePrompts::AskText(QWidget* /*parent*/, const QString& /*title*/, const QString& /*label*/,
                              const QString& /*text*/) {
+    ++textQuestions;
     return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
 }
 

@@ -30,12 +30,16 @@ public:
     QString AskSavePath(QWidget* parent, const platform::SaveRequest& request) override;
     bool AskPrint(QWidget* parent, QPrinter& printer) override;
     bool AskPrintSetup(QWidget* parent, QPrinter& printer) override;
+    QString AskOpenPath(QWidget* parent, const QString& title, const QStringList& filters) override;
     QString AskText(QWidget* parent, const QString& title, const QString& label, const QString& text) override;
 
     std::vector<Shown> messages;
     std::vector<platform::SaveRequest> saveRequests;
     QStringList savePaths;  // the answers, in order; empty answers cancel
     QStringList textAnswers;  // likewise for AskText
+    QStringList openPaths;    // likewise for AskOpenPath
+    int openQuestions = 0;
+    int textQuestions = 0;
     bool printAnswer = true;
     int printQuestions = 0;
     int printSetupQuestions = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "docview/shaped_picture.h"
+
+class QComboBox;
+class QSpinBox;
+
+// The dialog of 入口和出口 for a maze of any shape: for the entrance and the
+// exit, none, an outer side by its number (from 0, clockwise from the top
+// left, as halvek-cli's outer:INDEX counts) or, on a shape with one, the
+// centre.
+class CShapeDoorsDlg : public QDialog {
+public:
+    CShapeDoorsDlg(const docview::ShapeDoors& doors, std::int64_t outerSides, bool hasCentre, QWidget* parent = nullptr);
+
+    // The doors as the dialog shows them now.
+    docview::ShapeDoors doors() const;
+
+    // The places of a row's list: none, an outer side, the centre.
+    enum Place { kNone = 0, kOuter = 1, kCentre = 2 };
+    QComboBox* placeBox(int which) const { return places_[which]; }
+    QSpinBox* indexBox(int which) const { return indices_[which]; }
+
+private:
+    void AddRow(int which, const QString& label);
+
+    std::int64_t outerSides_;
+    bool hasCentre_;
+    QComboBox* places_[2] = {};
+    QSpinBox* indices_[2] = {};
+};
