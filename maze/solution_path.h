@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "maze/breadth_first.h"
 #include "maze/carved_maze.h"
 #include "maze/door.h"
+#include "platform/os/big_block.h"
 
 namespace maze {
 
@@ -27,10 +31,36 @@ struct Solution {
 // step(cell, mark) turns into the cell one step nearer `from`, and showing
 // `visit` its levels; false when it ran out of memory. The shortest path
 // over any kind of cells, as SolvePath below and the shaped mazes find it.
+// The step is a template argument: it runs once a path cell, and a call
+// through std::function there cost the square maze's solution 2 %.
 using MarkingWalk = std::function<bool(std::uint8_t* back, const LevelVisitor& visit)>;
-using StepBack = std::function<std::int32_t(std::int32_t cell, std::uint8_t mark)>;
+template <class StepBack>
 Solution TracePath(std::int64_t cells, std::int32_t from, std::int32_t to, const MarkingWalk& walk,
-                   const StepBack& step);
+                   const StepBack& step) {
+    Solution solution;
+    platform::BigBlock table = platform::BigBlock::Allocate(static_cast<std::size_t>(cells));
+    if (!table) return solution;
+    auto* back = reinterpret_cast<std::uint8_t*>(table.data());
+    try {
+        if (!walk(back, [back, to](std::int32_t, std::span<const std::int32_t>) { return back[to] == 0; }))
+            return solution;
+        if (back[to] == 0) {
+            solution.result = SolveResult::NoPath;
+            return solution;
+        }
+        std::vector<std::int32_t>& path = solution.cells;
+        for (std::int32_t cell = to;; cell = step(cell, back[cell])) {
+            path.push_back(cell);
+            if (cell == from) break;
+        }
+        std::reverse(path.begin(), path.end());
+    } catch (const std::bad_alloc&) {
+        solution.cells = {};
+        return solution;
+    }
+    solution.result = SolveResult::Found;
+    return solution;
+}
 
 // A shortest path between cells `from` and `to` over the open walls: in a
 // perfect maze the only one. Of paths equally short, the one a breadth-first
