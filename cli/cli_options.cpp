@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "maze/lattice.h"
 #include "maze/solution_overlay.h"
 #include "shape/carve_graph.h"
 #include "shape/shape_doors.h"
@@ -394,9 +395,10 @@ void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<
     const auto& p = options.parameters;
     const formats::Family family = formats::InfoOf(format).family;
     const bool drawn = picture && family != formats::Family::Data;
-    if (options.solution && drawn && !maze::SolutionHasRoom(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows))
-        warnings.push_back("--solution is not drawn: cells of " + std::to_string(p.m_nWidth / p.m_nCols) + " x " +
-                           std::to_string(p.m_nHeight / p.m_nRows) +
+    const maze::Lattice lattice = maze::LatticeOf(p);
+    if (options.solution && drawn && !options.shaped() && !maze::SolutionHasRoom(lattice.cellW, lattice.cellH))
+        warnings.push_back("--solution is not drawn: cells of " + std::to_string(lattice.cellW) + " x " +
+                           std::to_string(lattice.cellH) +
                            " pixels leave no room inside their walls (2 x 2 at least)");
     if (given("--solution-color") && !options.solution)
         warnings.push_back("--solution-color is unused without --solution");

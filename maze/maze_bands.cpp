@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "maze/lattice.h"
 
 namespace maze {
 
@@ -34,8 +35,8 @@ MazeBands::MazeBands(const std::uint8_t* codes, CellRowSource* rowSource, std::i
       rowSource_(rowSource),
       cols_(cols),
       rows_(rows),
-      cellW_(parameters.m_nWidth / parameters.m_nCols),
-      cellH_(parameters.m_nHeight / parameters.m_nRows),
+      cellW_(LatticeOf(parameters).cellW),
+      cellH_(LatticeOf(parameters).cellH),
       width_(parameters.m_nWidth + kPictureExtra),
       height_(parameters.m_nHeight + kPictureExtra) {
     for (const auto& door : {marks.doors.entrance, marks.doors.exit})

@@ -1,13 +1,15 @@
 #include "maze/maze_picture.h"
 
+#include "maze/lattice.h"
+
 #include "maze/carve/algorithm.h"
 
 namespace maze {
 
 namespace {
 
-// Lattice coordinates of the grid: x(i) = 15 + i × cellW, y(j) = 15 + j × cellH.
-struct Lattice {
+// The grid's lattice (LatticeOf) in the surface's 32-bit coordinates.
+struct SurfaceLattice {
     std::int32_t cellW;
     std::int32_t cellH;
     std::int32_t X(std::int32_t i) const { return kMargin + i * cellW; }
@@ -16,7 +18,7 @@ struct Lattice {
 
 // Lines that would fall on pixels already drawn (all of them, when the
 // cells are zero pixels wide or high) are drawn once.
-void DrawFullGrid(platform::Surface& surface, const Lattice& lattice, std::int32_t cols, std::int32_t rows) {
+void DrawFullGrid(platform::Surface& surface, const SurfaceLattice& lattice, std::int32_t cols, std::int32_t rows) {
     const std::int64_t lastVertical = lattice.cellW > 0 ? cols : 0;
     const std::int64_t lastHorizontal = lattice.cellH > 0 ? rows : 0;
     for (std::int64_t i = 0; i <= lastVertical; ++i) {
@@ -33,7 +35,7 @@ void DrawFullGrid(platform::Surface& surface, const Lattice& lattice, std::int32
 
 // The stroke that opens one wall. Each stroke paints its start lattice point
 // and not its end one, which is where the picture's one-pixel gaps come from.
-void EraseWall(platform::Surface& surface, const Lattice& lattice, std::int32_t cols, const WallOpening& opening) {
+void EraseWall(platform::Surface& surface, const SurfaceLattice& lattice, std::int32_t cols, const WallOpening& opening) {
     const std::int32_t r = opening.cell / cols;
     const std::int32_t c = opening.cell % cols;
     switch (opening.direction) {
@@ -69,7 +71,8 @@ DrawResult DrawMaze(platform::Surface& surface, const MazeParameters& parameters
 
     const std::int32_t cols = parameters.m_nCols;
     const std::int32_t rows = parameters.m_nRows;
-    const Lattice lattice{parameters.m_nWidth / cols, parameters.m_nHeight / rows};
+    const Lattice cells = LatticeOf(parameters);
+    const SurfaceLattice lattice{static_cast<std::int32_t>(cells.cellW), static_cast<std::int32_t>(cells.cellH)};
     const platform::Pen* keptPen = surface.SelectPen(&gridPen);
     DrawFullGrid(surface, lattice, cols, rows);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "maze/lattice.h"
 #include "render/maze_painter.h"
 #include "render/shape_painter.h"
 
@@ -49,7 +50,8 @@ bool PaintScaled(QPainter& painter, const QSizeF& picture, const QRectF& target,
 } // namespace
 
 qreal FittedWallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPerPoint) {
-    return ThinWallWidth(std::min(p.m_nWidth / p.m_nCols, p.m_nHeight / p.m_nRows) / 3.0, scale, devicePixelsPerPoint);
+    const maze::Lattice lattice = maze::LatticeOf(p);
+    return ThinWallWidth(double(std::min(lattice.cellW, lattice.cellH)) / 3.0, scale, devicePixelsPerPoint);
 }
 
 qreal FittedWallWidth(const ShapePicture& picture, qreal scale, qreal devicePixelsPerPoint) {

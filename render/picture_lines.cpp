@@ -46,13 +46,6 @@ struct Stopped {};
 
 } // namespace
 
-std::int64_t PictureLattice::X(std::int64_t i) const { return maze::kMargin + i * cellW; }
-std::int64_t PictureLattice::Y(std::int64_t j) const { return maze::kMargin + j * cellH; }
-
-PictureLattice LatticeOf(const maze::MazeParameters& p) {
-    return {std::int64_t{p.m_nWidth / p.m_nCols}, std::int64_t{p.m_nHeight / p.m_nRows}};
-}
-
 bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit,
                       const DrawProgress& progress) {
     const PictureLattice lattice = LatticeOf(scene.parameters);

@@ -4,22 +4,17 @@
 #include <functional>
 #include <span>
 
+#include "maze/lattice.h"
 #include "render/maze_scene.h"
 
 // The vector picture as plain lines, without Qt: what the painter and the
 // SVG writer both draw, so the two cannot drift apart.
 namespace render {
 
-// The picture's lattice: cell sizes in whole picture units (one unit is one
-// pixel of the bitmap), lattice column i and row j at X(i) and Y(j).
-struct PictureLattice {
-    std::int64_t cellW = 0;
-    std::int64_t cellH = 0;
-    std::int64_t X(std::int64_t i) const;
-    std::int64_t Y(std::int64_t j) const;
-};
-
-PictureLattice LatticeOf(const maze::MazeParameters& parameters);
+// The picture's lattice, in whole picture units (one unit is one pixel of
+// the bitmap).
+using PictureLattice = maze::Lattice;
+using maze::LatticeOf;
 
 // A straight line between two lattice points, in picture units. Lines are
 // drawn half a unit right and down of these, through the pixel centres.

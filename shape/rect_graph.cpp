@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maze/lattice.h"
+
 namespace shape {
 
 RectGraph::RectGraph(const maze::MazeParameters& p)
-    : cols_(p.m_nCols), rows_(p.m_nRows), cellW_(p.m_nWidth / p.m_nCols), cellH_(p.m_nHeight / p.m_nRows) {}
+    : cols_(p.m_nCols), rows_(p.m_nRows), cellW_(maze::LatticeOf(p).cellW), cellH_(maze::LatticeOf(p).cellH) {}
 
 std::int32_t RectGraph::Neighbour(std::int32_t cell, int side) const {
     const std::int32_t row = cell / cols_;
