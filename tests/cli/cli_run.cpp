@@ -35,4 +35,20 @@ std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
     return files;
 }
 
+namespace {
+
+// Blanks `length` bytes after the first `key` in `bytes`, if any.
+void Blank(std::string& bytes, const std::string& key, std::size_t length) {
+    const std::size_t at = bytes.find(key);
+    if (at != std::string::npos) bytes.replace(at + key.size(), length, length, '0');
+}
+
+} // namespace
+
+std::string Undated(std::string bytes) {
+    Blank(bytes, "/CreationDate(D:", 14);
+    Blank(bytes, "/ID[<", 32 + 2 + 32);
+    return bytes;
+}
+
 } // namespace cli_test

@@ -24,20 +24,6 @@ int Shell(const testing_support::TempFolder& folder, const std::string& line) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// Blanks `length` bytes after the first `key` in `bytes`, if any.
-void Blank(std::string& bytes, const std::string& key, std::size_t length) {
-    const std::size_t at = bytes.find(key);
-    if (at != std::string::npos) bytes.replace(at + key.size(), length, length, '0');
-}
-
-// A PDF names the second it was made in, and its identifier is drawn from
-// its information, date included; runs a second apart differ there only.
-std::string Undated(std::string bytes) {
-    Blank(bytes, "/CreationDate(D:", 14);
-    Blank(bytes, "/ID[<", 32 + 2 + 32);
-    return bytes;
-}
-
 std::string Cli() { return std::string("'") + HALVEK_CLI + "' "; }
 
 } // namespace
@@ -50,21 +36,21 @@ TEST(CliStandardOutput, HoldsTheFileOfEachFormat) {
         testing_support::TempFolder folder;
         const CliRun file = RunCli(folder, kMaze + std::string("-o maze.") + format);
         ASSERT_EQ(file.status, 0) << format << ": " << file.err;
-        const std::string bytes = Undated(Slurp(folder.File("maze." + format)));
+        const std::string bytes = cli_test::Undated(Slurp(folder.File("maze." + format)));
         ASSERT_FALSE(bytes.empty()) << format;
 
         const std::string run = Cli() + kMaze + "-o - --format " + format;
         EXPECT_EQ(Shell(folder, "{ " + run + " 2>err; echo $? >status; } | cat >piped"), 0) << format;
         EXPECT_EQ(Slurp(folder.File("status")), "0\n") << format << ": " << Slurp(folder.File("err"));
-        EXPECT_TRUE(Undated(Slurp(folder.File("piped"))) == bytes) << format;
+        EXPECT_TRUE(cli_test::Undated(Slurp(folder.File("piped"))) == bytes) << format;
         EXPECT_EQ(Slurp(folder.File("err")), "") << format;
 
         EXPECT_EQ(Shell(folder, run + " >redirected"), 0) << format;
-        EXPECT_TRUE(Undated(Slurp(folder.File("redirected"))) == bytes) << format;
+        EXPECT_TRUE(cli_test::Undated(Slurp(folder.File("redirected"))) == bytes) << format;
 
         std::ofstream(folder.File("appended")) << "kept";
         EXPECT_EQ(Shell(folder, run + " >>appended"), 0) << format;
-        EXPECT_TRUE(Undated(Slurp(folder.File("appended"))) == "kept" + bytes) << format;
+        EXPECT_TRUE(cli_test::Undated(Slurp(folder.File("appended"))) == "kept" + bytes) << format;
         EXPECT_EQ(Shell(folder, "ls -a | grep -c '^\\.halvek-' >count || true"), 0);
         EXPECT_EQ(Slurp(folder.File("count")), "0\n") << "no temporary file is made for " << format;
     }

@@ -136,7 +136,7 @@ TEST(CliStartup, VectorFilesAreTheRenderersBytes) {
         ASSERT_TRUE(render::WriteVectorFile(c.format, scene, platform::kWhite, folder.File("expected")).ok);
         const std::string written = Slurp(folder.path() / c.file);
         EXPECT_FALSE(written.empty());
-        EXPECT_TRUE(written == Slurp(folder.path() / "expected")) << c.file;
+        EXPECT_TRUE(Undated(written) == Undated(Slurp(folder.path() / "expected"))) << c.file;
     }
 }
 #endif
