@@ -5,6 +5,7 @@
 
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
+#include "cli/generate_common.h"
 #include "cli/generate_shaped.h"
 #include "cli/progress_line.h"
 #include "cli/vector_output.h"
@@ -24,47 +25,11 @@ namespace cli {
 
 namespace {
 
-// Millions of openings are printed, so lines are gathered into large writes.
-class OpeningPrinter {
-public:
-    explicit OpeningPrinter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + 64); }
-    ~OpeningPrinter() { Flush(); }
-
-    void operator()(const maze::WallOpening& opening) {
-        buffer_ += std::to_string(opening.cell);
-        buffer_ += ' ';
-        buffer_ += maze::NameOf(opening.direction);
-        buffer_ += '\n';
-        if (buffer_.size() >= kChunk) Flush();
-    }
-    bool Finish() {
-        Flush();
-        return std::fflush(out_) == 0 && !std::ferror(out_);
-    }
-
-private:
-    static constexpr std::size_t kChunk = 1 << 20;
-    void Flush() {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-        buffer_.clear();
-    }
-    std::FILE* out_;
-    std::string buffer_;
-};
-
-int Fail(std::FILE* errors, const std::string& message) {
-    std::fprintf(errors, "halvek-cli: %s\n", message.c_str());
-    return 1;
-}
-
-// `name` is the output as OutputName() gives it, `format` what it was written as.
-std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, OutputFormat format) {
-    switch (result.status) {
-    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write " + name;
-    case bmp::WriteResult::Status::TooLarge:
-        return "the picture is too large for a " + std::string(formats::InfoOf(format).document);
-    default: return "cannot write " + name + ": " + result.reason;
-    }
+// Prints each opening as "CELL DIRECTION".
+maze::OpeningSink PrintedTo(LinePrinter& printer) {
+    return [&printer](const maze::WallOpening& opening) {
+        printer.Line(std::to_string(opening.cell), maze::NameOf(opening.direction));
+    };
 }
 
 // Everything that can be known to fail is checked before any work: the
@@ -109,9 +74,9 @@ bool StreamsRows(const CliOptions& options) {
 int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* out, std::FILE* errors,
                      ProgressLine& progress) {
     const auto& p = options.parameters;
-    std::optional<OpeningPrinter> printer;
+    std::optional<LinePrinter> printer;
     maze::OpeningSink sink;
-    if (options.openings) sink = std::ref(printer.emplace(out));
+    if (options.openings) sink = PrintedTo(printer.emplace(out));
     std::optional<maze::EllerWindow> rows = maze::EllerWindow::Create(p.m_nCols, p.m_nRows, seed, sink);
     if (!rows) return Fail(errors, "not enough memory to carve " + std::to_string(p.m_nCols) + " x " +
                                        std::to_string(p.m_nRows) + " cells with eller");
@@ -177,9 +142,9 @@ Failure CarveAsAsked(const CliOptions& options, maze::CarvedMaze& carved, std::u
     const auto carving = [&progress](std::int64_t done, std::int64_t total) {
         return progress.Update("carving", done, total);
     };
-    std::optional<OpeningPrinter> printer;
+    std::optional<LinePrinter> printer;
     maze::OpeningSink sink;
-    if (options.openings) sink = std::ref(printer.emplace(out));
+    if (options.openings) sink = PrintedTo(printer.emplace(out));
     const maze::CarveResult carvedResult = maze::CarveWith(options.algorithm, carved, seed, sink, carving);
     const bool braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, carved, seed, sink);
     if (printer && !printer->Finish()) return "cannot write the openings to standard output";

@@ -6,6 +6,7 @@
 
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
+#include "cli/generate_common.h"
 #include "cli/vector_output.h"
 #include "mazedata/shape_json.h"
 #include "mazedata/text_sink.h"
@@ -21,11 +22,6 @@ namespace cli {
 namespace {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
-
-int Fail(std::FILE* errors, const std::string& message, int status = 1) {
-    std::fprintf(errors, "halvek-cli: %s\n", message.c_str());
-    return status;
-}
 
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
@@ -57,13 +53,11 @@ std::string DoorJson(const shape::MazeGraph& graph, const std::vector<shape::Sid
     return "null";
 }
 
-// How the maze was made and its figures, in the order --stats prints them;
-// for a JSON file, which names its shape, counts its cells and lists its
-// openings after them, without those three.
+// How the maze was made and its figures, in the order --stats prints them.
 Members FactsOf(const CliOptions& options, std::uint32_t seed, const shape::ShapedMaze& made,
-                const shape::GraphStats& stats, bool forFile) {
+                const shape::GraphStats& stats) {
     const std::vector<shape::SideOpening> outer = shape::OuterSides(*made.graph);
-    Members facts{
+    return {
         {"algorithm", Quoted(maze::InfoOf(options.algorithm).name)},
         {"seed", std::to_string(seed)},
         {"shape", Quoted(made.graph->name())},
@@ -82,11 +76,14 @@ Members FactsOf(const CliOptions& options, std::uint32_t seed, const shape::Shap
         {"decisions", std::to_string(stats.decisions)},
         {"longest_false_branch", std::to_string(stats.longestFalseBranch)},
     };
-    if (forFile) {
-        std::erase_if(facts, [](const auto& member) {
-            return member.first == "shape" || member.first == "cells" || member.first == "openings";
-        });
-    }
+}
+
+// The facts a JSON file begins with: it names its shape, counts its cells
+// and lists its openings after them, so those three are left out here.
+Members FileFacts(Members facts) {
+    std::erase_if(facts, [](const auto& member) {
+        return member.first == "shape" || member.first == "cells" || member.first == "openings";
+    });
     return facts;
 }
 
@@ -97,14 +94,6 @@ bool PrintStats(const Members& facts, std::FILE* out) {
     text += "}\n";
     std::fwrite(text.data(), 1, text.size(), out);
     return std::fflush(out) == 0 && !std::ferror(out);
-}
-
-std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, const std::string& fileKind) {
-    switch (result.status) {
-    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write " + name;
-    case bmp::WriteResult::Status::TooLarge: return "the picture is too large for " + fileKind;
-    default: return "cannot write " + name + ": " + result.reason;
-    }
 }
 
 std::optional<std::string> WritePicture(const CliOptions& options, const shape::ShapedMaze& made,
@@ -118,7 +107,7 @@ std::optional<std::string> WritePicture(const CliOptions& options, const shape::
         const bmp::WriteResult written = bmp::WriteStreamedFile(path, [&](const bmp::ByteSink& sink) {
             return mazedata::StreamShapeJson(*facts, *made.graph, made.maze, solution, sink);
         });
-        if (!written.ok()) return WriteFailure(written, OutputName(options), "a data file");
+        if (!written.ok()) return WriteFailure(written, OutputName(options), format);
         return std::nullopt;
     }
     if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
@@ -135,31 +124,9 @@ std::optional<std::string> WritePicture(const CliOptions& options, const shape::
     const bool png = format == OutputFormat::Png;
     const bmp::WriteResult written = png ? png::WritePngFile(*picture, options.depth, path, writing)
                                          : bmp::WriteBitmapFile(*picture, options.depth, path, writing);
-    if (!written.ok()) return WriteFailure(written, OutputName(options), png ? "a PNG file" : "a bitmap file");
+    if (!written.ok()) return WriteFailure(written, OutputName(options), format);
     return std::nullopt;
 }
-
-// Millions of openings are printed, so lines are gathered into large writes.
-class SidePrinter {
-public:
-    explicit SidePrinter(std::FILE* out) : out_(out) {}
-    void operator()(const shape::SideOpening& opening) {
-        buffer_ += std::to_string(opening.cell) + ' ' + std::to_string(opening.side) + '\n';
-        if (buffer_.size() >= (1u << 20)) Flush();
-    }
-    bool Finish() {
-        Flush();
-        return std::fflush(out_) == 0 && !std::ferror(out_);
-    }
-
-private:
-    void Flush() {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-        buffer_.clear();
-    }
-    std::FILE* out_;
-    std::string buffer_;
-};
 
 } // namespace
 
@@ -167,9 +134,13 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
                    ProgressLine& progress) {
     const bool wantsPicture = (!options.openings && !options.stats) || options.output;
     const bool json = wantsPicture && FormatOf(options) == OutputFormat::Json;
-    std::optional<SidePrinter> printer;
+    std::optional<LinePrinter> printer;
     shape::SideSink sink;
-    if (options.openings) sink = std::ref(printer.emplace(out));
+    if (options.openings) {
+        sink = [&printer = printer.emplace(out)](const shape::SideOpening& opening) {
+            printer.Line(std::to_string(opening.cell), std::to_string(opening.side));
+        };
+    }
     const auto carving = [&progress](std::int64_t done, std::int64_t total) {
         return progress.Update("carving", done, total);
     };
@@ -183,9 +154,9 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
     if (options.stats || json) {
         const shape::GraphStats stats = shape::ComputeGraphStats(*made.graph, made.maze, made.solution);
         if (stats.result != maze::SolveResult::Found) return Fail(errors, "not enough memory for the maze's figures");
-        if (options.stats && !PrintStats(FactsOf(options, seed, made, stats, false), out))
-            return Fail(errors, "cannot write the figures to standard output");
-        if (json) facts = FactsOf(options, seed, made, stats, true);
+        Members all = FactsOf(options, seed, made, stats);
+        if (options.stats && !PrintStats(all, out)) return Fail(errors, "cannot write the figures to standard output");
+        if (json) facts = FileFacts(std::move(all));
     }
     if (!wantsPicture) return 0;
     const OutputFormat format = FormatOf(options);

@@ -1,0 +1,41 @@
+#include "cli/generate_common.h"
+
+#include "formats/output_formats.h"
+
+namespace cli {
+
+int Fail(std::FILE* errors, const std::string& message, int status) {
+    std::fprintf(errors, "halvek-cli: %s\n", message.c_str());
+    return status;
+}
+
+std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, OutputFormat format) {
+    switch (result.status) {
+    case bmp::WriteResult::Status::OutOfMemory: return "not enough memory to write " + name;
+    case bmp::WriteResult::Status::TooLarge:
+        return "the picture is too large for a " + std::string(formats::InfoOf(format).document);
+    default: return "cannot write " + name + ": " + result.reason;
+    }
+}
+
+LinePrinter::LinePrinter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + 64); }
+
+void LinePrinter::Line(std::string_view first, std::string_view second) {
+    buffer_ += first;
+    buffer_ += ' ';
+    buffer_ += second;
+    buffer_ += '\n';
+    if (buffer_.size() >= kChunk) Flush();
+}
+
+bool LinePrinter::Finish() {
+    Flush();
+    return std::fflush(out_) == 0 && !std::ferror(out_);
+}
+
+void LinePrinter::Flush() {
+    std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+    buffer_.clear();
+}
+
+} // namespace cli

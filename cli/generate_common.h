@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "bmpfile/write_bitmap_file.h"
+#include "cli/cli_options.h"
+
+// What both roads of making a maze (the square grid's and a graph's) share:
+// their messages and their lines on standard output.
+namespace cli {
+
+// Says `message` on `errors` as halvek-cli's one line; returns `status`.
+int Fail(std::FILE* errors, const std::string& message, int status = 1);
+
+// Why writing failed, as that line says it. `name` is the output as
+// OutputName() gives it, `format` what it was written as.
+std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, OutputFormat format);
+
+// Millions of openings are printed, so lines are gathered into large writes.
+class LinePrinter {
+public:
+    explicit LinePrinter(std::FILE* out);
+    ~LinePrinter() { Flush(); }
+    LinePrinter(const LinePrinter&) = delete;
+    LinePrinter& operator=(const LinePrinter&) = delete;
+
+    // Adds the line "first second".
+    void Line(std::string_view first, std::string_view second);
+    // Writes what is gathered; false when the output failed.
+    bool Finish();
+
+private:
+    static constexpr std::size_t kChunk = 1 << 20;
+    void Flush();
+    std::FILE* out_;
+    std::string buffer_;
+};
+
+} // namespace cli
