@@ -3,12 +3,15 @@
 #include <QSettings>
 #include <string>
 
+#include "docview/named_choice.h"
 #include "res/resource_ids.h"
 
 namespace docview {
 namespace {
 
-constexpr const char* kShapeKey = "Maze/Shape";
+constexpr NamedChoice<shape::ShapeKind> kShapeChoice{
+    "Maze/Shape", res::kIdMazeShapeFirst, res::kIdMazeShapeLast, shape::ShapeKind::Rect,
+    shape::ShapeNamed, [](shape::ShapeKind kind) { return shape::InfoOf(kind).name; }};
 constexpr const char* kMaskFileKey = "Maze/MaskFile";
 constexpr const char* kMaskTextKey = "Maze/MaskText";
 constexpr const char* kWallWidthKey = "Maze/WallWidth";
@@ -18,24 +21,13 @@ static_assert(res::kIdMazeShapeLast - res::kIdMazeShapeFirst == static_cast<int>
 
 } // namespace
 
-shape::ShapeKind ReadShapeChoice() {
-    const QString name = QSettings().value(QLatin1String(kShapeKey)).toString();
-    return shape::ShapeNamed(name.toStdString()).value_or(shape::ShapeKind::Rect);
-}
+shape::ShapeKind ReadShapeChoice() { return kShapeChoice.Read(); }
 
-void WriteShapeChoice(shape::ShapeKind kind) {
-    const std::string_view name = shape::InfoOf(kind).name;
-    QSettings().setValue(QLatin1String(kShapeKey), QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-}
+void WriteShapeChoice(shape::ShapeKind kind) { kShapeChoice.Write(kind); }
 
-platform::CommandId ShapeCommand(shape::ShapeKind kind) {
-    return static_cast<platform::CommandId>(res::kIdMazeShapeFirst + static_cast<int>(kind));
-}
+platform::CommandId ShapeCommand(shape::ShapeKind kind) { return kShapeChoice.Command(kind); }
 
-std::optional<shape::ShapeKind> ShapeOfCommand(platform::CommandId id) {
-    if (id < res::kIdMazeShapeFirst || id > res::kIdMazeShapeLast) return std::nullopt;
-    return static_cast<shape::ShapeKind>(id - res::kIdMazeShapeFirst);
-}
+std::optional<shape::ShapeKind> ShapeOfCommand(platform::CommandId id) { return kShapeChoice.OfCommand(id); }
 
 // A picture's path is kept as the file system spells it, the text as UTF-8.
 std::optional<shape::MaskSource> ReadMaskChoice() {
