@@ -47,6 +47,18 @@ inline constexpr CommandId kIdMazeShapeLast = 32792;
 inline constexpr CommandId kIdMazeMaskPicture = 32793;
 inline constexpr CommandId kIdMazeMaskText = 32794;
 inline constexpr CommandId kIdMazeWallWidth = 32795;
+// 迷宫 > 练习册 and 海报: many mazes as a book of pages, one maze across
+// many pages.
+inline constexpr CommandId kIdMazeBook = 32796;
+inline constexpr CommandId kIdMazePoster = 32797;
+// 视图 > 缩放, and 视图 > 概览.
+inline constexpr CommandId kIdViewZoomIn = 32798;
+inline constexpr CommandId kIdViewZoomOut = 32799;
+inline constexpr CommandId kIdViewZoomActual = 32800;
+inline constexpr CommandId kIdViewZoomFit = 32801;
+inline constexpr CommandId kIdViewOverview = 32802;
+// 迷宫 > 走迷宫: playing the maze shown.
+inline constexpr CommandId kIdMazePlay = 32803;
 
 // Strings.
 inline constexpr unsigned kIdsToolbarStandard = 124;
