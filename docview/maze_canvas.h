@@ -61,6 +61,11 @@ public:
     // the tiles it lacks.
     void Paint(QPainter& painter, const QRect& area, const QPoint& at);
 
+    // Whether every tile Paint needs for `area` at this zoom is made.
+    bool HasTiles(const QRect& area) const;
+    // The bytes of tiles and overview kept, at most kCacheBytes.
+    std::size_t CachedBytes() const;
+
     // The whole picture reduced to fit `size` with its proportions kept,
     // for the overview; a null image until it is made, and onTilesReady is
     // called when it is.
