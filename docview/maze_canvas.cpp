@@ -224,6 +224,11 @@ void MazeCanvas::Paint(QPainter& painter, const QRect& area, const QPoint& at) {
             const QPointF da = QRectF(TileRect(a)).center() - middle, db = QRectF(TileRect(b)).center() - middle;
             return QPointF::dotProduct(da, da) < QPointF::dotProduct(db, db);
         });
+        // A view wider than the cache holds gets the tiles nearest its middle
+        // made, and stand-ins beyond: asking for all would have each new tile
+        // push out another one in view, and the work would never end.
+        const std::size_t room = s.cache.Budget() / kTileBytes, held = ready.size() + s.making.size();
+        if (held + lacking.size() > room) lacking.resize(room - std::min(room, held));
         s.wanted.assign(lacking.begin(), lacking.end());
         if (!missing.isEmpty()) {
             const QRect bounds = missing.boundingRect();

@@ -21,6 +21,8 @@ struct TileKey {
 };
 
 inline constexpr int kTileSide = 256;
+// The bytes of a whole tile, as RGB32.
+inline constexpr std::size_t kTileBytes = std::size_t{kTileSide} * kTileSide * 4;
 
 // The tile's square in view pixels of its zoom, before cutting to the
 // zoomed picture's edge.
@@ -46,6 +48,7 @@ public:
     void SetBudget(std::size_t budget);
     void Clear();
 
+    std::size_t Budget() const { return budget_; }
     std::size_t Bytes() const { return bytes_; }
     std::size_t Count() const { return order_.size(); }
     // Each kept tile, not changing their order of use.

@@ -215,6 +215,27 @@ TEST_F(MazeCanvasTest, TheCacheStaysWithinItsBudgetWhileScrolling) {
     EXPECT_TRUE(canvas.HasTiles(last));
 }
 
+// A view showing more tiles than the cache holds gets those nearest its
+// middle, and the work then ends instead of each new tile pushing out one
+// in view for ever.
+TEST_F(MazeCanvasTest, AViewBeyondTheBudgetSettles) {
+    const Picture picture = canvas_test::SquarePicture({"", 500, 300, 19970, 12000, 32, platform::kWhite, false, false});
+    MazeCanvas canvas;
+    canvas.SetPicture(picture);
+    const QRect view(0, 0, 20000, 12030);  // about 3 700 tiles; the cache holds 256
+    int batches = 0;
+    while (batches < 1000) {
+        PaintOnce(canvas, view, {}, QSize(64, 64));
+        if (!WaitForReady(canvas, 400)) break;
+        ++batches;
+    }
+    EXPECT_LT(batches, 1000);
+    EXPECT_LE(canvas.CachedBytes(), MazeCanvas::kCacheBytes);
+    EXPECT_GT(canvas.CachedBytes(), MazeCanvas::kCacheBytes * 3 / 4);
+    EXPECT_TRUE(canvas.HasTiles(QRect(view.center(), QSize(1, 1))));
+    EXPECT_FALSE(canvas.HasTiles(QRect(0, 0, 1, 1)));
+}
+
 // Tiles asked for by an earlier frame and out of the last one's view, or
 // of an old zoom, are not made.
 TEST_F(MazeCanvasTest, TilesNoLongerWantedAreNotMade) {
