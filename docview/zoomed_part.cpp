@@ -15,6 +15,11 @@ namespace {
 // the producer's work per call pays, few enough to stay small beside a tile.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
+// Three colour levels packed in 21-bit fields of one integer: sums of up
+// to kMostPacked levels of 255 fit each field.
+constexpr std::uint64_t kField = (std::uint64_t{1} << 21) - 1;
+constexpr std::int32_t kMostPacked = static_cast<std::int32_t>(kField / 255);
+
 QRgb Opaque(platform::Pixel pixel) { return 0xFF000000u | pixel; }
 
 // Rows of a band of `columns` index bytes each.
@@ -102,6 +107,10 @@ QImage Reduce(const platform::BandSource& picture, double zoom, const QRect& par
     std::vector<std::array<double, 3>> levels(256, std::array<double, 3>{});
     for (std::size_t i = 0; i < colors.size() && i < levels.size(); ++i)
         levels[i] = {double((colors[i] >> 16) & 0xFF), double((colors[i] >> 8) & 0xFF), double(colors[i] & 0xFF)};
+    std::array<std::uint64_t, 256> packedLevels{};
+    for (std::size_t i = 0; i < colors.size() && i < packedLevels.size(); ++i)
+        packedLevels[i] = (std::uint64_t((colors[i] >> 16) & 0xFF) << 42) |
+                          (std::uint64_t((colors[i] >> 8) & 0xFF) << 21) | (colors[i] & 0xFF);
     const std::vector<Cover> across = CoversOf(part.left(), part.width(), zoom, picture.width());
     const std::vector<Cover> down = CoversOf(part.top(), part.height(), zoom, picture.height());
     const std::int32_t left = across.front().first, columns = across.back().last - left + 1;
@@ -115,9 +124,13 @@ QImage Reduce(const platform::BandSource& picture, double zoom, const QRect& par
         for (std::size_t x = 0; x < width; ++x) {
             const Cover& cover = across[x];
             double r = 0, g = 0, b = 0;
-            for (std::int32_t p = cover.first + 1; p < cover.last; ++p) {
-                const std::array<double, 3>& level = levels[indices[p - left]];
-                r += level[0], g += level[1], b += level[2];
+            // The whole pixels between the ends, summed as three levels packed
+            // in one integer while the count leaves no field overflowing.
+            for (std::int32_t from = cover.first + 1; from < cover.last; from += kMostPacked) {
+                const std::int32_t to = std::min(cover.last, from + kMostPacked);
+                std::uint64_t packed = 0;
+                for (std::int32_t p = from; p < to; ++p) packed += packedLevels[indices[p - left]];
+                r += double(packed >> 42), g += double((packed >> 21) & kField), b += double(packed & kField);
             }
             const auto addPart = [&](std::int32_t p, double weight) {
                 const std::array<double, 3>& level = levels[indices[p - left]];

@@ -135,6 +135,22 @@ TEST(ZoomedPartReduction, EvenLinesFadeEvenly) {
     }
 }
 
+// One view pixel over tens of thousands of picture pixels, as a tiny
+// overview of a wide picture has, is still their mean.
+TEST(ZoomedPartReduction, AViewPixelOverAWholeWideRowIsItsMean) {
+    struct Row {
+        std::int32_t width;
+        std::int32_t period;
+        int level;  // 255 × (1 − 1 / period), rounded
+    };
+    for (const Row row : {Row{20000, 4, 191}, Row{65536, 2, 128}, Row{30001, 1, 0}, Row{9000, 10, 230}}) {
+        const canvas_test::StripesSource stripes(row.width, 3, row.period, 0);
+        const QImage made = docview::MakeZoomedPart(stripes, 1.0 / row.width, QRect(0, 0, 1, 1));
+        ASSERT_FALSE(made.isNull());
+        EXPECT_NEAR(qRed(made.pixel(0, 0)), row.level, 1) << row.width << " wide, a line every " << row.period;
+    }
+}
+
 // A tile of a very wide picture asks only for its own columns, and a strong
 // reduction reads the picture a band at a time.
 TEST(ZoomedPartReading, AsksOnlyForTheColumnsItShows) {
