@@ -40,6 +40,12 @@ struct BookOptions {
     // How every maze is made; the first takes recipe.seed, the next
     // recipe.seed + 1, and so on.
     shape::ShapedMazeRequest recipe;
+    // As for a single maze: walls this many picture pixels thick (1: thin
+    // lines, printed as thick as the corridors call for), the solution's
+    // colour on the answer pages, and the colour behind each maze.
+    std::int32_t wallWidth = 1;
+    platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
+    platform::ColorRef background = platform::kWhite;
     // The options that make a maze again, without its seed, as the
     // footer prints them after "halvek-cli" (say "20 20 --algorithm prim").
     std::string remakeArguments;
@@ -54,7 +60,11 @@ struct BookResult {
 // The book's pages: ⌈count / perPage⌉ pages of mazes, then, with answers,
 // ⌈count / 4⌉ pages of the same mazes with their solutions. Each page's
 // mazes are carved when the page is painted, so that memory does not grow
-// with the count.
+// with the count. A door not given is, on the square grid without an
+// outline, the top of the first column (entrance) or the bottom of the
+// last (exit); on other shapes a solution's default end, marked in its cell.
+// Refused (with the reason) when the options make no book or the first
+// maze cannot be made.
 BookResult MakeBook(const BookOptions& options);
 
 } // namespace book
