@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kMostMazes = 100000;
 
-BookResult Refused(std::string reason) { return {nullptr, std::move(reason)}; }
+BookResult Refused(std::string reason) { return {nullptr, std::move(reason), true}; }
+BookResult Failed(std::string reason) { return {nullptr, std::move(reason), false}; }
 
 std::string Millimetres(double value) {
     char text[32];
@@ -47,15 +48,22 @@ std::string CheckCounts(const BookOptions& options) {
     return {};
 }
 
-// The recipe with a book's doors where none are given: on the square grid
-// the top of the first column and the bottom of the last, so that every
-// maze is walked from top to bottom; other shapes and outlines keep the
-// ends their solution takes by default, which are marked in their cells.
-shape::ShapedMazeRequest WithBookDoors(shape::ShapedMazeRequest recipe) {
-    if (recipe.kind != shape::ShapeKind::Rect || recipe.mask) return recipe;
-    if (!recipe.entrance) recipe.entrance = "top:0";
-    if (!recipe.exit) recipe.exit = "bottom:" + std::to_string(recipe.parameters.m_nCols - 1);
-    return recipe;
+// A book's doors where none are given: on the square grid the top of the
+// first column and the bottom of the last, so that every maze is walked
+// from top to bottom, and they join the arguments that make a maze again;
+// other shapes and outlines keep the ends their solution takes by default,
+// which are marked in their cells.
+void AddBookDoors(BookOptions& options) {
+    shape::ShapedMazeRequest& recipe = options.recipe;
+    if (recipe.kind != shape::ShapeKind::Rect || recipe.mask) return;
+    const auto add = [&options](std::optional<std::string>& door, const char* option, std::string place) {
+        if (door) return;
+        door = place;
+        if (!options.remakeArguments.empty()) options.remakeArguments += ' ';
+        options.remakeArguments += option + (" " + place);
+    };
+    add(recipe.entrance, "--entrance", "top:0");
+    add(recipe.exit, "--exit", "bottom:" + std::to_string(recipe.parameters.m_nCols - 1));
 }
 
 } // namespace
@@ -71,13 +79,18 @@ BookResult MakeBook(const BookOptions& asked) {
     if (bad != maze::ParameterError::None) return Refused(maze::DescribeError(bad));
     try {
         BookOptions options = asked;
-        options.recipe = WithBookDoors(asked.recipe);
+        AddBookDoors(options);
         // The first maze is made once here, so that what no maze of the
         // book could be (a bad door, an empty mask) is said before any page.
         shape::ShapedMazeRequest first = options.recipe;
         first.solution = true;
         const shape::ShapedMazeResult made = shape::MakeShapedMaze(first);
-        if (!made.maze) return Refused(made.reason);
+        if (!made.maze) {
+            const bool refused = made.error == shape::ShapedMazeError::BadDoor ||
+                                 made.error == shape::ShapedMazeError::SquareGridOnly ||
+                                 made.error == shape::ShapedMazeError::TooManyCells;
+            return refused ? Refused(made.reason) : Failed(made.reason);
+        }
         const double clearance = made.maze->graph->Clearance();
         const maze::PictureSize size = maze::PictureSizeFor(options.recipe.parameters);
         const QSizeF picture(size.width, size.height);
@@ -87,7 +100,7 @@ BookResult MakeBook(const BookOptions& asked) {
         }
         return {std::make_unique<BookPages>(std::move(options), clearance), {}};
     } catch (const std::bad_alloc&) {
-        return Refused("not enough memory to make the book");
+        return Failed("not enough memory to make the book");
     }
 }
 

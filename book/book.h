@@ -47,7 +47,8 @@ struct BookOptions {
     platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
     platform::ColorRef background = platform::kWhite;
     // The options that make a maze again, without its seed, as the
-    // footer prints them after "halvek-cli" (say "20 20 --algorithm prim").
+    // footer prints them after "halvek-cli" (say "--cols 20 --rows 20
+    // --algorithm prim"); the doors a book adds by itself are added to them.
     std::string remakeArguments;
     BookLabels labels = EnglishLabels();
 };
@@ -55,6 +56,10 @@ struct BookOptions {
 struct BookResult {
     std::unique_ptr<platform::PageSource> pages;  // set exactly when error is empty
     std::string error;  // one English line saying why there is no book
+    // With an error: true when the options make no book (a count, a maze
+    // too big for its place, a door the shape does not have), false when
+    // the first maze could not be made (memory, a mask's file).
+    bool refused = false;
 };
 
 // The book's pages: ⌈count / perPage⌉ pages of mazes, then, with answers,

@@ -16,7 +16,7 @@ constexpr double kBleed = 0.125 * kInch;
 constexpr double kBinding = 0.75 * kInch;
 
 constexpr double kGap = 12;        // between places, and round the header and footer
-constexpr double kArrowRoom = 12;  // round each picture, for the door marks
+constexpr double kArrowRoom = 16;  // round each picture, for the door marks
 
 // Every way of setting out `count` places in a grid with none empty.
 std::vector<std::pair<int, int>> GridsOf(int count) {

@@ -26,7 +26,7 @@ void PaintArrow(QPainter& painter, const QPointF& tail, const QPointF& tip, doub
     const QPointF unit = along / length;
     const QPointF across(-unit.y(), unit.x());
     const QPointF base = tip - unit * head;
-    painter.setPen(QPen(Qt::black, head / 4, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Qt::black, head / 3.5, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(tail, base);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -41,10 +41,10 @@ void PaintDoorArrow(QPainter& painter, const shape::MazeGraph& graph, const shap
     const double distance = std::hypot(outward.x(), outward.y());
     if (!(distance > 0)) return;
     const QPointF unit = outward / distance;
-    const double length = std::clamp(cellPoints, 6.0, 10.0);
+    const double length = std::clamp(cellPoints * 0.8, 6.0, 16.0);
     const QPointF near = middle + unit * kGapPoints;
     const QPointF far = near + unit * length;
-    const double head = length * 0.4;
+    const double head = length * 0.45;
     if (entrance)
         PaintArrow(painter, far, near, head);
     else

@@ -52,7 +52,7 @@ TEST(BookPdf, HoldsTheTitleLabelsPageNumbersAndSeedsInEmbeddedFonts) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     for (const char* expected :
          {"Spring mazes", "春天的迷宫", "Name:", "Date:", "Maze 1", "Maze 5", "Answer 1", "Answer 5", "Page 1",
-          "Page 3", "Page 5", "Maze 5: halvek-cli --cols 10 --rows 8 --width 400 --height 320 --seed 4104"})
+          "Page 3", "Page 5", "Maze 5: halvek-cli --cols 10 --rows 8 --width 400 --height 320 --entrance top:0 --exit bottom:9 --seed 4104"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
     EXPECT_EQ(text.find("Page 6"), std::string::npos);
 
