@@ -128,6 +128,23 @@ TEST(BookPages, ArrowsShowTheEntranceAndTheExit) {
     }
 }
 
+// A title or a command too long for the line is made smaller, not run off
+// the page: no ink left of the left margin or right of the right one.
+TEST(BookPages, LongWordsStayInsideTheMargins) {
+    book::BookOptions options = book_test::SmallBook(2, 2);
+    options.title = QString(QStringLiteral("A very long title for a book of mazes ")).repeated(4);
+    options.remakeArguments = "--mask-text '" + std::string(300, 'x') + "'";
+    const book::BookResult made = book::MakeBook(options);
+    ASSERT_TRUE(made.pages) << made.error;
+    const QImage image = book_test::RenderPage(*made.pages, 0, 1);
+    const QRectF printable = made.pages->PageLayout(0).paintRect(QPageLayout::Point);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsDark(image.pixel(x, y)) && (x < printable.left() - 1 || x > printable.right() + 1)) ++outside;
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(BookPages, StopsWhenAsked) {
     const book::BookResult made = book::MakeBook(book_test::SmallBook(4, 4));
     ASSERT_TRUE(made.pages);
