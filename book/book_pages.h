@@ -30,6 +30,8 @@ public:
 
     int PageCount() const override;
     QPageLayout PageLayout(int index) const override;
+    // False also when a maze of the page could not be made (memory ran
+    // out), so that no page goes out with a maze missing.
     bool PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint,
                    const platform::KeepGoing& keepGoing = {}) const override;
 

@@ -17,6 +17,14 @@ using book_test::IsRed;
 
 constexpr double kPixelsPerPoint = 3;
 
+// Ink at `pixel` or next to it: curves and thin lines land a pixel either way.
+bool InkNear(const QImage& image, const QPoint& pixel) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsDark(image.pixel(pixel + QPoint(dx, dy)))) return true;
+    return false;
+}
+
 QPoint PixelOf(const book::MazePlacement& placement, const shape::Point& point) {
     const QPointF page = placement.origin + QPointF(point.x + 0.5, point.y + 0.5) * placement.scale;
     return (page * kPixelsPerPoint).toPoint();
@@ -65,35 +73,41 @@ TEST(BookPages, MazesTakeTheSeedsInTurn) {
 }
 
 // Every wall between two cells stands on the page exactly where the maze of
-// that seed, made on its own, has it closed: the page is that maze.
+// that seed, made on its own, has it closed: the page is that maze, on
+// every shape.
 TEST(BookPages, EachMazeIsTheMazeOfItsSeed) {
-    book::BookOptions options = book_test::SmallBook(4, 4);
-    options.recipe.algorithm = maze::Algorithm::Prim;
-    const book::BookResult made = book::MakeBook(options);
-    ASSERT_TRUE(made.pages) << made.error;
-    const book::BookPages& pages = book_test::PagesOf(made);
-    const QImage image = book_test::RenderPage(pages, 0, kPixelsPerPoint);
-    std::set<std::vector<bool>> different;
-    for (const book::MazePlacement& placement : pages.Placements(0)) {
-        shape::ShapedMazeRequest alone = options.recipe;
-        alone.seed = placement.seed;
-        const shape::ShapedMazeResult single = shape::MakeShapedMaze(alone);
-        ASSERT_TRUE(single.maze) << single.reason;
-        const shape::MazeGraph& graph = *single.maze->graph;
-        std::vector<bool> walls;
-        for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
-            for (int side = 0; side < graph.SideCount(cell); ++side) {
-                if (graph.Neighbour(cell, side) == shape::MazeGraph::kOutside) continue;
-                const QPoint pixel = PixelOf(placement, shape::SideMiddle(graph.Side(cell, side)));
-                const bool standing = !single.maze->maze.IsOpen(cell, side);
-                EXPECT_EQ(IsDark(image.pixel(pixel)), standing)
-                    << "maze " << placement.number << ", cell " << cell << ", side " << side;
-                walls.push_back(standing);
+    for (const ShapeCase& c : kShapes) {
+        book::BookOptions options = book_test::SmallBook(4, 4);
+        options.recipe.kind = c.kind;
+        options.recipe.algorithm = maze::Algorithm::Prim;
+        const book::BookResult made = book::MakeBook(options);
+        ASSERT_TRUE(made.pages) << c.name << ": " << made.error;
+        const book::BookPages& pages = book_test::PagesOf(made);
+        const QImage image = book_test::RenderPage(pages, 0, kPixelsPerPoint);
+        std::set<std::vector<bool>> different;
+        for (const book::MazePlacement& placement : pages.Placements(0)) {
+            shape::ShapedMazeRequest alone = options.recipe;
+            alone.seed = placement.seed;
+            const shape::ShapedMazeResult single = shape::MakeShapedMaze(alone);
+            ASSERT_TRUE(single.maze) << single.reason;
+            const shape::MazeGraph& graph = *single.maze->graph;
+            std::vector<bool> walls;
+            int wrong = 0;
+            for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
+                for (int side = 0; side < graph.SideCount(cell); ++side) {
+                    if (graph.Neighbour(cell, side) == shape::MazeGraph::kOutside) continue;
+                    const QPoint pixel = PixelOf(placement, shape::SideMiddle(graph.Side(cell, side)));
+                    const bool standing = !single.maze->maze.IsOpen(cell, side);
+                    if (InkNear(image, pixel) != standing && ++wrong <= 3)
+                        ADD_FAILURE() << c.name << ", maze " << placement.number << ", cell " << cell << ", side "
+                                      << side << (standing ? " stands" : " is open");
+                    walls.push_back(standing);
+                }
             }
+            different.insert(walls);
         }
-        different.insert(walls);
+        EXPECT_EQ(different.size(), 4u) << c.name << ": four seeds, four mazes";
     }
-    EXPECT_EQ(different.size(), 4u) << "four seeds, four mazes";
 }
 
 // On the square grid a book opens the top of the first column and the
