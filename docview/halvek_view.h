@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -146,6 +147,9 @@ private:
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
     void FitPrinterOrientation();
+    // The orientation the user turned the page to in print setup, which a
+    // PDF export keeps too; none while the page follows the maze.
+    std::optional<QPageLayout::Orientation> PdfOrientation() const;
     maze::MazeMarks Marks(bool withSolution) const;
 
 
