@@ -80,6 +80,9 @@ BookPages::BookPages(BookOptions options, double clearance)
     answerArrangement_ = AnswerArrangement(options_, picture_, clearance_).value_or(Arrangement{});
 }
 
+// Seeds run on from the first, round past the largest as the seed's type does.
+std::uint32_t BookPages::SeedOf(int maze) const { return options_.recipe.seed + std::uint32_t(maze); }
+
 int BookPages::MazePageCount() const { return PagesFor(options_.count, options_.perPage); }
 
 int BookPages::PageCount() const {
@@ -111,8 +114,7 @@ std::vector<MazePlacement> BookPages::Placements(int index) const {
         const QSizeF size = picture_ * scale;
         const QPointF origin(place.center().x() - size.width() / 2, place.center().y() - size.height() / 2);
         const int n = contents.first + i;
-        // Seeds run on from the first, round past the largest as the seed's type does.
-        placements.push_back({n + 1, options_.recipe.seed + std::uint32_t(n), origin, scale});
+        placements.push_back({n + 1, SeedOf(n), origin, scale});
     }
     return placements;
 }
@@ -166,10 +168,9 @@ void BookPages::PaintFooter(QPainter& painter, const PageFrame& frame, int index
     const QString remake = QString::fromStdString(options_.remakeArguments);
     for (int i = 0; i < contents.count; ++i) {
         const int n = contents.first + i;
-        const std::uint32_t seed = options_.recipe.seed + std::uint32_t(n);
         QString text = options_.labels.maze.arg(n + 1) + QStringLiteral(": halvek-cli ");
         if (!remake.isEmpty()) text += remake + QLatin1Char(' ');
-        text += QStringLiteral("--seed ") + QString::number(seed);
+        text += QStringLiteral("--seed ") + QString::number(SeedOf(n));
         DrawLine(painter, line, Qt::AlignLeft, text, kRemakePoints);
         line.setTop(line.top() + kRemakePoints * kLineSpacing);
     }

@@ -49,6 +49,7 @@ private:
         int count = 0;
     };
     Contents ContentsOf(int index) const;
+    std::uint32_t SeedOf(int maze) const;  // maze from 0
     const Arrangement& ArrangementOf(bool answers) const { return answers ? answerArrangement_ : mazeArrangement_; }
     bool PaintMaze(QPainter& painter, const MazePlacement& placement, bool answers, qreal devicePixelsPerPoint,
                    const platform::KeepGoing& keepGoing) const;

@@ -70,6 +70,15 @@ TEST(BookPages, MazesTakeTheSeedsInTurn) {
         for (const book::MazePlacement& placement : pages.Placements(page)) seen.emplace_back(placement.number, placement.seed);
     const std::vector<std::pair<int, std::uint32_t>> expected{{1, 4100}, {2, 4101}, {3, 4102}, {4, 4103}, {5, 4104}};
     EXPECT_EQ(seen, expected);
+
+    // Past the largest seed they go round to 0, which the seed option takes.
+    book::BookOptions last = book_test::SmallBook(3, 4);
+    last.recipe.seed = 4294967295u;
+    const book::BookResult round = book::MakeBook(last);
+    ASSERT_TRUE(round.pages) << round.error;
+    std::vector<std::uint32_t> seeds;
+    for (const book::MazePlacement& placement : book_test::PagesOf(round).Placements(0)) seeds.push_back(placement.seed);
+    EXPECT_EQ(seeds, (std::vector<std::uint32_t>{4294967295u, 0, 1}));
 }
 
 // Every wall between two cells stands on the page exactly where the maze of
