@@ -18,6 +18,12 @@ namespace cli {
 // The kinds of file halvek-cli writes: those of formats::kOutputFormats.
 using OutputFormat = formats::Format;
 
+// --poster: the maze across columns × rows pages, each 1 .. 50.
+struct PosterGrid {
+    int columns = 0;
+    int rows = 0;
+};
+
 struct CliOptions {
     maze::MazeParameters parameters;
     std::optional<std::uint32_t> seed;  // none: the clock, as the window does
@@ -30,6 +36,7 @@ struct CliOptions {
     platform::ColorRef windowColor = platform::kWhite;
     std::optional<std::string> output;
     std::optional<OutputFormat> format;  // none: from the output's name
+    std::optional<PosterGrid> poster;    // a PDF of many pages instead of one picture
     maze::Doors doors;                   // checked against the grid
     // The doors as written, for shapes: also outer:INDEX and centre.
     std::optional<std::string> entranceText;
@@ -68,7 +75,8 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The file the picture goes to: --output, else maze.bmp, or maze with the
-// extension of the format --format asks for (maze.png, maze.svg...);
+// extension of the format --format asks for (maze.png, maze.svg...), or
+// maze-poster.pdf for a poster;
 // standard output (--output -) as platform::kStandardOutputPath.
 std::string OutputPath(const CliOptions& options);
 
@@ -78,7 +86,8 @@ std::string OutputName(const CliOptions& options);
 bool WritesToStandardOutput(const CliOptions& options);
 
 // The picture's format: --format, else the output's extension (one of a
-// format's in formats::kOutputFormats, in any case), else a bitmap.
+// format's in formats::kOutputFormats, in any case), else a bitmap, or a
+// PDF for a poster.
 OutputFormat FormatOf(const CliOptions& options);
 
 // The text --help shows.

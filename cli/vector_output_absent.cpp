@@ -15,4 +15,13 @@ std::optional<std::string> WriteVectorFile(OutputFormat, const shape::ShapeScene
     return kAbsent;
 }
 
+std::optional<std::string> WritePosterFile(const render::MazeScene&, const PosterGrid&, const std::string&) {
+    return kAbsent;
+}
+
+std::optional<std::string> WritePosterFile(const shape::ShapeScene&, const maze::MazeParameters&, const PosterGrid&,
+                                           const std::string&) {
+    return kAbsent;
+}
+
 } // namespace cli
