@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "docview/doors_dialog.h"
+#include "docview/poster_dialog.h"
 #include "docview/shape_doors_dialog.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
@@ -30,6 +31,7 @@
 #include "platform/raster/band_painter.h"
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
+#include "render/poster_pages.h"
 #include "render/shape_picture.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -141,6 +143,7 @@ std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
         Row(res::kIdMazeSolution, &CHalvekView::OnMazeSolution, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeExport, &CHalvekView::OnMazeExport, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeStatistics, &CHalvekView::OnMazeStatistics, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazePoster, &CHalvekView::OnFilePoster, &CHalvekView::OnUpdateMazeCommand),
     };
     return kTable;
 }
@@ -496,6 +499,33 @@ void CHalvekView::OnFilePreview() {
         OnFilePrint();
     };
     frame->StartPreview(pane);
+}
+
+// The maze across many pages, on the paper chosen in the print dialog,
+// each page turned as the poster shows the maze larger. The pages only
+// point at the view's maze, which stays as it is while they print: the
+// window does not go on meanwhile.
+void CHalvekView::OnFilePoster() {
+    lastPrintOk_ = false;
+    if (printer_ == nullptr || IsBusy() || Picture() == nullptr) return;
+    CPosterDlg dialog(posterColumns_, posterRows_, window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    posterColumns_ = dialog.columns();
+    posterRows_ = dialog.rows();
+    if (!platform::Prompts::Current().AskPrint(window(), *printer_)) return;
+    render::PosterMaze maze;
+    if (shaped_) {
+        maze.shaped = shaped_->Scene(showSolution_);
+    } else {
+        maze.grid = render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)};
+    }
+    maze.parameters = pictureParameters_;
+    const auto pages = render::PosterPages::Make(
+        maze, {posterColumns_, posterRows_, printer_->pageLayout().pageSize(), res::texts::Text(res::texts::kPosterLabel)});
+    lastPrintOk_ = pages != nullptr && platform::PrintPages(*pages, *printer_);
+    if (lastPrintOk_) return;
+    platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
+                                         platform::MessageIcon::Error);
 }
 
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }

@@ -124,6 +124,7 @@ protected:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePreview();
+    void OnFilePoster();
     void OnUpdateNeedsPicture(platform::CmdUI& ui);
     void OnMazeDoors();
     void OnMazeSolution();
@@ -176,5 +177,8 @@ private:
     QShortcut* cancelKey_;
     QPrinter* printer_ = nullptr;
     bool lastPrintOk_ = false;
+    // The poster's pages across and down, as last asked for.
+    int posterColumns_ = 2;
+    int posterRows_ = 2;
     bool orientationChosen_ = false;
 };

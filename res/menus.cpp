@@ -21,6 +21,7 @@ constexpr Item kFileMenu[] = {
     Command("另存为(&A)...", platform::kIdFileSaveAs),
     Separator(),
     Command("打印(&P)...\tCtrl+P", platform::kIdFilePrint),
+    Command("海报(&T)...", kIdMazePoster),
     Command("打印预览(&V)", platform::kIdFilePrintPreview),
     Command("打印设置(&R)...", platform::kIdFilePrintSetup),
     Separator(),

@@ -107,6 +107,14 @@ inline constexpr const char* kStatisticsCells = "单元格:";
 inline constexpr const char* kStatisticsParts = "部分:";
 inline constexpr const char* kStatisticsDefaultDoor = "无（按默认位置）";
 
+// The poster dialog of 文件 > 海报, and the label in each printed page's
+// margin (%1 the row, %2 the column).
+inline constexpr const char* kPosterTitle = "海报";
+inline constexpr const char* kPosterColumns = "横向页数(&C):";
+inline constexpr const char* kPosterRows = "纵向页数(&R):";
+inline constexpr const char* kPosterNote = "迷宫放大铺满所有页面。相邻页面重叠 10 毫米，页边的裁切标记指出保留的部分。";
+inline constexpr const char* kPosterLabel = "第 %1 行，第 %2 列";
+
 // The export dialog. Its file types are the formats' own, in
 // formats::kOutputFormats, shown through Text as these are.
 inline constexpr const char* kExportTitle = "导出";

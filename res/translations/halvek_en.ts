@@ -190,6 +190,12 @@ Text Outline</translation>
 Wall Width</translation>
     </message>
     <message>
+        <source>把迷宫放大打印在多页纸上，拼成一张海报
+海报</source>
+        <translation>Print the maze enlarged across several sheets of paper that make one poster
+Poster</translation>
+    </message>
+    <message>
         <source>Halvek</source>
         <translation>Halvek</translation>
     </message>
@@ -363,6 +369,10 @@ Toggle Status Bar</translation>
     <message>
         <source>打印(&amp;P)...	Ctrl+P</source>
         <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>海报(&amp;T)...</source>
+        <translation>Pos&amp;ter...</translation>
     </message>
     <message>
         <source>打印预览(&amp;V)</source>
@@ -877,6 +887,26 @@ Toggle Status Bar</translation>
     <message>
         <source>墙厚(&amp;W):</source>
         <translation>&amp;Wall width:</translation>
+    </message>
+    <message>
+        <source>海报</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>横向页数(&amp;C):</source>
+        <translation>Pages &amp;across:</translation>
+    </message>
+    <message>
+        <source>纵向页数(&amp;R):</source>
+        <translation>Pages &amp;down:</translation>
+    </message>
+    <message>
+        <source>迷宫放大铺满所有页面。相邻页面重叠 10 毫米，页边的裁切标记指出保留的部分。</source>
+        <translation>The maze is enlarged to fill all the pages. Neighbouring pages overlap by 10 mm; the cut marks in the margins show the part to keep.</translation>
+    </message>
+    <message>
+        <source>第 %1 行，第 %2 列</source>
+        <translation>row %1, column %2</translation>
     </message>
     <message>
         <source> 像素</source>

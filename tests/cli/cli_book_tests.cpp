@@ -65,6 +65,7 @@ const RefusalCase kRefusals[] = {
     {"--book 2 --stats", "--book writes pages and cannot go with --stats"},
     {"--book 2 --solution", "--book cannot go with --solution: --answers adds pages of the mazes with their solutions"},
     {"--book 2 --doors longest", "--book cannot go with --doors longest: give the doors with --entrance and --exit"},
+    {"--book 2 --poster 2x2", "--book cannot go with --poster: a poster is one maze across many pages"},
     {"--book 2 --cols 20 --rows 20 --cell-mm 30",
      "mazes with 30 mm corridors are 618 x 618 mm, and the page holds at most 173 x 173 mm with 1 to a page: ask for "
      "narrower corridors, fewer cells or fewer mazes a page"},

@@ -84,8 +84,9 @@ TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfTheP
     frame().customization().Personalization().Expand(file);
     EXPECT_EQ(Texts(file->actions()),
               (QStringList{"生成新迷宫(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
-                           "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近的文件", "-", "退出(&X)"}));
-    QAction* placeholder = file->actions().at(8);
+                           "打印(&P)...\tCtrl+P", "海报(&T)...", "打印预览(&V)", "打印设置(&R)...", "-", "最近的文件", "-",
+                           "退出(&X)"}));
+    QAction* placeholder = file->actions().at(9);
     EXPECT_FALSE(placeholder->isEnabled());
     EXPECT_TRUE(placeholder->isVisible());
 
@@ -94,7 +95,7 @@ TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfTheP
     prompts_.savePaths = {path};
     ASSERT_TRUE(frame().RouteCommand(platform::kIdFileSave));
     Open(file);
-    QAction* entry = file->actions().at(8);
+    QAction* entry = file->actions().at(9);
     EXPECT_EQ(entry->text(), QStringLiteral("&1 ") + QString(path).replace(QStringLiteral("&"), QStringLiteral("&&")));
     EXPECT_EQ(entry->statusTip(), QStringLiteral("打开此文档"));
     EXPECT_TRUE(entry->isEnabled());
