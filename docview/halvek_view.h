@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QPoint>
 #include <cstdint>
 #include <memory>
@@ -185,6 +186,9 @@ private:
     void ShowProgress();
     bool PrintTo(QPrinter& printer);
     void FitPrinterOrientation();
+    // The orientation the user turned the page to in print setup, which a
+    // PDF export keeps too; none while the page follows the maze.
+    std::optional<QPageLayout::Orientation> PdfOrientation() const;
     maze::MazeMarks Marks(bool withSolution) const;
     void ShowPicture(std::shared_ptr<const platform::BandSource> picture);
     // The least zoom: the fit of the picture, or 1 when that is larger.
