@@ -475,8 +475,9 @@ void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<
         warnings.push_back("--solution is not drawn: cells of " + std::to_string(lattice.cellW) + " x " +
                            std::to_string(lattice.cellH) +
                            " pixels leave no room inside their walls (2 x 2 at least)");
-    if (given("--solution-color") && !options.solution)
-        warnings.push_back("--solution-color is unused without --solution");
+    if (given("--solution-color") && !options.solution && !(options.book && options.answers))
+        warnings.push_back(options.book ? "--solution-color is unused without --answers"
+                                        : "--solution-color is unused without --solution");
     if (given("--depth") && (!picture || family != formats::Family::Raster))
         warnings.push_back("--depth applies to bmp and png files only, and none is written");
     if (given("--window-color") && (!picture || family == formats::Family::Data))

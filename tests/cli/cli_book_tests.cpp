@@ -285,6 +285,26 @@ TEST(CliBook, BookPaperIsBledWithTheBindingMarginAlternating) {
     EXPECT_LE(spans[1].second, 630 - 63 + 1);
 }
 
+struct WarningCase {
+    const char* arguments;
+    const char* warnings;  // what standard error says
+};
+
+const WarningCase kWarnings[] = {
+    {"--book 1 --answers --solution-color 0000FF", ""},
+    {"--book 1 --solution-color 0000FF", "halvek-cli: warning: --solution-color is unused without --answers\n"},
+    {"--book 1 --depth 8", "halvek-cli: warning: --depth applies to bmp and png files only, and none is written\n"},
+};
+
+TEST(CliBook, WarnsOfOptionsThatDoNothing) {
+    for (const WarningCase& c : kWarnings) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, std::string(kSmall) + " --seed 2 " + c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments;
+        EXPECT_EQ(run.err, c.warnings) << c.arguments;
+    }
+}
+
 TEST(CliBook, GoesToStandardOutputWhenAsked) {
     testing_support::TempFolder folder;
     const CliRun run = RunCli(folder, std::string(kSmall) + " --seed 2 --book 2 -o -");
