@@ -11,6 +11,7 @@
 
 #include "docview/maze_canvas.h"
 #include "platform/framework/indicator_status_bar.h"
+#include "platform/framework/keyboard_map.h"
 #include "platform/framework/prompt_string.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -121,6 +122,35 @@ TEST_F(ZoomMenuTest, KeysZoomAndThePaneShowsThePercentage) {
     // The lock-key panes keep their places, right of the zoom.
     platform::IndicatorStatusBar* status = frame().bars().statusBar();
     EXPECT_LT(ZoomPane()->geometry().right(), status->Indicator(platform::kIdIndicatorCaps)->geometry().left());
+}
+
+// The zoom keys are the keyboard map's defaults, so that the keyboard page
+// of the customization lists and changes them as any other.
+TEST_F(ZoomMenuTest, ZoomKeysCanBeChangedAsAnyOther) {
+    platform::KeyboardMap& keys = frame().Keyboard();
+    const struct {
+        platform::CommandId id;
+        QStringList keys;
+    } defaults[] = {
+        {res::kIdViewZoomIn, {"Ctrl++", "Ctrl+="}},
+        {res::kIdViewZoomOut, {"Ctrl+-"}},
+        {res::kIdViewZoomActual, {"Ctrl+1"}},
+        {res::kIdViewZoomFit, {"Ctrl+0"}},
+    };
+    for (const auto& row : defaults) {
+        QStringList shown;
+        for (const QKeySequence& key : keys.Keys(row.id)) shown.append(key.toString(QKeySequence::PortableText));
+        shown.sort();
+        QStringList expected = row.keys;
+        expected.sort();
+        EXPECT_EQ(shown, expected) << row.id;
+    }
+    keys.Assign(res::kIdViewZoomIn, QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    Activate();
+    view().GenerateMaze(1000, 1000, 100, 100);
+    QTest::keyClick(&frame(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(view().Zoom(), kRoot2, 1e-12);
+    keys.Reset();
 }
 
 // 适合窗口 is kept across starts: the next start shows every maze whole.
