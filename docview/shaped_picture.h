@@ -67,13 +67,6 @@ public:
     shape::ShapeScene Scene(const Marks& marks, bool withSolution) const;
     shape::ShapeScene Scene(bool withSolution) const { return Scene(marks_, withSolution); }
 
-    // The picture's pixels for a display of `depth` in a window of
-    // `windowColor`; none when memory ran out or `progress` stopped it
-    // (`cancelled` says which).
-    std::optional<platform::Raster> Paint(const Marks& marks, platform::ColorRef windowColor, int depth,
-                                          bool withSolution, const platform::RowProgress& progress,
-                                          bool& cancelled) const;
-
     // The figures of the maze between the doors shown, or the default
     // ends in the places where none is chosen.
     shape::GraphStats Stats() const;

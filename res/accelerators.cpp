@@ -22,6 +22,11 @@ constexpr AcceleratorEntry kMainAccelerators[] = {
     {Qt::SHIFT | Qt::Key_Insert, platform::kIdEditPaste},
     {QKeyCombination(Qt::Key_F6), platform::kIdNextPane},
     {Qt::SHIFT | Qt::Key_F6, platform::kIdPrevPane},
+    {Qt::CTRL | Qt::Key_Plus, kIdViewZoomIn},
+    {Qt::CTRL | Qt::Key_Equal, kIdViewZoomIn},
+    {Qt::CTRL | Qt::Key_Minus, kIdViewZoomOut},
+    {Qt::CTRL | Qt::Key_1, kIdViewZoomActual},
+    {Qt::CTRL | Qt::Key_0, kIdViewZoomFit},
 };
 
 } // namespace

@@ -196,6 +196,30 @@ Wall Width</translation>
 Poster</translation>
     </message>
     <message>
+        <source>放大迷宫图形
+放大</source>
+        <translation>Show the maze larger
+Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小迷宫图形
+缩小</source>
+        <translation>Show the maze smaller
+Zoom Out</translation>
+    </message>
+    <message>
+        <source>按实际大小显示迷宫图形，一个像素对一个像素
+实际大小</source>
+        <translation>Show the maze at its actual size, one pixel on one pixel
+Actual Size</translation>
+    </message>
+    <message>
+        <source>缩放迷宫图形以显示整个迷宫，窗口大小改变时随之缩放
+适合窗口</source>
+        <translation>Zoom the maze to show all of it, following the window as its size changes
+Fit to Window</translation>
+    </message>
+    <message>
         <source>Halvek</source>
         <translation>Halvek</translation>
     </message>
@@ -457,6 +481,26 @@ Toggle Status Bar</translation>
     <message>
         <source>语言(&amp;G)</source>
         <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>缩放(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>放大(&amp;I)	Ctrl++</source>
+        <translation>Zoom &amp;In	Ctrl++</translation>
+    </message>
+    <message>
+        <source>缩小(&amp;O)	Ctrl+-</source>
+        <translation>Zoom &amp;Out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>实际大小(&amp;A)	Ctrl+1</source>
+        <translation>&amp;Actual Size	Ctrl+1</translation>
+    </message>
+    <message>
+        <source>适合窗口(&amp;F)	Ctrl+0</source>
+        <translation>&amp;Fit to Window	Ctrl+0</translation>
     </message>
     <message>
         <source>递归回溯</source>
