@@ -496,7 +496,7 @@ void CHalvekView::OnFilePreview() {
 // window does not go on meanwhile.
 void CHalvekView::OnFilePoster() {
     lastPrintOk_ = false;
-    if (printer_ == nullptr || IsBusy() || Picture() == nullptr) return;
+    if (printer_ == nullptr || IsBusy() || !HasPicture()) return;
     CPosterDlg dialog(posterColumns_, posterRows_, window());
     if (dialog.exec() != QDialog::Accepted) return;
     posterColumns_ = dialog.columns();
