@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +14,7 @@
 #include <optional>
 
 #include "docview/doors_dialog.h"
+#include "docview/maze_page_source.h"
 #include "docview/shape_doors_dialog.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
@@ -22,6 +25,7 @@
 #include "maze/solution_path.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
+#include "platform/framework/document.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/print_job.h"
@@ -213,10 +217,10 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         m_pBitmap = std::make_unique<platform::Raster>(std::move(*made.raster));
         m_pOldBitmap = m_pMemDC->SelectRaster(m_pBitmap.get());
         if (made.shaped) {
-            shaped_ = std::make_unique<docview::ShapedPicture>(std::move(*made.shaped));
+            shaped_ = std::make_shared<docview::ShapedPicture>(std::move(*made.shaped));
             shapeDoors_ = shaped_->marks().chosen;
         } else {
-            carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
+            carved_ = std::make_shared<maze::CarvedMaze>(std::move(*made.carved));
         }
         pictureParameters_ = parameters;
         origin_ = made.origin;
@@ -431,7 +435,7 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {
-    lastPrintOk_ = platform::PrintOnePage(*this, printer);
+    lastPrintOk_ = platform::PrintPages(*PagesOn(printer.pageLayout()), printer);
     if (lastPrintOk_) return true;
     platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
                                          platform::MessageIcon::Error);
@@ -474,20 +478,64 @@ void CHalvekView::OnFilePrintDirect() {
 }
 
 void CHalvekView::OnFilePreview() {
-    auto* frame = dynamic_cast<platform::FrameWindow*>(window());
-    if (frame == nullptr || printer_ == nullptr) {
+    if (printer_ == nullptr) {
         platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kCommandFailed),
                                              platform::MessageIcon::Error);
         return;
     }
     FitPrinterOrientation();
-    auto* pane = new platform::PrintPreviewPane(*this, *printer_, res::TableString, frame);
+    ShowPreview(Pages(), [this] { OnFilePrint(); }, GetDocument() != nullptr ? GetDocument()->GetTitle() : QString());
+}
+
+std::shared_ptr<const platform::PageSource> CHalvekView::Pages() const {
+    return PagesOn(printer_ != nullptr ? printer_->pageLayout() : QPrinter().pageLayout());
+}
+
+std::shared_ptr<const platform::PageSource> CHalvekView::PagesOn(const QPageLayout& layout) const {
+    if (Picture() == nullptr) return std::make_shared<docview::MazePageSource>(layout);
+    if (shaped_) return std::make_shared<docview::MazePageSource>(layout, shaped_, shaped_->marks(), showSolution_);
+    return std::make_shared<docview::MazePageSource>(layout, carved_, pictureParameters_, doors_,
+                                                     showSolution_ ? solution_ : std::vector<std::int32_t>{});
+}
+
+void CHalvekView::ShowPreview(std::shared_ptr<const platform::PageSource> pages, std::function<void()> print,
+                              const QString& title) {
+    auto* frame = dynamic_cast<platform::FrameWindow*>(window());
+    if (frame == nullptr) {
+        platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kCommandFailed),
+                                             platform::MessageIcon::Error);
+        return;
+    }
+    auto* pane = new platform::PrintPreviewPane(pages, res::TableString, frame);
     pane->onClose = [frame] { frame->EndPreview(); };
-    pane->onPrint = [this, frame] {
+    pane->onPrint = [frame, print = std::move(print)] {
         frame->EndPreview();
-        OnFilePrint();
+        if (print) print();
     };
+    pane->onSavePdf = [this, pages, title] { SavePagesPdf(*pages, title); };
     frame->StartPreview(pane);
+}
+
+// Asks where, then writes the pages the way a save goes: on its own thread,
+// its progress in the status bar, Esc stopping it with no file left.
+void CHalvekView::SavePagesPdf(const platform::PageSource& pages, const QString& title) {
+    if (IsBusy()) return;
+    const platform::SaveRequest request{
+        .title = platform::strings::Text(platform::strings::kSaveAsTitle),
+        .filters = {res::texts::Text(formats::InfoOf(formats::Format::Pdf).filter)},
+        .defaultSuffix = QStringLiteral("pdf"),
+        .proposedPath = title.isEmpty() ? QStringLiteral("maze") : title};
+    QString path = platform::Prompts::Current().AskSavePath(window(), request);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    std::optional<QString> failure;
+    RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
+        failure = docview::WritePagesPdfFile(pages, title, QFile::encodeName(path).toStdString(),
+                                             [&control](std::int64_t done, std::int64_t total) {
+                                                 return control.Report(done, total);
+                                             });
+    });
+    if (failure) ShowMessage(*failure);
 }
 
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }

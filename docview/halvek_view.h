@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/framework/background_task.h"
 #include "platform/framework/command_table.h"
 #include "platform/framework/scroll_view.h"
+#include "platform/pages/page_source.h"
 #include "platform/raster/color.h"
 #include "platform/raster/raster.h"
 #include "platform/raster/surface.h"
@@ -47,6 +49,15 @@ public:
     bool AskPrintSetup();
     // Whether the user turned the page in print setup.
     bool PrinterOrientationChosen() const { return orientationChosen_; }
+    // The maze shown, with its marks, as a page of the printer's layout as
+    // it is now (a blank page before any maze); it shares the maze, so a
+    // new one leaves it whole.
+    std::shared_ptr<const platform::PageSource> Pages() const;
+    // Shows `pages` in the print preview in place of the view. Its print
+    // command ends the preview and runs `print`; saving as PDF asks for a
+    // path and writes every page there, titled `title`.
+    void ShowPreview(std::shared_ptr<const platform::PageSource> pages, std::function<void()> print,
+                     const QString& title);
 
     // Carves a new maze with `algorithm`, seeded from the clock, opens
     // `braidPercent` % of its dead ends (none: a perfect maze), and makes
@@ -145,6 +156,8 @@ private:
     void ShowProgress();
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
+    std::shared_ptr<const platform::PageSource> PagesOn(const QPageLayout& layout) const;
+    void SavePagesPdf(const platform::PageSource& pages, const QString& title);
     void FitPrinterOrientation();
     maze::MazeMarks Marks(bool withSolution) const;
 
@@ -154,7 +167,7 @@ private:
     platform::Raster* m_pOldBitmap = nullptr;
     // What the picture was made from, so that it can be made again a band
     // at a time for saving.
-    std::unique_ptr<maze::CarvedMaze> carved_;
+    std::shared_ptr<maze::CarvedMaze> carved_;
     maze::MazeParameters pictureParameters_;
     docview::MazeOrigin origin_;
     platform::ColorRef pictureWindowColor_ = platform::kWhite;
@@ -163,7 +176,7 @@ private:
     std::vector<std::int32_t> solution_;  // the path once found for the current maze
     // The maze of another shape, instead of carved_, and the doors chosen
     // for such mazes, kept from one to the next as doors_ is.
-    std::unique_ptr<docview::ShapedPicture> shaped_;
+    std::shared_ptr<docview::ShapedPicture> shaped_;
     docview::ShapeDoors shapeDoors_;
 
     platform::BackgroundTask* busyTask_ = nullptr;

@@ -47,6 +47,7 @@ QList<platform::CommandId> BasicCommands() {
         res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
         res::kIdMazeLoops,          res::kIdMazeStatistics,    res::kIdMazeMaskPicture,
         res::kIdMazeMaskText,       res::kIdMazeWallWidth,
+        res::kIdMazeBook,
         res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)
