@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -159,6 +160,9 @@ private:
     std::shared_ptr<const platform::PageSource> PagesOn(const QPageLayout& layout) const;
     void SavePagesPdf(const platform::PageSource& pages, const QString& title);
     void FitPrinterOrientation();
+    // The orientation the user turned the page to in print setup, which a
+    // PDF export keeps too; none while the page follows the maze.
+    std::optional<QPageLayout::Orientation> PdfOrientation() const;
     maze::MazeMarks Marks(bool withSolution) const;
 
 
