@@ -445,9 +445,13 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
 bool CHalvekView::PrintTo(QPrinter& printer) {
     lastPrintOk_ = platform::PrintPages(*PagesOn(printer.pageLayout()), printer);
     if (lastPrintOk_) return true;
+    ShowPrintFailed();
+    return false;
+}
+
+void CHalvekView::ShowPrintFailed() {
     platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
                                          platform::MessageIcon::Error);
-    return false;
 }
 
 // The same rule as the PDF export's, so that a maze prints as it exports,
@@ -516,17 +520,37 @@ void CHalvekView::ShowPreview(std::shared_ptr<const platform::PageSource> pages,
     }
     auto* pane = new platform::PrintPreviewPane(pages, res::TableString, frame);
     pane->onClose = [frame] { frame->EndPreview(); };
-    pane->onPrint = [frame, print = std::move(print)] {
+    // Ending the preview deletes these handlers, so what they use after is
+    // copied out first.
+    pane->onPrint = [this, frame, pages, print = std::move(print)] {
+        const std::function<void()> printing = print;
+        const std::shared_ptr<const platform::PageSource> printed = pages;
         frame->EndPreview();
-        if (print) print();
+        if (printing) printing();
+        else PrintPagesAsked(printed);
     };
-    pane->onSavePdf = [this, pages, title] { SavePagesPdf(*pages, title); };
+    pane->onSavePdf = [this, pages, title] { SavePagesPdf(pages, title); };
     frame->StartPreview(pane);
+}
+
+// Pages printed as a save goes: on their own thread, the window answering,
+// Esc stopping between pieces of a page.
+void CHalvekView::PrintPagesAsked(std::shared_ptr<const platform::PageSource> pages) {
+    lastPrintOk_ = false;
+    if (printer_ == nullptr || IsBusy() || !platform::Prompts::Current().AskPrint(window(), *printer_)) return;
+    bool printed = false;
+    bool cancelled = false;
+    RunBusy(res::texts::kPrinting, [&](platform::TaskControl& control) {
+        printed = platform::PrintPages(*pages, *printer_, [&control] { return !control.Cancelled(); });
+        cancelled = control.Cancelled();
+    });
+    lastPrintOk_ = printed;
+    if (!printed && !cancelled) ShowPrintFailed();
 }
 
 // Asks where, then writes the pages the way a save goes: on its own thread,
 // its progress in the status bar, Esc stopping it with no file left.
-void CHalvekView::SavePagesPdf(const platform::PageSource& pages, const QString& title) {
+void CHalvekView::SavePagesPdf(std::shared_ptr<const platform::PageSource> pages, const QString& title) {
     if (IsBusy()) return;
     const platform::SaveRequest request{
         .title = platform::strings::Text(platform::strings::kSaveAsTitle),
@@ -538,7 +562,7 @@ void CHalvekView::SavePagesPdf(const platform::PageSource& pages, const QString&
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     std::optional<QString> failure;
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
-        failure = docview::WritePagesPdfFile(pages, title, QFile::encodeName(path).toStdString(),
+        failure = docview::WritePagesPdfFile(*pages, title, QFile::encodeName(path).toStdString(),
                                              [&control](std::int64_t done, std::int64_t total) {
                                                  return control.Report(done, total);
                                              });

@@ -55,8 +55,9 @@ public:
     // new one leaves it whole.
     std::shared_ptr<const platform::PageSource> Pages() const;
     // Shows `pages` in the print preview in place of the view. Its print
-    // command ends the preview and runs `print`; saving as PDF asks for a
-    // path and writes every page there, titled `title`.
+    // command ends the preview and runs `print`, or without one asks for
+    // the printer and prints every page; saving as PDF asks for a path and
+    // writes every page there, titled `title`.
     void ShowPreview(std::shared_ptr<const platform::PageSource> pages, std::function<void()> print,
                      const QString& title);
 
@@ -115,6 +116,8 @@ public:
     // message saying why, when the doors have no path between them or
     // memory ran out; nothing changes then.
     bool SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution);
+    // The doors chosen for mazes of other shapes, kept from one to the next.
+    const docview::ShapeDoors& ChosenShapeDoors() const { return shapeDoors_; }
     // How that maze was made; only while there is a picture.
     const docview::MazeOrigin& Origin() const { return origin_; }
 
@@ -158,7 +161,10 @@ private:
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
     std::shared_ptr<const platform::PageSource> PagesOn(const QPageLayout& layout) const;
-    void SavePagesPdf(const platform::PageSource& pages, const QString& title);
+    // Both keep `pages` alive while they work, the preview may go meanwhile.
+    void SavePagesPdf(std::shared_ptr<const platform::PageSource> pages, const QString& title);
+    void PrintPagesAsked(std::shared_ptr<const platform::PageSource> pages);
+    void ShowPrintFailed();
     void FitPrinterOrientation();
     // The orientation the user turned the page to in print setup, which a
     // PDF export keeps too; none while the page follows the maze.

@@ -699,6 +699,10 @@ Toggle Status Bar</translation>
         <translation>Counting... (press Esc to cancel)</translation>
     </message>
     <message>
+        <source>正在打印...（按 Esc 键取消）</source>
+        <translation>Printing... (press Esc to cancel)</translation>
+    </message>
+    <message>
         <source>重新启动 Halvek 后，界面将使用中文。</source>
         <translation>The window will show in Chinese after you restart Halvek.</translation>
     </message>

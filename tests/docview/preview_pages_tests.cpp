@@ -3,15 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 
 #include <string>
 
+#include "docview/book_dialog.h"
 #include "docview/maze_page_source.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/page_preview.h"
 #include "platform/framework/print_preview_pane.h"
+#include "res/resource_ids.h"
 #include "res/window_texts.h"
 #include "tests/docview/docview_fixture.h"
 #include "tests/support/command_output.h"
@@ -119,6 +126,90 @@ TEST_F(PreviewPagesTest, TheMazesPreviewIsOnePagePaintedAsDirectly) {
         EXPECT_TRUE(pane->RunCommand(id));
         EXPECT_EQ(preview.currentPage(), 1);
     }
+}
+
+struct BookCase {
+    int count;
+    int perPageIndex;  // in the list 1, 2, 4, 6
+    bool answers;
+    int pages;         // ⌈count / per page⌉, and ⌈count / 4⌉ more with answers
+};
+
+class BookCommandTest : public PreviewPagesTest, public testing::WithParamInterface<BookCase> {
+protected:
+    // Runs 练习册 through the frame, filling its dialog as `c` says.
+    platform::PrintPreviewPane* OpenBook(const BookCase& c, const QString& title) {
+        gui_test::OnNextModal([&](QWidget* dialog) {
+            auto* book = dynamic_cast<CBookDlg*>(dialog);
+            ASSERT_NE(book, nullptr);
+            book->countBox()->setValue(c.count);
+            book->perPageBox()->setCurrentIndex(c.perPageIndex);
+            book->titleEdit()->setText(title);
+            book->answersBox()->setChecked(c.answers);
+            book->accept();
+        });
+        EXPECT_TRUE(frame_.RouteCommand(res::kIdMazeBook));
+        return frame_.GetPreview();
+    }
+};
+
+// The book's preview holds every page, goes through them with next and
+// previous, and saves and prints them all.
+TEST_P(BookCommandTest, TheDialogGivesThePreviewOfTheWholeBook) {
+    const BookCase& c = GetParam();
+    platform::PrintPreviewPane* pane = OpenBook(c, QStringLiteral("练习"));
+    ASSERT_NE(pane, nullptr);
+    platform::PagePreview& preview = *pane->preview();
+    EXPECT_EQ(preview.pageCount(), c.pages);
+    const auto enabled = [&](platform::CommandId id) {
+        for (QAction* action : pane->bar()->actions())
+            if (action->data().toUInt() == id) return action->isEnabled();
+        return false;
+    };
+    EXPECT_FALSE(enabled(platform::kIdPreviewPrev));
+    for (int page = 1; page < c.pages; ++page) {
+        EXPECT_TRUE(enabled(platform::kIdPreviewNext)) << page;
+        ASSERT_TRUE(pane->RunCommand(platform::kIdPreviewNext));
+    }
+    EXPECT_EQ(preview.currentPage(), c.pages);
+    EXPECT_FALSE(enabled(platform::kIdPreviewNext));
+    EXPECT_EQ(enabled(platform::kIdPreviewPrev), c.pages > 1);
+    EXPECT_TRUE(pane->PageNumberText().contains(QString::number(c.pages)));
+    ASSERT_TRUE(gui_test::WaitForPreviewPages(preview)) << "the last page is painted";
+
+    const QString saved = TempPath(QStringLiteral("book.pdf"));
+    prompts_.savePaths = {saved};
+    ASSERT_TRUE(pane->RunCommand(platform::kIdPreviewSavePdf));
+    EXPECT_EQ(PdfPageCount(saved), c.pages);
+    const std::string text = testing_support::CommandOutput("pdftotext -l 1 '" + saved.toStdString() + "' -");
+    EXPECT_NE(text.find("练习"), std::string::npos) << "the title, on the first page: " << text;
+    EXPECT_NE(text.find(res::texts::Text(res::texts::kBookName).toStdString()), std::string::npos)
+        << "the words in the window's language: " << text;
+
+    const QString printed = TempPath(QStringLiteral("printed.pdf"));
+    printer_.setOutputFileName(printed);
+    ASSERT_TRUE(pane->RunCommand(platform::kIdPreviewPrint));
+    EXPECT_EQ(frame_.GetPreview(), nullptr) << "printing ends the preview";
+    EXPECT_EQ(prompts_.printQuestions, 1);
+    EXPECT_TRUE(view_->LastPrintSucceeded());
+    EXPECT_EQ(PdfPageCount(printed), c.pages);
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BookCommandTest,
+                         testing::Values(BookCase{1, 0, false, 1},
+                                         BookCase{5, 1, false, 3},
+                                         BookCase{9, 2, true, 3 + 3},
+                                         BookCase{12, 3, true, 2 + 3}));
+
+TEST_F(PreviewPagesTest, CancellingTheBookDialogShowsNothing) {
+    gui_test::OnNextModal([](QWidget* dialog) {
+        ASSERT_NE(dynamic_cast<CBookDlg*>(dialog), nullptr);
+        dialog->close();
+    });
+    EXPECT_TRUE(frame_.RouteCommand(res::kIdMazeBook));
+    EXPECT_EQ(frame_.GetPreview(), nullptr);
+    EXPECT_TRUE(prompts_.messages.empty());
 }
 
 } // namespace
