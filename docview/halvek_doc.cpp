@@ -5,6 +5,7 @@
 
 #include "bmpfile/write_bitmap_file.h"
 #include "docview/algorithm_choice.h"
+#include "docview/book_request.h"
 #include "docview/braid_choice.h"
 #include "docview/diag_setup.h"
 #include "docview/halvek_view.h"
@@ -12,6 +13,7 @@
 #include "docview/mask_failure_text.h"
 #include "docview/wall_width_dialog.h"
 #include "docview/write_failure_text.h"
+#include "maze/clock_seed.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/prompts.h"
@@ -33,6 +35,7 @@ std::span<const platform::CommandEntry<CHalvekDoc>> CHalvekDoc::Commands() {
         platform::Row(res::kIdMazeMaskPicture, &CHalvekDoc::OnMazeMaskPicture, &CHalvekDoc::OnUpdateMazeMask),
         platform::Row(res::kIdMazeMaskText, &CHalvekDoc::OnMazeMaskText, &CHalvekDoc::OnUpdateMazeMask),
         platform::Row(res::kIdMazeWallWidth, &CHalvekDoc::OnMazeWallWidth, &CHalvekDoc::OnUpdateWhenIdle),
+        platform::Row(res::kIdMazeBook, &CHalvekDoc::OnMazeBook, &CHalvekDoc::OnUpdateWhenIdle),
     };
     return kTable;
 }
@@ -62,6 +65,24 @@ void CHalvekDoc::OnMazeLoops() {
     if (dialog.exec() != QDialog::Accepted) return;
     braidPercent_ = dialog.percent();
     docview::WriteBraidPercent(*braidPercent_);
+}
+
+void CHalvekDoc::OnMazeBook() {
+    const std::vector<CHalvekView*> views = MazeViews();
+    if (views.empty()) return;
+    CBookDlg dialog(bookChoice_, DialogParent());
+    if (dialog.exec() != QDialog::Accepted) return;
+    bookChoice_ = dialog.choice();
+    CHalvekView& view = *views.front();
+    const docview::BookRecipe recipe{Parameters(), ChosenAlgorithm(), BraidPercent(), ChosenShape(),
+                                     view.Doors(),  view.ChosenShapeDoors(), maze::ClockSeed()};
+    book::BookResult made = book::MakeBook(docview::BookOptionsOf(bookChoice_, recipe));
+    if (!made.pages) {
+        ShowMessage(res::texts::Text(res::texts::kBookFailed).arg(QString::fromStdString(made.error)));
+        return;
+    }
+    const QString title = bookChoice_.title.isEmpty() ? res::texts::Text(res::texts::kBookTitle) : bookChoice_.title;
+    view.ShowPreview(std::shared_ptr<const platform::PageSource>(std::move(made.pages)), {}, title);
 }
 
 maze::Algorithm CHalvekDoc::ChosenAlgorithm() const {

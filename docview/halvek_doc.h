@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maze/carve/algorithm.h"
+#include "docview/book_dialog.h"
 #include "docview/shape_choice.h"
 #include "maze/maze_parameters.h"
 #include "platform/framework/command_table.h"
@@ -68,6 +69,10 @@ protected:
     void OnUpdateMazeMask(platform::CmdUI& ui);
     // Asks for the wall width and stores it.
     void OnMazeWallWidth();
+    // Asks for a workbook and shows its pages in the print preview, every
+    // maze made as the next one would be, seeded from the clock. Cancel
+    // does nothing; a book that cannot be made says why.
+    void OnMazeBook();
 
 private:
     bool HasPicture() const;
@@ -82,4 +87,5 @@ private:
     mutable std::optional<maze::Algorithm> algorithm_;
     mutable std::optional<int> braidPercent_;
     mutable std::optional<docview::ShapeOptions> shape_;
+    CBookDlg::Choice bookChoice_;  // the last workbook asked for
 };

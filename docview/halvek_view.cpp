@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +25,7 @@
 #include "docview/poster_dialog.h"
 #include "docview/maze_canvas.h"
 #include "docview/shown_picture.h"
+#include "docview/maze_page_source.h"
 #include "docview/shape_doors_dialog.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
@@ -33,6 +36,7 @@
 #include "maze/solution_path.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
+#include "platform/framework/document.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/print_job.h"
@@ -431,11 +435,15 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {
-    lastPrintOk_ = platform::PrintOnePage(*this, printer);
+    lastPrintOk_ = platform::PrintPages(*PagesOn(printer.pageLayout()), printer);
     if (lastPrintOk_) return true;
+    ShowPrintFailed();
+    return false;
+}
+
+void CHalvekView::ShowPrintFailed() {
     platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
                                          platform::MessageIcon::Error);
-    return false;
 }
 
 // The same rule as the PDF export's, so that a maze prints as it exports,
@@ -474,19 +482,46 @@ void CHalvekView::OnFilePrintDirect() {
 }
 
 void CHalvekView::OnFilePreview() {
-    auto* frame = dynamic_cast<platform::FrameWindow*>(window());
-    if (frame == nullptr || printer_ == nullptr) {
+    if (printer_ == nullptr) {
         platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kCommandFailed),
                                              platform::MessageIcon::Error);
         return;
     }
     FitPrinterOrientation();
-    auto* pane = new platform::PrintPreviewPane(*this, *printer_, res::TableString, frame);
+    ShowPreview(Pages(), [this] { OnFilePrint(); }, GetDocument() != nullptr ? GetDocument()->GetTitle() : QString());
+}
+
+std::shared_ptr<const platform::PageSource> CHalvekView::Pages() const {
+    return PagesOn(printer_ != nullptr ? printer_->pageLayout() : QPrinter().pageLayout());
+}
+
+std::shared_ptr<const platform::PageSource> CHalvekView::PagesOn(const QPageLayout& layout) const {
+    if (!HasPicture()) return std::make_shared<docview::MazePageSource>(layout);
+    if (shaped_) return std::make_shared<docview::MazePageSource>(layout, shaped_, shaped_->marks(), showSolution_);
+    return std::make_shared<docview::MazePageSource>(layout, carved_, pictureParameters_, doors_,
+                                                     showSolution_ ? solution_ : std::vector<std::int32_t>{});
+}
+
+void CHalvekView::ShowPreview(std::shared_ptr<const platform::PageSource> pages, std::function<void()> print,
+                              const QString& title) {
+    auto* frame = dynamic_cast<platform::FrameWindow*>(window());
+    if (frame == nullptr) {
+        platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kCommandFailed),
+                                             platform::MessageIcon::Error);
+        return;
+    }
+    auto* pane = new platform::PrintPreviewPane(pages, res::TableString, frame);
     pane->onClose = [frame] { frame->EndPreview(); };
-    pane->onPrint = [this, frame] {
+    // Ending the preview deletes these handlers, so what they use after is
+    // copied out first.
+    pane->onPrint = [this, frame, pages, print = std::move(print)] {
+        const std::function<void()> printing = print;
+        const std::shared_ptr<const platform::PageSource> printed = pages;
         frame->EndPreview();
-        OnFilePrint();
+        if (printing) printing();
+        else PrintPagesAsked(printed);
     };
+    pane->onSavePdf = [this, pages, title] { SavePagesPdf(pages, title); };
     frame->StartPreview(pane);
 }
 
@@ -515,6 +550,43 @@ void CHalvekView::OnFilePoster() {
     if (lastPrintOk_) return;
     platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
                                          platform::MessageIcon::Error);
+}
+
+// Pages printed as a save goes: on their own thread, the window answering,
+// Esc stopping between pieces of a page.
+void CHalvekView::PrintPagesAsked(std::shared_ptr<const platform::PageSource> pages) {
+    lastPrintOk_ = false;
+    if (printer_ == nullptr || IsBusy() || !platform::Prompts::Current().AskPrint(window(), *printer_)) return;
+    bool printed = false;
+    bool cancelled = false;
+    RunBusy(res::texts::kPrinting, [&](platform::TaskControl& control) {
+        printed = platform::PrintPages(*pages, *printer_, [&control] { return !control.Cancelled(); });
+        cancelled = control.Cancelled();
+    });
+    lastPrintOk_ = printed;
+    if (!printed && !cancelled) ShowPrintFailed();
+}
+
+// Asks where, then writes the pages the way a save goes: on its own thread,
+// its progress in the status bar, Esc stopping it with no file left.
+void CHalvekView::SavePagesPdf(std::shared_ptr<const platform::PageSource> pages, const QString& title) {
+    if (IsBusy()) return;
+    const platform::SaveRequest request{
+        .title = platform::strings::Text(platform::strings::kSaveAsTitle),
+        .filters = {res::texts::Text(formats::InfoOf(formats::Format::Pdf).filter)},
+        .defaultSuffix = QStringLiteral("pdf"),
+        .proposedPath = title.isEmpty() ? QStringLiteral("maze") : title};
+    QString path = platform::Prompts::Current().AskSavePath(window(), request);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    std::optional<QString> failure;
+    RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
+        failure = docview::WritePagesPdfFile(*pages, title, QFile::encodeName(path).toStdString(),
+                                             [&control](std::int64_t done, std::int64_t total) {
+                                                 return control.Report(done, total);
+                                             });
+    });
+    if (failure) ShowMessage(*failure);
 }
 
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/framework/command_table.h"
 #include "platform/framework/scroll_view.h"
 #include "platform/raster/band_source.h"
+#include "platform/pages/page_source.h"
 #include "platform/raster/color.h"
 
 class QLabel;
@@ -53,6 +55,16 @@ public:
     bool AskPrintSetup();
     // Whether the user turned the page in print setup.
     bool PrinterOrientationChosen() const { return orientationChosen_; }
+    // The maze shown, with its marks, as a page of the printer's layout as
+    // it is now (a blank page before any maze); it shares the maze, so a
+    // new one leaves it whole.
+    std::shared_ptr<const platform::PageSource> Pages() const;
+    // Shows `pages` in the print preview in place of the view. Its print
+    // command ends the preview and runs `print`, or without one asks for
+    // the printer and prints every page; saving as PDF asks for a path and
+    // writes every page there, titled `title`.
+    void ShowPreview(std::shared_ptr<const platform::PageSource> pages, std::function<void()> print,
+                     const QString& title);
 
     // Carves a new maze with `algorithm`, seeded from the clock, opens
     // `braidPercent` % of its dead ends (none: a perfect maze), and shows
@@ -109,6 +121,8 @@ public:
     // message saying why, when the doors have no path between them or
     // memory ran out; nothing changes then.
     bool SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution);
+    // The doors chosen for mazes of other shapes, kept from one to the next.
+    const docview::ShapeDoors& ChosenShapeDoors() const { return shapeDoors_; }
     // How that maze was made; only while there is a picture.
     const docview::MazeOrigin& Origin() const { return origin_; }
 
@@ -186,6 +200,11 @@ private:
     void RunBusy(const char* message, platform::BackgroundTask::Work work);
     void ShowProgress();
     bool PrintTo(QPrinter& printer);
+    std::shared_ptr<const platform::PageSource> PagesOn(const QPageLayout& layout) const;
+    // Both keep `pages` alive while they work, the preview may go meanwhile.
+    void SavePagesPdf(std::shared_ptr<const platform::PageSource> pages, const QString& title);
+    void PrintPagesAsked(std::shared_ptr<const platform::PageSource> pages);
+    void ShowPrintFailed();
     void FitPrinterOrientation();
     // The orientation the user turned the page to in print setup, which a
     // PDF export keeps too; none while the page follows the maze.

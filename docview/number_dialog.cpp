@@ -16,13 +16,17 @@ CNumberDlg::CNumberDlg(const Texts& texts, int minimum, int maximum, int value, 
     value_->setValue(value);
     form->addRow(res::texts::Text(texts.label), value_);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(value_))) label->setBuddy(value_);
-    auto* note = new QLabel(res::texts::Text(texts.note), this);
-    note->setWordWrap(true);
-    form->addRow(note);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    AddNoteAndButtons(*this, *form, texts.note);
+}
+
+void AddNoteAndButtons(QDialog& dialog, QFormLayout& form, const char* note) {
+    auto* shown = new QLabel(res::texts::Text(note), &dialog);
+    shown->setWordWrap(true);
+    form.addRow(shown);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form.addRow(buttons);
 }
 
 int CNumberDlg::value() const { return value_->value(); }

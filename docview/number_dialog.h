@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
+class QFormLayout;
 class QSpinBox;
+
+// Ends a dialog's form with `note` (one of res::texts, wrapped) and the OK
+// and Cancel buttons.
+void AddNoteAndButtons(QDialog& dialog, QFormLayout& form, const char* note);
 
 // A small dialog asking for one whole number in a range, with a note under
 // it: the dialogs of the maze menu's settings derive from it.

@@ -11,6 +11,7 @@
 #include "maze/carved_maze.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
+#include "platform/pages/page_source.h"
 #include "platform/raster/band_painter.h"
 #include "shape/shape_scene.h"
 
@@ -51,6 +52,14 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const shape::Shap
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                                    const platform::RowProgress& progress,
                                    std::optional<QPageLayout::Orientation> pdfOrientation = {});
+
+// Writes every page of `pages` to `path` as one PDF document titled
+// `title`, replacing any file there only once all of it is written.
+// `progress` hears the pages written so far of all and may stop the
+// writing, which leaves any file at the path as it was. Returns the failure
+// in Chinese, nothing when written or cancelled.
+std::optional<QString> WritePagesPdfFile(const platform::PageSource& pages, const QString& title,
+                                         const std::string& path, const platform::RowProgress& progress);
 
 // The sentence for a failed export of the picture file.
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path);

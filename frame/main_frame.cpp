@@ -48,6 +48,7 @@ QList<platform::CommandId> BasicCommands() {
         res::kIdMazeLoops,          res::kIdMazeStatistics,    res::kIdMazeMaskPicture,
         res::kIdMazeMaskText,       res::kIdMazeWallWidth,
         res::kIdViewZoomIn,         res::kIdViewZoomOut,       res::kIdViewZoomActual,          res::kIdViewZoomFit,
+        res::kIdMazeBook,
         res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)

@@ -109,6 +109,7 @@ constexpr Item kMazeMenu[] = {
     Command("统计信息(&I)...", kIdMazeStatistics),
     Separator(),
     Command("导出(&X)...", kIdMazeExport),
+    Command("练习册(&B)...", kIdMazeBook),
 };
 
 constexpr Item kHelpMenu[] = {

@@ -27,6 +27,7 @@ inline constexpr const char* kGenerating = "正在生成迷宫... %1%（按 Esc 
 inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消）";
 inline constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
 inline constexpr const char* kCounting = "正在统计...（按 Esc 键取消）";
+inline constexpr const char* kPrinting = "正在打印...（按 Esc 键取消）";
 
 // After a choice in 视图 > 语言, each shown in the language chosen.
 inline constexpr const char* kChineseAfterRestart = "重新启动 Halvek 后，界面将使用中文。";
@@ -46,6 +47,26 @@ inline constexpr const char* kLoopsTitle = "回路";
 inline constexpr const char* kLoopsShare = "打通死路的比例(&B):";
 inline constexpr const char* kLoopsSuffix = "%";
 inline constexpr const char* kLoopsNote = "0% 为完美迷宫（任意两点之间只有一条路）；100% 时没有死路。从下一个迷宫起生效。";
+
+// The book dialog of 迷宫 > 练习册: how many mazes, how they are laid out
+// and on which paper.
+inline constexpr const char* kBookTitle = "练习册";
+inline constexpr const char* kBookCount = "迷宫数(&N):";
+inline constexpr const char* kBookPerPage = "每页迷宫数(&M):";
+inline constexpr const char* kBookHeading = "标题(&T):";
+inline constexpr const char* kBookAnswers = "附答案页(&A)";
+inline constexpr const char* kBookPaper = "纸张(&P):";
+inline constexpr const char* kPaperA4 = "A4";
+inline constexpr const char* kPaperLetter = "Letter (8.5×11 英寸)";
+inline constexpr const char* kPaperBook = "书籍 8.5×11 带出血";
+inline constexpr const char* kBookNote = "每个迷宫都按当前的大小、算法、形状、回路和门生成，种子取自时钟。";
+inline constexpr const char* kBookFailed = "无法生成练习册。\n%1";  // the reason
+// The words printed on the book's pages.
+inline constexpr const char* kBookName = "姓名";
+inline constexpr const char* kBookDate = "日期";
+inline constexpr const char* kBookMaze = "迷宫 %1";
+inline constexpr const char* kBookAnswer = "答案 %1";
+inline constexpr const char* kBookPage = "第 %1 页";
 
 // The statistics dialog: one row a figure, in this order.
 inline constexpr const char* kStatisticsTitle = "统计信息";

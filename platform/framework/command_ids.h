@@ -38,6 +38,7 @@ inline constexpr CommandId kIdPreviewPrev = 58115;
 inline constexpr CommandId kIdPreviewPrint = 58116;
 inline constexpr CommandId kIdPreviewZoomIn = 58117;
 inline constexpr CommandId kIdPreviewZoomOut = 58118;
+inline constexpr CommandId kIdPreviewSavePdf = 58119;
 
 // Status bar indicators.
 inline constexpr CommandId kIdSeparator = 0;

@@ -19,6 +19,8 @@ inline constexpr const char* kCommandFailed = "命令失败。";
 inline constexpr const char* kMenuBarName = "菜单栏";
 inline constexpr const char* kStatusBarName = "状态栏";
 inline constexpr const char* kPrintFailed = "无法打印: 打印机不可用。";
+// The print preview's bar: the page in sight and how many there are.
+inline constexpr const char* kPreviewPageNumber = "第 %1 页，共 %2 页";
 
 // The printer set-up dialog.
 inline constexpr const char* kCancel = "取消";

@@ -46,8 +46,8 @@ bool PrintPages(const PageSource& source, QPrinter& printer, const KeepGoing& ke
     const int last = printer.toPage() > 0 ? std::min(printer.toPage(), total) : total;
     if (first >= last) return false;
     const PrinterStateKept kept(printer);
-    // Pages paint from the paper's corner. A layout set on the printer
-    // brings its own mode, so full-page mode follows every layout.
+    // Pages paint from the paper's corner. A new layout brings its own
+    // mode, so full-page mode is set again after each.
     printer.setPageLayout(source.PageLayout(first));
     printer.setFullPage(true);
     QPainter painter;

@@ -220,6 +220,12 @@ Actual Size</translation>
 Fit to Window</translation>
     </message>
     <message>
+        <source>用当前的设置生成一本多页的迷宫练习册，预览、打印或另存为 PDF
+练习册</source>
+        <translation>Make a workbook of many pages of mazes with the current settings, to preview, print or save as PDF
+Workbook</translation>
+    </message>
+    <message>
         <source>Halvek</source>
         <translation>Halvek</translation>
     </message>
@@ -368,6 +374,12 @@ Zoom In</translation>
 缩小</source>
         <translation>Zoom out of the page
 Zoom Out</translation>
+    </message>
+    <message>
+        <source>将所有页保存为一个 PDF 文件
+另存为 PDF...</source>
+        <translation>Save all pages as one PDF file
+Save as PDF...</translation>
     </message>
     <message>
         <source>显示或隐藏状态栏
@@ -587,6 +599,10 @@ Toggle Status Bar</translation>
         <translation>&amp;Wall Width...</translation>
     </message>
     <message>
+        <source>练习册(&amp;B)...</source>
+        <translation>Work&amp;book...</translation>
+    </message>
+    <message>
         <source>入口和出口(&amp;E)...</source>
         <translation>&amp;Entrance and Exit...</translation>
     </message>
@@ -735,6 +751,10 @@ Toggle Status Bar</translation>
     <message>
         <source>正在统计...（按 Esc 键取消）</source>
         <translation>Counting... (press Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>正在打印...（按 Esc 键取消）</source>
+        <translation>Printing... (press Esc to cancel)</translation>
     </message>
     <message>
         <source>重新启动 Halvek 后，界面将使用中文。</source>
@@ -1040,6 +1060,72 @@ Toggle Status Bar</translation>
         <source>无（按默认位置）</source>
         <translation>None (the default place)</translation>
     </message>
+    <message>
+        <source>练习册</source>
+        <translation>Workbook</translation>
+    </message>
+    <message>
+        <source>迷宫数(&amp;N):</source>
+        <translation>&amp;Number of mazes:</translation>
+    </message>
+    <message>
+        <source>每页迷宫数(&amp;M):</source>
+        <translation>&amp;Mazes per page:</translation>
+    </message>
+    <message>
+        <source>标题(&amp;T):</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>附答案页(&amp;A)</source>
+        <translation>Include &amp;answer pages</translation>
+    </message>
+    <message>
+        <source>纸张(&amp;P):</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter (8.5×11 英寸)</source>
+        <translation>Letter (8.5 × 11 in)</translation>
+    </message>
+    <message>
+        <source>书籍 8.5×11 带出血</source>
+        <translation>Book 8.5 × 11 in with bleed</translation>
+    </message>
+    <message>
+        <source>每个迷宫都按当前的大小、算法、形状、回路和门生成，种子取自时钟。</source>
+        <translation>Every maze is made with the current size, algorithm, shape, loops and doors, seeded from the clock.</translation>
+    </message>
+    <message>
+        <source>无法生成练习册。
+%1</source>
+        <translation>Cannot make the workbook.
+%1</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>迷宫 %1</source>
+        <translation>Maze %1</translation>
+    </message>
+    <message>
+        <source>答案 %1</source>
+        <translation>Answer %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 <context>
     <name>Framework</name>
@@ -1082,6 +1168,10 @@ Toggle Status Bar</translation>
     <message>
         <source>无法打印: 打印机不可用。</source>
         <translation>Cannot print: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>取消</source>

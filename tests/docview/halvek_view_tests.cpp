@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QPrinter>
 #include <QScrollBar>
@@ -13,6 +11,7 @@
 
 #include "platform/framework/command_ids.h"
 #include "platform/framework/print_job.h"
+#include "platform/framework/page_preview.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
@@ -140,11 +139,13 @@ TEST_F(HalvekViewTest, PrintedPageHoldsTheWholePictureScaledToFitWithItsProporti
 TEST_F(HalvekViewTest, PrintPreviewShowsThePictureOpaqueOnThePage) {
     view_->GenerateMaze(300, 200, 1, 1);
     QPrinter printer(QPrinter::HighResolution);
-    platform::PrintPreviewPane pane(*view_, printer, res::TableString);
+    view_->SetPrinter(&printer);
+    platform::PrintPreviewPane pane(view_->Pages(), res::TableString);
     pane.resize(600, 600);
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    const QImage shown = pane.preview()->grab().toImage();
+    ASSERT_TRUE(gui_test::WaitForPreviewPages(*pane.preview()));
+    const QImage shown = pane.preview()->viewport()->grab().toImage();
     // Down the middle: the background, then the page, whose top part holds
     // the picture: window colour inside a one-cell maze.
     const int x = shown.width() / 2;
@@ -155,10 +156,8 @@ TEST_F(HalvekViewTest, PrintPreviewShowsThePictureOpaqueOnThePage) {
     EXPECT_GT(qGray(shown.pixel(x, y + 40)), 240);
 }
 
-// The middle of the part of the page in sight, in the page's units.
-QPointF SeenCentre(const QGraphicsView& pages) {
-    return (pages.mapToScene(pages.viewport()->rect()).boundingRect() & pages.sceneRect()).center();
-}
+// The middle of the part of the pages in sight, in points.
+QPointF SeenCentre(const platform::PagePreview& pages) { return pages.VisibleCentre().value_or(QPointF()); }
 
 // Zooming keeps the point in the middle of the page's part in sight where it
 // was on the screen, within a pixel or two, whether that is the page's
@@ -167,14 +166,14 @@ TEST_F(HalvekViewTest, PreviewZoomKeepsThePointInTheMiddle) {
     view_->GenerateMaze(600, 450, 12, 9);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    platform::PrintPreviewPane pane(*view_, printer, res::TableString);
+    view_->SetPrinter(&printer);
+    platform::PrintPreviewPane pane(view_->Pages(), res::TableString);
     pane.resize(700, 500);
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    auto* pages = pane.preview()->findChild<QGraphicsView*>();
-    ASSERT_NE(pages, nullptr);
+    platform::PagePreview* pages = pane.preview();
     const auto expectKept = [&](const QPointF& before, const char* step) {
-        const QPointF moved = (SeenCentre(*pages) - before) * pages->transform().m11();
+        const QPointF moved = (SeenCentre(*pages) - before) * pages->PixelsPerPoint();
         EXPECT_LE(std::abs(moved.x()), 2) << step;
         EXPECT_LE(std::abs(moved.y()), 2) << step;
     };
@@ -189,7 +188,7 @@ TEST_F(HalvekViewTest, PreviewZoomKeepsThePointInTheMiddle) {
     pages->horizontalScrollBar()->setValue(pages->horizontalScrollBar()->maximum() / 5);
     pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum() / 5);
     const QPointF corner = SeenCentre(*pages);
-    ASSERT_GT(QLineF(corner, pageMiddle).length() * pages->transform().m11(), 100) << "scrolled off the middle";
+    ASSERT_GT(QLineF(corner, pageMiddle).length() * pages->PixelsPerPoint(), 100) << "scrolled off the middle";
     const struct {
         platform::CommandId command;
         const char* step;
@@ -252,12 +251,14 @@ TEST_F(HalvekViewTest, PreviewAtOneHundredPercentShowsEveryWall) {
     const maze::MazeParameters p{1000, 1000, 100, 100};
     view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
     QPrinter printer(QPrinter::HighResolution);
-    platform::PrintPreviewPane pane(*view_, printer, res::TableString);
+    view_->SetPrinter(&printer);
+    platform::PrintPreviewPane pane(view_->Pages(), res::TableString);
     pane.resize(1000, 1300);
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
     pane.preview()->setZoomFactor(1.0);
-    const QImage shown = pane.preview()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_TRUE(gui_test::WaitForPreviewPages(*pane.preview()));
+    const QImage shown = pane.preview()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB888);
 
     // The page is the white block on the preview's grey.
     QRect paper;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTest>
 
@@ -12,6 +10,7 @@
 
 #include "platform/framework/command_ids.h"
 #include "platform/framework/frame_window.h"
+#include "platform/framework/page_preview.h"
 #include "platform/framework/print_preview_pane.h"
 #include "tests/docview/docview_fixture.h"
 #include "tests/support/pdf_page_walls.h"
@@ -125,9 +124,7 @@ TEST_P(PageOrientationTest, PrintPreviewAndExportTurnThePageAlike) {
     ASSERT_TRUE(frame_.RouteCommand(platform::kIdFilePrintPreview));
     ASSERT_NE(frame_.GetPreview(), nullptr);
     QApplication::processEvents();
-    auto* pages = frame_.GetPreview()->preview()->findChild<QGraphicsView*>();
-    ASSERT_NE(pages, nullptr);
-    const QRectF paper = pages->scene()->sceneRect();
+    const QRectF paper = frame_.GetPreview()->preview()->PageRect(0);
     EXPECT_EQ(paper.width() > paper.height(), c.shown == kLandscape) << "the previewed page";
     frame_.EndPreview();
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -20,6 +19,7 @@
 #include "platform/framework/command_ids.h"
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/indicator_status_bar.h"
+#include "platform/framework/page_preview.h"
 #include "platform/framework/print_preview_pane.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -263,14 +263,16 @@ TEST_F(MainFrameTest, ClosingTheWindowDuringPrintPreviewEndsThePreviewAndKeepsTh
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(Texts(preview->bar()->actions()),
-              (QStringList{"关闭(&C)", "切换单页/双页显示", "下一页", "上一页", "打印(&P)", "放大", "缩小"}));
+              (QStringList{"关闭(&C)", "切换单页/双页显示", "下一页", "上一页", "打印(&P)", "放大", "缩小", "另存为 PDF...",
+                           ""}));
+    EXPECT_EQ(preview->PageNumberText(), QStringLiteral("第 1 页，共 1 页"));
     EXPECT_EQ(preview->bar()->actions().at(0)->statusTip(), QStringLiteral("关闭打印预览"));
     EXPECT_FALSE(frame().QueryCommand(platform::kIdFileOpen).enabled);
     const qreal zoom = preview->preview()->zoomFactor();
     EXPECT_TRUE(preview->RunCommand(platform::kIdPreviewZoomIn));
     EXPECT_GT(preview->preview()->zoomFactor(), zoom);
     EXPECT_TRUE(preview->RunCommand(platform::kIdPreviewNumPage));
-    EXPECT_EQ(preview->preview()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_EQ(preview->preview()->mode(), platform::PagePreview::Mode::Facing);
     EXPECT_FALSE(preview->RunCommand(platform::kIdFileOpen));
 
     EXPECT_FALSE(frame().close());
@@ -316,8 +318,8 @@ TEST_F(MainFrameTest, PreviewZoomsLikeADocumentViewerAndShowsWhatItCannotDo) {
     view().GenerateMaze(1000, 1000, 100, 100);
     ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintPreview));
     platform::PrintPreviewPane& pane = *frame().GetPreview();
-    QPrintPreviewWidget& preview = *pane.preview();
-    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitInView);
+    platform::PagePreview& preview = *pane.preview();
+    EXPECT_TRUE(preview.fitted());
     EXPECT_TRUE(frame().QueryCommand(platform::kIdAppExit).enabled) << "the program can still be left";
     EXPECT_FALSE(frame().QueryCommand(platform::kIdFileOpen).enabled);
 
@@ -338,7 +340,7 @@ TEST_F(MainFrameTest, PreviewZoomsLikeADocumentViewerAndShowsWhatItCannotDo) {
         EXPECT_TRUE(PreviewAction(pane, platform::kIdPreviewZoomOut)->isEnabled());
     }
     EXPECT_TRUE(pane.RunCommand(platform::kIdPreviewZoomOut));
-    EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitInView) << "halving ends at the fitted page";
+    EXPECT_TRUE(preview.fitted()) << "halving ends at the fitted page";
     EXPECT_FALSE(PreviewAction(pane, platform::kIdPreviewZoomOut)->isEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/gui_application.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QSettings>
 #include <QTimer>
@@ -94,6 +95,16 @@ void OnNextModal(std::function<void(QWidget*)> act) {
             },
             0);
     });
+}
+
+bool WaitForPreviewPages(const platform::PagePreview& preview) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!preview.PagesInSightReady()) {
+        if (waited.elapsed() > 10000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 } // namespace gui_test

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/framework/page_preview.h"
 #include "platform/framework/prompts.h"
 
 namespace gui_test {
@@ -75,5 +76,9 @@ private:
 // event loop); fails the test when none opens within a few seconds. A
 // dialog that `act` leaves open is then rejected, so no test can hang.
 void OnNextModal(std::function<void(QWidget*)> act);
+
+// Lets the window run until the preview's pages in sight are painted at its
+// zoom; false after ten seconds without.
+bool WaitForPreviewPages(const platform::PagePreview& preview);
 
 } // namespace gui_test

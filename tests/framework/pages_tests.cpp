@@ -185,6 +185,24 @@ TEST_F(PrintPages, PrintsThePrintersRangeOnly) {
     EXPECT_EQ(PageSizes(pdf, 2), std::vector<std::string>(kThreeSizes.begin() + 1, kThreeSizes.end()));
 }
 
+// As in a PDF written directly: the margins of each page's layout do not
+// move what it paints.
+TEST_F(PrintPages, PaintsEachPageFromThePapersCorner) {
+    testing_support::TempFolder folder;
+    const std::string pdf = folder.File("corner.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    ASSERT_TRUE(platform::PrintPages(SquarePages(ThreeLayouts()), printer));
+    CommandOutput("pdftoppm -r 72 -png '" + pdf + "' '" + folder.File("page") + "'");
+    for (int page = 1; page <= 3; ++page) {
+        const QImage image(QString::fromStdString(folder.File("page-" + std::to_string(page) + ".png")));
+        ASSERT_FALSE(image.isNull()) << page;
+        EXPECT_LT(qGray(image.pixel(2, 2)), 64) << page;
+        EXPECT_LT(qGray(image.pixel(33, 33)), 64) << page;
+        EXPECT_GT(qGray(image.pixel(40, 40)), 192) << page;
+    }
+}
+
 TEST_F(PrintPages, StopsWhenAPageFails) {
     testing_support::TempFolder folder;
     QPrinter printer(QPrinter::HighResolution);
