@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QShortcut>
@@ -12,6 +16,7 @@
 #include <optional>
 
 #include "docview/doors_dialog.h"
+#include "docview/maze_play.h"
 #include "docview/shape_doors_dialog.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
@@ -31,6 +36,9 @@
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
 #include "render/shape_picture.h"
+#include "shape/graph_passages.h"
+#include "shape/graph_solution.h"
+#include "shape/square_passages.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
@@ -40,6 +48,7 @@ namespace {
 constexpr QSize kEmptyScrollSize(10000, 10000);
 constexpr int kProgressEveryMs = 100;
 constexpr qreal kPointsPerInch = 72;
+constexpr int kPlayClockMs = 1000;
 
 // Keeps `solution` when it holds a path, else finds the one between `doors`.
 // False when the path's cells could not be held.
@@ -58,6 +67,25 @@ maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32
         return std::nullopt;
     };
     return {fitting(doors.entrance), fitting(doors.exit)};
+}
+
+// `doors` with a missing door as the doors dialog first offers it: the
+// entrance in the top of the top-left cell, the exit in the bottom of the
+// bottom-right one, where a solution without doors begins and ends.
+maze::Doors DoorsToWalk(const maze::Doors& doors, std::int32_t cols, std::int32_t rows) {
+    const maze::Door top{maze::Side::Top, 0}, bottom{maze::Side::Bottom, cols - 1};
+    maze::Doors walk = doors;
+    if (!walk.entrance) walk.entrance = walk.exit == top ? bottom : top;
+    if (!walk.exit) walk.exit = walk.entrance == bottom ? top : bottom;
+    (void)rows;
+    return walk;
+}
+
+// The length in steps of the shortest path a search finds, none when it
+// could not be found.
+std::optional<std::int64_t> StepsOf(const maze::Solution& solution) {
+    if (solution.result != maze::SolveResult::Found || solution.cells.empty()) return std::nullopt;
+    return static_cast<std::int64_t>(solution.cells.size()) - 1;
 }
 
 } // namespace
@@ -141,6 +169,7 @@ std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
         Row(res::kIdMazeSolution, &CHalvekView::OnMazeSolution, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeExport, &CHalvekView::OnMazeExport, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeStatistics, &CHalvekView::OnMazeStatistics, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazePlay, &CHalvekView::OnMazePlay, &CHalvekView::OnUpdateMazeCommand),
     };
     return kTable;
 }
@@ -148,7 +177,8 @@ std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
 CHalvekView::CHalvekView(QWidget* parent)
     : CommandTable(parent),
       progressTimer_(new QTimer(this)),
-      cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
+      cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
+      playClock_(new QTimer(this)) {
     SetScrollSizes(kEmptyScrollSize);
     progressTimer_->setInterval(kProgressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, &CHalvekView::ShowProgress);
@@ -157,11 +187,14 @@ CHalvekView::CHalvekView(QWidget* parent)
     connect(cancelKey_, &QShortcut::activated, this, [this] {
         if (busyTask_ != nullptr) busyTask_->Cancel();
     });
+    playClock_->setInterval(kPlayClockMs);
+    connect(playClock_, &QTimer::timeout, this, &CHalvekView::ShowPlayStatus);
 }
 
 CHalvekView::~CHalvekView() { ReleasePicture(); }
 
 void CHalvekView::ReleasePicture() {
+    EndPlay();
     if (m_pMemDC) {
         if (m_pOldBitmap != nullptr) m_pMemDC->SelectRaster(m_pOldBitmap);
         m_pMemDC.reset();
@@ -296,6 +329,7 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     m_pMemDC->SelectRaster(m_pOldBitmap);
     *m_pBitmap = std::move(*raster);
     m_pMemDC->SelectRaster(m_pBitmap.get());
+    if (!sameDoors) EndPlay();
     doors_ = doors;
     showSolution_ = showSolution;
     solution_ = std::move(solution);
@@ -326,6 +360,7 @@ bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolut
     m_pMemDC->SelectRaster(m_pOldBitmap);
     *m_pBitmap = std::move(*raster);
     m_pMemDC->SelectRaster(m_pBitmap.get());
+    if (doors != shaped_->marks().chosen) EndPlay();
     shaped_->SetMarks(std::move(marks));
     shapeDoors_ = doors;
     showSolution_ = showSolution;
@@ -413,6 +448,12 @@ void CHalvekView::OnDraw(QPainter& painter) {
     if (image.isNull()) return;
     const QRect visible = QRect(GetDeviceScrollPosition(), viewport()->size()) & image.rect();
     if (!visible.isEmpty()) painter.drawImage(visible.topLeft(), image, visible);
+    if (play_) {
+        const shape::Point topLeft = FromContent(QPointF(GetDeviceScrollPosition()));
+        const shape::Point bottomRight = FromContent(QPointF(GetDeviceScrollPosition() + QPoint(viewport()->width(), viewport()->height())));
+        play_->Paint(painter, [this](shape::Point point) { return ToContent(point); },
+                     QRectF(QPointF(topLeft.x, topLeft.y), QPointF(bottomRight.x, bottomRight.y)));
+    }
 }
 
 // The maze as lines, not the raster: sharp at the printer's resolution and
@@ -587,4 +628,132 @@ void CHalvekView::OnMazeExport() {
 void CHalvekView::OnUpdateMazeCommand(platform::CmdUI& ui) {
     ui.enabled = !IsBusy() && Picture() != nullptr;
     if (ui.id == res::kIdMazeSolution) ui.checked = showSolution_;
+    if (ui.id == res::kIdMazePlay) ui.checked = play_ != nullptr;
+}
+
+void CHalvekView::OnMazePlay() {
+    if (play_) return EndPlay();
+    StartPlay();
+}
+
+// The doors are placed first, as the doors dialog would place them, so the
+// picture shows where the walk begins and ends.
+void CHalvekView::StartPlay() {
+    if (IsBusy() || Picture() == nullptr) return;
+    std::unique_ptr<shape::Passages> passages;
+    shape::PlacedDoor entrance, exit;
+    docview::MazePlay::ShortestSearch search;
+    const bool loops = origin_.braidPercent > 0;
+    if (shaped_) {
+        const docview::ShapeDoors doors = shaped_->DoorsToWalk();
+        if (doors != shaped_->marks().chosen && !SetShapeMarks(doors, showSolution_)) return;
+        const std::array<shape::PlacedDoor, 2> ends = shaped_->Ends();
+        entrance = ends[0];
+        exit = ends[1];
+        passages = std::make_unique<shape::GraphPassages>(shaped_->graph(), shaped_->maze());
+        if (loops) {
+            search = [picture = shaped_.get(), ends] {
+                return StepsOf(shape::SolveGraph(picture->graph(), picture->maze(), ends[0], ends[1]));
+            };
+        }
+    } else {
+        const maze::Doors doors = DoorsToWalk(doors_, pictureParameters_.m_nCols, pictureParameters_.m_nRows);
+        if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) {
+            SetMarks(doors, showSolution_);
+            if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) return;
+        }
+        auto square = std::make_unique<shape::SquarePassages>(*carved_, pictureParameters_);
+        entrance = square->Place(*doors_.entrance);
+        exit = square->Place(*doors_.exit);
+        passages = std::move(square);
+        if (loops) {
+            search = [carved = carved_.get(), from = entrance.cell, to = exit.cell] {
+                return StepsOf(maze::SolvePath(*carved, from, to));
+            };
+        }
+    }
+    play_ = docview::MazePlay::Start(std::move(passages), entrance, exit, std::move(search));
+    if (!play_) return ShowMemoryError();
+    play_->SetBackground(pictureWindowColor_);
+    if (auto* status = window()->findChild<QStatusBar*>()) {
+        playStatus_ = new QLabel(status);
+        status->addPermanentWidget(playStatus_);
+    }
+    ShowPlayStatus();
+    playClock_->start();
+    setFocus(Qt::OtherFocusReason);
+    AfterPlayMove(false);
+    if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+}
+
+void CHalvekView::EndPlay() {
+    if (!play_) return;
+    playClock_->stop();
+    delete playStatus_;
+    playStatus_ = nullptr;
+    play_.reset();
+    viewport()->update();
+    if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+}
+
+void CHalvekView::ShowPlayStatus() {
+    if (play_ && playStatus_ != nullptr) playStatus_->setText(play_->StatusText());
+}
+
+QPointF CHalvekView::ToContent(const shape::Point& point) const { return {point.x + 0.5, point.y + 0.5}; }
+
+shape::Point CHalvekView::FromContent(QPointF point) const { return {point.x() - 0.5, point.y() - 0.5}; }
+
+// The view scrolls as little as keeps the walker a few cells clear of the
+// window's edges, or centres it when the window is smaller than that.
+void CHalvekView::AfterPlayMove(bool moved) {
+    if (!play_) return;
+    const shape::Passages& passages = play_->passages();
+    const std::int32_t cell = play_->walker().Position();
+    const QPointF centre = ToContent(passages.Centre(cell));
+    const QPointF side = ToContent(passages.SideMiddle(cell, 0));
+    const double reach = 3 * std::hypot(side.x() - centre.x(), side.y() - centre.y()) + 8;
+    const auto follow = [](QScrollBar* bar, double at, double room, double margin) {
+        const double low = bar->value() + std::min(margin, room / 2);
+        const double high = bar->value() + room - std::min(margin, room / 2);
+        if (at < low) bar->setValue(static_cast<int>(std::floor(at - std::min(margin, room / 2))));
+        else if (at > high) bar->setValue(static_cast<int>(std::ceil(at - room + std::min(margin, room / 2))));
+    };
+    follow(horizontalScrollBar(), centre.x(), viewport()->width(), reach);
+    follow(verticalScrollBar(), centre.y(), viewport()->height(), reach);
+    viewport()->update();
+    ShowPlayStatus();
+    if (!moved || !play_->Finished()) return;
+    playClock_->stop();
+    platform::Prompts::Current().Message(window(), play_->FinishText(), platform::MessageIcon::Information);
+}
+
+// While a game is on, the arrows walk (Shift runs) and Esc ends it; every
+// other key, and every key without a game, scrolls as before.
+void CHalvekView::keyPressEvent(QKeyEvent* event) {
+    if (!play_) return platform::ScrollView::keyPressEvent(event);
+    struct ArrowKey {
+        int key;
+        double dx, dy;
+    };
+    static constexpr ArrowKey kArrows[] = {{Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0},
+                                           {Qt::Key_Right, 1, 0}};
+    if (event->key() == Qt::Key_Escape) return EndPlay();
+    for (const ArrowKey& arrow : kArrows) {
+        if (event->key() != arrow.key) continue;
+        const bool run = (event->modifiers() & Qt::ShiftModifier) != 0;
+        AfterPlayMove(play_->Arrow(arrow.dx, arrow.dy, run));
+        return;
+    }
+    platform::ScrollView::keyPressEvent(event);
+}
+
+void CHalvekView::mousePressEvent(QMouseEvent* event) {
+    if (!play_ || event->button() != Qt::LeftButton) return platform::ScrollView::mousePressEvent(event);
+    AfterPlayMove(play_->PressAt(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+}
+
+void CHalvekView::mouseMoveEvent(QMouseEvent* event) {
+    if (!play_ || (event->buttons() & Qt::LeftButton) == 0) return platform::ScrollView::mouseMoveEvent(event);
+    AfterPlayMove(play_->DragTo(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,9 +24,17 @@
 #include "platform/raster/raster.h"
 #include "platform/raster/surface.h"
 
+class QLabel;
 class QPrinter;
 class QShortcut;
 class QTimer;
+
+namespace docview {
+class MazePlay;
+}
+namespace shape {
+struct Point;
+}
 
 // The scrolling view over the maze picture. It owns the carved maze and its
 // picture, a raster selected into a memory surface, made once per maze, and
@@ -106,6 +115,12 @@ public:
     // How that maze was made; only while there is a picture.
     const docview::MazeOrigin& Origin() const { return origin_; }
 
+    // The game of walking the maze shown (迷宫 > 走迷宫), null when none is
+    // on. It starts at the entrance, placing the default doors of the
+    // solution where the maze has none, and ends at Esc, at the command
+    // again and with the maze.
+    const docview::MazePlay* Play() const { return play_.get(); }
+
     // The finished picture; null before the first maze and after a failed one.
     const platform::Raster* Picture() const;
 
@@ -129,7 +144,11 @@ protected:
     void OnMazeExport();
     void OnMazeStatistics();
     void OnUpdateMazeCommand(platform::CmdUI& ui);
+    void OnMazePlay();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     struct NewPicture;
@@ -147,6 +166,15 @@ private:
     bool PrintTo(QPrinter& printer);
     void FitPrinterOrientation();
     maze::MazeMarks Marks(bool withSolution) const;
+    void StartPlay();
+    void EndPlay();
+    // After the walker was asked to move: keeps it in sight, and at the exit
+    // says how the game went.
+    void AfterPlayMove(bool moved);
+    void ShowPlayStatus();
+    // Between picture pixels and the content the view scrolls over.
+    QPointF ToContent(const shape::Point& point) const;
+    shape::Point FromContent(QPointF point) const;
 
 
     std::unique_ptr<platform::Surface> m_pMemDC;
@@ -173,4 +201,7 @@ private:
     QPrinter* printer_ = nullptr;
     bool lastPrintOk_ = false;
     bool orientationChosen_ = false;
+    std::unique_ptr<docview::MazePlay> play_;
+    QTimer* playClock_;
+    QLabel* playStatus_ = nullptr;
 };

@@ -74,6 +74,14 @@ public:
                                           bool withSolution, const platform::RowProgress& progress,
                                           bool& cancelled) const;
 
+    // The chosen doors with each missing one filled in as a door in the
+    // default end's cell (its outer side, or the centre), for a walk from
+    // entrance to exit; a default end with neither stays missing.
+    ShapeDoors DoorsToWalk() const;
+    // Where a solution of the chosen doors begins and ends: the entrance
+    // and the exit as placed, or the default ends where none is chosen.
+    std::array<shape::PlacedDoor, 2> Ends() const;
+
     // The figures of the maze between the doors shown, or the default
     // ends in the places where none is chosen.
     shape::GraphStats Stats() const;

@@ -60,6 +60,7 @@ constexpr Item kViewMenu[] = {
     Command("状态栏(&S)", platform::kIdViewStatusBar),
     Popup("应用程序外观(&A)", kLookMenu),
     Popup("语言(&G)", kLanguageMenu),
+    Command("概览(&V)", kIdViewOverview),
 };
 
 constexpr Item kAlgorithmMenu[] = {
@@ -96,6 +97,7 @@ constexpr Item kMazeMenu[] = {
     Command("入口和出口(&E)...", kIdMazeDoors),
     Command("显示解答(&S)", kIdMazeSolution),
     Command("统计信息(&I)...", kIdMazeStatistics),
+    Command("走迷宫(&P)\tF5", kIdMazePlay),
     Separator(),
     Command("导出(&X)...", kIdMazeExport),
 };

@@ -85,7 +85,7 @@ TEST(ResourceTables, EveryAcceleratorHasAPromptStringAndKeysShownInMenusMatchThe
         const QString keys = QKeySequence(text.mid(tab + 1)).toString(QKeySequence::PortableText);
         EXPECT_EQ(keyToCommand.value(keys), item->id) << text.toStdString();
     }
-    EXPECT_EQ(itemsWithKeys, 6);
+    EXPECT_EQ(itemsWithKeys, 7);
 }
 
 TEST(ResourceTables, ToolBarsHoldTheSameButtonsInOrderEachWithPromptAndTooltip) {
