@@ -26,7 +26,8 @@ public:
     // corner, one unit a point (1/72 inch), the whole page; no background.
     // `devicePixelsPerPoint` is the device's resolution over 72, so that no
     // line is drawn thinner than a device pixel. False when `keepGoing`
-    // said stop.
+    // said stop. Text is sized with QFont::setPixelSize, in points: a
+    // point size would follow the device's resolution and be scaled twice.
     virtual bool PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint,
                            const KeepGoing& keepGoing = {}) const = 0;
 };
