@@ -260,6 +260,7 @@ void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& p
         ShowMemoryError();
     }
     viewport()->update();
+    PictureChanged();
 }
 
 void CHalvekView::ShowMemoryError() {
@@ -334,6 +335,7 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     showSolution_ = showSolution;
     solution_ = std::move(solution);
     viewport()->update();
+    PictureChanged();
 }
 
 bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution) {
@@ -365,6 +367,7 @@ bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolut
     shapeDoors_ = doors;
     showSolution_ = showSolution;
     viewport()->update();
+    PictureChanged();
     return true;
 }
 
@@ -689,8 +692,7 @@ void CHalvekView::StartPlay() {
 void CHalvekView::EndPlay() {
     if (!play_) return;
     playClock_->stop();
-    delete playStatus_;
-    playStatus_ = nullptr;
+    delete playStatus_.data();
     play_.reset();
     viewport()->update();
     if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
@@ -756,4 +758,43 @@ void CHalvekView::mousePressEvent(QMouseEvent* event) {
 void CHalvekView::mouseMoveEvent(QMouseEvent* event) {
     if (!play_ || (event->buttons() & Qt::LeftButton) == 0) return platform::ScrollView::mouseMoveEvent(event);
     AfterPlayMove(play_->DragTo(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+}
+
+void CHalvekView::PictureChanged() {
+    overviewImage_ = QImage();
+    if (onShownChanged) onShownChanged();
+}
+
+void CHalvekView::scrollContentsBy(int dx, int dy) {
+    platform::ScrollView::scrollContentsBy(dx, dy);
+    if (onShownChanged) onShownChanged();
+}
+
+void CHalvekView::resizeEvent(QResizeEvent* event) {
+    platform::ScrollView::resizeEvent(event);
+    if (onShownChanged) onShownChanged();
+}
+
+// Made again only for another size or another picture.
+QImage CHalvekView::OverviewImage(QSize size) {
+    const QImage picture = PictureImage();
+    if (picture.isNull() || size.isEmpty()) return {};
+    const QSize fitted = picture.size().scaled(size, Qt::KeepAspectRatio);
+    if (overviewImage_.size() != fitted) {
+        overviewImage_ = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return overviewImage_;
+}
+
+QRectF CHalvekView::ShownFraction() const {
+    if (Picture() == nullptr || m_nPictureWidth == 0 || m_nPictureHeight == 0) return {};
+    const QPointF at(GetDeviceScrollPosition());
+    return {at.x() / m_nPictureWidth, at.y() / m_nPictureHeight, double(viewport()->width()) / m_nPictureWidth,
+            double(viewport()->height()) / m_nPictureHeight};
+}
+
+void CHalvekView::CentreOn(QPointF fraction) {
+    if (Picture() == nullptr) return;
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fraction.x() * m_nPictureWidth - viewport()->width() / 2.0)));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(fraction.y() * m_nPictureHeight - viewport()->height() / 2.0)));
 }

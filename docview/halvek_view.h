@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,7 +28,6 @@
 #include "platform/raster/raster.h"
 #include "platform/raster/surface.h"
 
-class QLabel;
 class QPrinter;
 class QShortcut;
 class QTimer;
@@ -121,6 +124,15 @@ public:
     // again and with the maze.
     const docview::MazePlay* Play() const { return play_.get(); }
 
+    // For the overview: the whole picture reduced to fit `size` with its
+    // proportions kept (null without a picture), the part the window shows
+    // as fractions of the picture, and centring the window on a point given
+    // so. onShownChanged is called when the picture or that part changed.
+    QImage OverviewImage(QSize size);
+    QRectF ShownFraction() const;
+    void CentreOn(QPointF fraction);
+    std::function<void()> onShownChanged;
+
     // The finished picture; null before the first maze and after a failed one.
     const platform::Raster* Picture() const;
 
@@ -149,6 +161,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct NewPicture;
@@ -172,6 +186,8 @@ private:
     // says how the game went.
     void AfterPlayMove(bool moved);
     void ShowPlayStatus();
+    // The picture shown changed: the overview's copy goes.
+    void PictureChanged();
     // Between picture pixels and the content the view scrolls over.
     QPointF ToContent(const shape::Point& point) const;
     shape::Point FromContent(QPointF point) const;
@@ -203,5 +219,6 @@ private:
     bool orientationChosen_ = false;
     std::unique_ptr<docview::MazePlay> play_;
     QTimer* playClock_;
-    QLabel* playStatus_ = nullptr;
+    QPointer<QLabel> playStatus_;  // the status bar's, which may go first
+    QImage overviewImage_;  // the last one made, for its size
 };

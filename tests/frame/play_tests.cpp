@@ -270,6 +270,17 @@ TEST_F(PlayTest, SolutionShowsWhilePlayingAndNewDoorsOrANewMazeEndTheGame) {
     EXPECT_EQ(Play(), nullptr);
 }
 
+// Closing the window mid-game, the status bar going before the view.
+TEST_F(PlayTest, ClosingTheWindowWhilePlayingEndsTheGameCleanly) {
+    GenerateSquare();
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    Key(Qt::Key_Right);
+    ASSERT_NE(Play(), nullptr);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(view().Play(), nullptr);
+}
+
 // On hexagons the arrows take the open side nearest their direction, and
 // a drag along the solution's centres walks to the exit.
 TEST_F(PlayTest, OnAHexMazeTheMouseDragsTheWalkerToTheExit) {
