@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -89,7 +90,11 @@ constexpr std::string_view kShape = "Shape";
 constexpr std::string_view kCarving = "Carving";
 constexpr std::string_view kMarks = "Marks";
 constexpr std::string_view kOutput = "Output";
+constexpr std::string_view kBook = "Book";
 constexpr std::string_view kProgram = "Program";
+
+constexpr std::pair<std::string_view, BookPaper> kPapers[] = {
+    {"a4", BookPaper::A4}, {"letter", BookPaper::Letter}, {"book", BookPaper::Book}};
 
 // The algorithms' names for the help, in lines as wide as its others.
 std::string NamesInLines() {
@@ -211,6 +216,44 @@ const std::vector<ValueOption>& ValueOptions() {
              return color.has_value();
          },
          "", kOutput, "HEX", "background colour as RRGGBB (default FFFFFF); pictures only"},
+        {"--book", "a whole number from 1 to 100000",
+         Store<std::int32_t>(1, 100000, [](CliOptions& o, std::int32_t v) { o.book = v; }), "", kBook, "N",
+         "write a PDF book of N mazes, seeds S, S+1, ... (S: --seed),\nwith a name line and each maze's number; "
+         "default file\nmaze-book.pdf"},
+        {"--per-page", "1, 2, 4 or 6",
+         [](std::string_view text, CliOptions& o) {
+             const auto count = ParseDecimal<int>(text, 1, 6);
+             const bool held = count && (*count == 1 || *count == 2 || *count == 4 || *count == 6);
+             if (held) o.perPage = *count;
+             return held;
+         },
+         "", kBook, "K", "mazes on a page: 1, 2, 4 or 6 (default 1)"},
+        {"--paper", "a4, letter or book",
+         [](std::string_view text, CliOptions& o) {
+             for (const auto& [name, paper] : kPapers) {
+                 if (text != name) continue;
+                 o.paper = paper;
+                 return true;
+             }
+             return false;
+         },
+         "", kBook, "P",
+         "a4, letter or book (default a4); book: 8.5 x 11 in pages with a\n0.125 in bleed and a wider margin on the "
+         "binding side"},
+        {"--title", "a text",
+         [](std::string_view text, CliOptions& o) {
+             o.title = std::string(text);
+             return true;
+         },
+         "", kBook, "TEXT", "the title at the top of every page (default: none)"},
+        {"--cell-mm", "a number of millimetres from 1 to 100",
+         [](std::string_view text, CliOptions& o) {
+             const auto width = ParseDecimal<double>(text, 1.0, 100.0);
+             if (width) o.cellMillimetres = *width;
+             return width.has_value();
+         },
+         "", kBook, "X",
+         "print the corridors X mm wide instead of filling the page\n(12 or more for young children)"},
     };
     return table;
 }
@@ -232,6 +275,8 @@ constexpr Flag kFlags[] = {
     {"--stats", &CliOptions::stats, "", kOutput,
      "print the maze's figures as one JSON object: dead ends,\njunctions, the solution's length, turns and decisions, "
      "..."},
+    {"--answers", &CliOptions::answers, "", kBook,
+     "after the mazes, pages of the same mazes with their solutions,\nfour to a page"},
     {"--quiet", &CliOptions::quiet, "-q", kOutput, "no progress line on a terminal"},
     {"--help", &CliOptions::help, "-h", kProgram, "show this text"},
     {"--version", &CliOptions::version, "-V", kProgram, "show halvek-cli's version"},
@@ -246,7 +291,8 @@ constexpr const char* kFooter =
     "folder (maze.png, maze.svg, maze.pdf, maze.json or maze.txt with --format). With\n"
     "--output -, the file goes to standard output and nothing else does: --format names\n"
     "its format (default bmp), and --openings and --stats cannot go with it.\n"
-    "A PDF is one A4 page with the maze fitted to it.\n"
+    "A PDF is one A4 page with the maze fitted to it. A book (--book) is always a PDF;\n"
+    "its footer prints the options that make each maze again.\n"
     "\n"
     "An option given again with another value counts the last time, with a warning. A\n"
     "warning also says when --format overrides the file name's extension, and when\n"
@@ -285,7 +331,7 @@ struct Parser {
         auto formatter = std::make_shared<HelpFormatter>();
         formatter->column_width(28);
         app.formatter(formatter);
-        for (const std::string_view group : {kSize, kShape, kCarving, kMarks, kOutput, kProgram}) {
+        for (const std::string_view group : {kSize, kShape, kCarving, kMarks, kOutput, kBook, kProgram}) {
             for (const ValueOption& option : ValueOptions()) {
                 if (option.group != group) continue;
                 options[option.name] = app.add_option(NamesOf(option.shortName, option.name), option.help)
@@ -368,6 +414,35 @@ std::string ReadValues(const Parser& parser, CliOptions& options) {
     return {};
 }
 
+// `value` as a shell reads it back: as it is when it holds only letters,
+// digits and . , / : _ + = -, else in single quotes.
+std::string ShellWord(const std::string& value) {
+    const bool plain = !value.empty() && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::string_view(".,/:_+=-").find(char(c)) != std::string_view::npos;
+    });
+    if (plain) return value;
+    std::string quoted = "'";
+    for (const char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The options given that decide the maze and its picture, with the value
+// that counts, in the order of the help: a book's footer prints them so
+// that any of its mazes can be made again.
+std::string RemakeArguments(const Parser& parser) {
+    constexpr std::string_view kMakers[] = {"--width", "--height", "--cols",  "--rows",      "--shape",
+                                            "--mask",  "--mask-text", "--wall", "--algorithm", "--braid",
+                                            "--entrance", "--exit"};
+    std::string arguments;
+    for (const std::string_view name : kMakers) {
+        const CLI::results_t& values = parser.options.at(name)->results();
+        if (values.empty()) continue;
+        if (!arguments.empty()) arguments += ' ';
+        arguments += std::string(name) + " " + ShellWord(values.back());
+    }
+    return arguments;
+}
+
 // Options given more than once: the last counts, as it always has.
 void WarnOfRepeats(const Parser& parser, std::vector<std::string>& warnings) {
     for (const ValueOption& option : ValueOptions()) {
@@ -424,8 +499,31 @@ std::string CheckShaped(const CliOptions& options) {
     return {};
 }
 
+// What only a book takes, and what a book cannot go with.
+std::string CheckBook(const CliOptions& options) {
+    if (!options.book) {
+        const std::pair<const char*, bool> bookOnly[] = {
+            {"--per-page", options.perPage.has_value()}, {"--paper", options.paper.has_value()},
+            {"--title", options.title.has_value()},      {"--answers", options.answers},
+            {"--cell-mm", options.cellMillimetres.has_value()}};
+        for (const auto& [name, given] : bookOnly)
+            if (given) return std::string(name) + " belongs to a book and needs --book N";
+        return {};
+    }
+    if (options.openings || options.stats)
+        return std::string("--book writes pages and cannot go with ") + (options.openings ? "--openings" : "--stats");
+    if (options.solution) return "--book cannot go with --solution: --answers adds pages of the mazes with their solutions";
+    if (options.longestDoors) return "--book cannot go with --doors longest: give the doors with --entrance and --exit";
+    const OutputFormat format = FormatOf(options);
+    if (format == OutputFormat::Pdf) return {};
+    if (options.format) return "--book writes a PDF file, not --format " + std::string(NameOf(format));
+    return "--book writes a PDF file, and '" + *options.output + "' is named as a " + std::string(NameOf(format)) +
+           " file";
+}
+
 // What the options say together that none says alone.
 std::string CheckTogether(const CliOptions& options) {
+    if (std::string book = CheckBook(options); !book.empty()) return book;
     if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells)
         return "--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells);
     if (std::string shaped = CheckShaped(options); !shaped.empty()) return shaped;
@@ -455,6 +553,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         return Fail(std::move(extra));
     if (std::string error = ReadValues(parser, options); !error.empty()) return Fail(std::move(error));
     if (std::string error = CheckTogether(options); !error.empty()) return Fail(std::move(error));
+    if (options.book) options.remakeArguments = RemakeArguments(parser);
     ParseResult result{std::move(options), {}, {}};
     WarnOfRepeats(parser, result.warnings);
     WarnOfChoices(parser, *result.options, result.warnings);
@@ -473,6 +572,7 @@ bool WritesToStandardOutput(const CliOptions& options) { return options.output =
 std::string OutputPath(const CliOptions& options) {
     if (WritesToStandardOutput(options)) return platform::kStandardOutputPath;
     if (options.output) return *options.output;
+    if (options.book) return "maze-book.pdf";
     return "maze." + std::string(formats::InfoOf(options.format.value_or(OutputFormat::Bitmap)).extensions.front());
 }
 
@@ -484,7 +584,8 @@ std::string OutputName(const CliOptions& options) {
 OutputFormat FormatOf(const CliOptions& options) {
     if (options.format) return *options.format;
     const formats::FormatInfo* named = formats::FormatOfPath(OutputPath(options));
-    return named ? named->format : OutputFormat::Bitmap;
+    if (named) return named->format;
+    return options.book ? OutputFormat::Pdf : OutputFormat::Bitmap;
 }
 
 } // namespace cli

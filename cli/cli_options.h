@@ -18,6 +18,9 @@ namespace cli {
 // The kinds of file halvek-cli writes: those of formats::kOutputFormats.
 using OutputFormat = formats::Format;
 
+// The paper a book is printed on; `Book` is 8.5 × 11 in with a bleed.
+enum class BookPaper { A4, Letter, Book };
+
 struct CliOptions {
     maze::MazeParameters parameters;
     std::optional<std::uint32_t> seed;  // none: the clock, as the window does
@@ -40,6 +43,17 @@ struct CliOptions {
     double braid = 0;             // the share of dead ends given one more opening
     bool stats = false;           // the figures as JSON on standard output
     bool longestDoors = false;    // --doors longest: the doors of the longest path between border cells
+    // --book: a PDF of this many mazes, seeds S, S + 1, ...; and what
+    // only a book takes (none: not given).
+    std::optional<std::int32_t> book;
+    std::optional<int> perPage;           // 1, 2, 4 or 6
+    std::optional<BookPaper> paper;
+    std::optional<std::string> title;
+    bool answers = false;
+    std::optional<double> cellMillimetres;
+    // The options given that make the maze, as the book's footer repeats
+    // them: "--cols 20 --rows 20 --algorithm prim", values quoted for a shell.
+    std::string remakeArguments;
     bool quiet = false;  // no progress line
     bool help = false;
     bool version = false;
@@ -68,7 +82,8 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The file the picture goes to: --output, else maze.bmp, or maze with the
-// extension of the format --format asks for (maze.png, maze.svg...);
+// extension of the format --format asks for (maze.png, maze.svg...), or
+// maze-book.pdf for a book;
 // standard output (--output -) as platform::kStandardOutputPath.
 std::string OutputPath(const CliOptions& options);
 
@@ -78,7 +93,8 @@ std::string OutputName(const CliOptions& options);
 bool WritesToStandardOutput(const CliOptions& options);
 
 // The picture's format: --format, else the output's extension (one of a
-// format's in formats::kOutputFormats, in any case), else a bitmap.
+// format's in formats::kOutputFormats, in any case), else a bitmap, or a
+// PDF for a book.
 OutputFormat FormatOf(const CliOptions& options);
 
 // The text --help shows.

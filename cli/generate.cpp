@@ -5,6 +5,7 @@
 
 #include "bmpfile/bitmap_layout.h"
 #include "bmpfile/write_bitmap_file.h"
+#include "cli/generate_book.h"
 #include "cli/generate_common.h"
 #include "cli/generate_shaped.h"
 #include "cli/progress_line.h"
@@ -217,6 +218,7 @@ int Generate(const CliOptions& options, std::FILE* out, std::FILE* errors, bool 
         return 1;
     const std::uint32_t seed = options.seed.value_or(maze::ClockSeed());
     ProgressLine progress(errors, showsProgress && !options.quiet);
+    if (options.book) return GenerateBook(options, seed, errors, progress);
     if (options.shaped()) {
         const int status = GenerateShaped(options, seed, out, errors, progress);
         progress.Finish();

@@ -25,21 +25,6 @@ using Members = std::vector<std::pair<std::string, std::string>>;
 
 std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
-shape::ShapedMazeRequest RequestOf(const CliOptions& options, std::uint32_t seed, bool findsSolution) {
-    shape::ShapedMazeRequest request;
-    request.kind = options.shape;
-    request.parameters = options.parameters;
-    if (options.maskFile) request.mask = shape::MaskSource{shape::MaskSource::Kind::Picture, *options.maskFile};
-    if (options.maskText) request.mask = shape::MaskSource{shape::MaskSource::Kind::Text, *options.maskText};
-    request.algorithm = options.algorithm;
-    request.seed = seed;
-    request.braid = options.braid;
-    request.entrance = options.entranceText;
-    request.exit = options.exitText;
-    request.solution = findsSolution;
-    return request;
-}
-
 // A placed door as the command line names it: "outer:INDEX" or "centre".
 std::string DoorJson(const shape::MazeGraph& graph, const std::vector<shape::SideOpening>& outer,
                      const std::vector<shape::PlacedDoor>& doors, std::size_t which) {
@@ -145,7 +130,7 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
         return progress.Update("carving", done, total);
     };
     const shape::ShapedMazeResult result =
-        shape::MakeShapedMaze(RequestOf(options, seed, options.solution || options.stats || json), sink, carving);
+        shape::MakeShapedMaze(ShapedRequestOf(options, seed, options.solution || options.stats || json), sink, carving);
     if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
     if (!result.maze) return Fail(errors, result.reason, result.error == shape::ShapedMazeError::BadDoor ? 2 : 1);
     const shape::ShapedMaze& made = *result.maze;
@@ -166,6 +151,21 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
                              "their walls\n");
     if (auto failure = WritePicture(options, made, facts ? &*facts : nullptr, progress)) return Fail(errors, *failure);
     return 0;
+}
+
+shape::ShapedMazeRequest ShapedRequestOf(const CliOptions& options, std::uint32_t seed, bool findsSolution) {
+    shape::ShapedMazeRequest request;
+    request.kind = options.shape;
+    request.parameters = options.parameters;
+    if (options.maskFile) request.mask = shape::MaskSource{shape::MaskSource::Kind::Picture, *options.maskFile};
+    if (options.maskText) request.mask = shape::MaskSource{shape::MaskSource::Kind::Text, *options.maskText};
+    request.algorithm = options.algorithm;
+    request.seed = seed;
+    request.braid = options.braid;
+    request.entrance = options.entranceText;
+    request.exit = options.exitText;
+    request.solution = findsSolution;
+    return request;
 }
 
 } // namespace cli

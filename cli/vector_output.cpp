@@ -83,4 +83,12 @@ std::optional<std::string> WriteVectorFile(OutputFormat format, const shape::Sha
     return ReasonOf(std::get<ShapeVectorWriter>(writer)(format, &scene, &parameters, background, path.c_str()));
 }
 
+BookOutcome WriteBookFile(const BookJob& job) {
+    static const std::variant<BookWriter, std::string> writer = LoadWriter<BookWriter>(kBookWriterSymbol);
+    if (const auto* failure = std::get_if<std::string>(&writer)) return {1, *failure};
+    BookOutcome outcome;
+    std::get<BookWriter>(writer)(&job, &outcome);
+    return outcome;
+}
+
 } // namespace cli

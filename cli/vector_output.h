@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/book_job.h"
 #include "cli/cli_options.h"
 #include "render/maze_scene.h"
 #include "shape/shape_scene.h"
@@ -17,5 +18,8 @@ std::optional<std::string> WriteVectorFile(OutputFormat format, const render::Ma
 std::optional<std::string> WriteVectorFile(OutputFormat format, const shape::ShapeScene& scene,
                                            const maze::MazeParameters& parameters, platform::ColorRef background,
                                            const std::string& path);
+
+// Writes the book `job` asks for through the vector module.
+BookOutcome WriteBookFile(const BookJob& job);
 
 } // namespace cli

@@ -15,4 +15,6 @@ std::optional<std::string> WriteVectorFile(OutputFormat, const shape::ShapeScene
     return kAbsent;
 }
 
+BookOutcome WriteBookFile(const BookJob&) { return {1, kAbsent}; }
+
 } // namespace cli

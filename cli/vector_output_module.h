@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/book_job.h"
 #include "formats/output_formats.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
@@ -9,7 +10,7 @@
 // when one of those formats is asked for, so that every other run starts
 // without Qt's libraries. The module is built with halvek-cli from the same
 // sources and lies beside it (its file name is HALVEK_VECTOR_MODULE); this is
-// the two functions it exports.
+// the functions it exports.
 namespace cli {
 
 inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file";
@@ -26,5 +27,10 @@ inline constexpr const char* kShapeVectorWriterSymbol = "halvek_cli_write_shape_
 using ShapeVectorWriter = const char* (*)(formats::Format format, const shape::ShapeScene* scene,
                                           const maze::MazeParameters* parameters, platform::ColorRef background,
                                           const char* path);
+
+inline constexpr const char* kBookWriterSymbol = "halvek_cli_write_book";
+
+// Lays out and writes the book `job` asks for; fills `outcome`.
+using BookWriter = void (*)(const BookJob* job, BookOutcome* outcome);
 
 } // namespace cli

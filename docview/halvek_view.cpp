@@ -371,6 +371,13 @@ bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolut
     return true;
 }
 
+// A PDF's page is turned as a printout's: as the user turned it in print
+// setup, or else the way the maze shows larger.
+std::optional<QPageLayout::Orientation> CHalvekView::PdfOrientation() const {
+    if (!orientationChosen_ || printer_ == nullptr) return std::nullopt;
+    return printer_->pageLayout().orientation();
+}
+
 std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& choice) {
     if (IsBusy() || Picture() == nullptr) return std::nullopt;
     if (shaped_) return ExportShaped(choice);
@@ -387,7 +394,8 @@ std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& c
         failure = docview::WriteExport(choice, *carved_, pictureParameters_, pictureWindowColor_, depth, marks,
                                        [&control](std::int64_t done, std::int64_t total) {
                                            return control.Report(done, total);
-                                       });
+                                       },
+                                       PdfOrientation());
     });
     if (solution_.empty()) solution_ = std::move(solution);  // found for the current doors
     return failure;
@@ -590,9 +598,11 @@ std::optional<QString> CHalvekView::ExportShaped(const docview::ExportChoice& ch
             }
         }
         failure = docview::WriteExport(choice, shaped_->Scene(marks, choice.withSolution), pictureParameters_,
-                                       pictureWindowColor_, depth, [&control](std::int64_t done, std::int64_t total) {
+                                       pictureWindowColor_, depth,
+                                       [&control](std::int64_t done, std::int64_t total) {
                                            return control.Report(done, total);
-                                       });
+                                       },
+                                       PdfOrientation());
     });
     return failure;
 }

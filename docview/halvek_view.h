@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -179,6 +180,9 @@ private:
     QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
     void FitPrinterOrientation();
+    // The orientation the user turned the page to in print setup, which a
+    // PDF export keeps too; none while the page follows the maze.
+    std::optional<QPageLayout::Orientation> PdfOrientation() const;
     maze::MazeMarks Marks(bool withSolution) const;
     void StartPlay();
     void EndPlay();

@@ -86,19 +86,21 @@ std::optional<QString> VectorFailure(const render::VectorWriteResult& written, c
 
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
-                                   const maze::MazeMarks& marks, const platform::RowProgress& progress) {
+                                   const maze::MazeMarks& marks, const platform::RowProgress& progress,
+                                   std::optional<QPageLayout::Orientation> pdfOrientation) {
     if (choice.format == ExportFormat::Png) {
         const maze::MazeBands bands(carved, parameters, windowColor, depth, marks);
         return PngFailure(png::WritePngFile(bands, depth, choice.path, progress), choice.path);
     }
     return VectorFailure(render::WriteVectorFile(choice.format, render::MazeScene{&carved, parameters, marks},
-                                                 windowColor, choice.path, progress),
+                                                 windowColor, choice.path, progress, pdfOrientation),
                          choice.path);
 }
 
 std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
-                                   const platform::RowProgress& progress) {
+                                   const platform::RowProgress& progress,
+                                   std::optional<QPageLayout::Orientation> pdfOrientation) {
     if (choice.format == ExportFormat::Png) {
         const std::optional<shape::ShapeBands> bands =
             shape::ShapeBands::Create(scene, maze::PictureSizeFor(parameters), windowColor, depth);
@@ -106,7 +108,7 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const shape::Shap
         return PngFailure(png::WritePngFile(*bands, depth, choice.path, progress), choice.path);
     }
     return VectorFailure(render::WriteVectorFile(choice.format, render::ShapePictureOf(scene, parameters), windowColor,
-                                                 choice.path, progress),
+                                                 choice.path, progress, pdfOrientation),
                          choice.path);
 }
 

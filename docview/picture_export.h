@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include <optional>
@@ -41,13 +42,15 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown);
 // written or cancelled.
 std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
-                                   const maze::MazeMarks& marks, const platform::RowProgress& progress);
+                                   const maze::MazeMarks& marks, const platform::RowProgress& progress,
+                                   std::optional<QPageLayout::Orientation> pdfOrientation = {});
 
 // The same for a maze of any shape drawn from `scene`, in the picture of
 // `parameters`.
 std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
                                    const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
-                                   const platform::RowProgress& progress);
+                                   const platform::RowProgress& progress,
+                                   std::optional<QPageLayout::Orientation> pdfOrientation = {});
 
 // The sentence for a failed export of the picture file.
 QString ExportFailureText(const bmp::WriteResult& result, const std::string& path);

@@ -194,11 +194,12 @@ void AddPolyline(ContentText& out, std::span<const PointT> points) {
 // moves its text to the stream batch by batch. False when it was stopped.
 using PageDrawing = std::function<bool(ContentText&, PoDoFo::PdfStream&, double deviceScale)>;
 
-bool WritePdfPage(QIODevice& device, const QSizeF& size, const PageDrawing& draw) {
+bool WritePdfPage(QIODevice& device, const QSizeF& size, std::optional<QPageLayout::Orientation> orientation,
+                  const PageDrawing& draw) {
     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
                        QPageLayout::Millimeter);
-    layout.setOrientation(LargerOrientation(size, layout));
+    layout.setOrientation(orientation.value_or(LargerOrientation(size, layout)));
     const QRectF page = layout.fullRect(QPageLayout::Point);
     // Both from the page's top-left corner.
     const QRectF fit = CentredFit(size, layout.paintRect(QPageLayout::Point));
@@ -243,8 +244,9 @@ bool WritePdfPage(QIODevice& device, const QSizeF& size, const PageDrawing& draw
 
 } // namespace
 
-bool WritePdf(QIODevice& device, const MazeScene& scene, const DrawProgress& progress) {
-    return WritePdfPage(device, PictureSize(scene.parameters),
+bool WritePdf(QIODevice& device, const MazeScene& scene, const DrawProgress& progress,
+              std::optional<QPageLayout::Orientation> orientation) {
+    return WritePdfPage(device, PictureSize(scene.parameters), orientation,
                         [&](ContentText& out, PoDoFo::PdfStream& stream, double deviceScale) {
                             const double wallWidth = FittedWallWidth(scene.parameters, deviceScale, kDevicePixelsPerPoint);
                             WallPen(out, wallWidth);
@@ -267,8 +269,8 @@ bool WritePdf(QIODevice& device, const MazeScene& scene, const DrawProgress& pro
                         });
 }
 
-bool WritePdf(QIODevice& device, const ShapePicture& picture) {
-    return WritePdfPage(device, PictureSize(picture),
+bool WritePdf(QIODevice& device, const ShapePicture& picture, std::optional<QPageLayout::Orientation> orientation) {
+    return WritePdfPage(device, PictureSize(picture), orientation,
                         [&picture](ContentText& out, PoDoFo::PdfStream& stream, double deviceScale) {
                             if (picture.solution) {
                                 ForEachSolutionPiece(picture.solution, [&](std::span<const shape::Point> points) {

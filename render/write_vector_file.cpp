@@ -60,7 +60,8 @@ std::optional<VectorWriteResult> RefusedFormat(VectorFormat format) {
 } // namespace
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
-                                  const std::string& path, const DrawProgress& progress) {
+                                  const std::string& path, const DrawProgress& progress,
+                                  std::optional<QPageLayout::Orientation> pdfOrientation) {
     if (auto refused = RefusedFormat(format)) return *refused;
     if (format == formats::Format::Svg)
         return WriteSvgFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink, progress); });
@@ -68,12 +69,13 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, p
         return WritePdf(device, scene, [&](std::int64_t done, std::int64_t total) {
             cancelled = progress && !progress(done, total);
             return !cancelled;
-        });
+        }, pdfOrientation);
     });
 }
 
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
-                                  const std::string& path, const DrawProgress& progress) {
+                                  const std::string& path, const DrawProgress& progress,
+                                  std::optional<QPageLayout::Orientation> pdfOrientation) {
     if (auto refused = RefusedFormat(format)) return *refused;
     // Progress is told from the walls as they go by; a stop unwinds out of
     // the drawing, and the file, not yet in place, is abandoned.
@@ -94,7 +96,7 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& pictu
         if (format == formats::Format::Svg)
             return WriteSvgFile(path,
                                 [&](const bmp::ByteSink& sink) { return StreamShapeSvg(watched, background, sink); });
-        return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, watched); });
+        return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, watched, pdfOrientation); });
     } catch (const Stopped&) {
         return Cancelled();
     }

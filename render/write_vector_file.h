@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageLayout>
+#include <optional>
 #include <string>
 
 #include "formats/output_formats.h"
@@ -27,14 +29,17 @@ struct VectorWriteResult {
 // whole and only once all of it is written: on any failure, running out of
 // memory and cancelling included, an existing file at `path` is left as it
 // was and no temporary file stays behind. A format of another family is
-// refused without touching `path`.
+// refused without touching `path`. A PDF page is turned as `pdfOrientation`
+// says, or without one the way that shows the picture larger.
 VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
-                                  const std::string& path, const DrawProgress& progress = {});
+                                  const std::string& path, const DrawProgress& progress = {},
+                                  std::optional<QPageLayout::Orientation> pdfOrientation = {});
 // The same for a maze of any shape; the picture's sources running out of
 // memory count as memory running out while writing.
 // `progress` hears how many walls are drawn of about how many (the
 // picture's wallEstimate) and may stop it, as above.
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
-                                  const std::string& path, const DrawProgress& progress = {});
+                                  const std::string& path, const DrawProgress& progress = {},
+                                  std::optional<QPageLayout::Orientation> pdfOrientation = {});
 
 } // namespace render

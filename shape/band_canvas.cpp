@@ -80,16 +80,18 @@ Brush Brush::Disc(std::int32_t width) {
 }
 
 void BandCanvas::Fill(std::int64_t y, std::int64_t left, std::int64_t right, std::uint8_t index) {
-    left = std::max<std::int64_t>(left, 0);
-    right = std::min(right, width_ - 1);
+    left = std::max(left, left_);
+    right = std::min(right, right_);
     if (left > right) return;
-    std::memset(indices_ + static_cast<std::size_t>(y - top_) * stride_ + static_cast<std::size_t>(left), index,
-                static_cast<std::size_t>(right - left + 1));
+    std::memset(indices_ + static_cast<std::size_t>(y - top_) * stride_ + static_cast<std::size_t>(left - origin_),
+                index, static_cast<std::size_t>(right - left + 1));
 }
 
 void BandCanvas::Line(Point from, Point to, const Brush& brush, std::uint8_t index) {
     const Pixel a{NearestPixel(from.x), NearestPixel(from.y)};
     const Pixel b{NearestPixel(to.x), NearestPixel(to.y)};
+    // The brush reaches as far across as down, so its rows bound its columns too.
+    if (std::max(a.x, b.x) + brush.bottom() < left_ || std::min(a.x, b.x) + brush.top() > right_) return;
     // Only the line's rows whose brush reaches this band.
     const std::int64_t first = std::max(std::min(a.y, b.y), top_ - brush.bottom());
     const std::int64_t last = std::min(std::max(a.y, b.y), bottom_ - brush.top());
@@ -108,6 +110,8 @@ void BandCanvas::Draw(const SideDrawing& side, const Brush& brush, std::uint8_t 
         Line(side.from, side.to, brush, index);
         return;
     }
+    const double reach = side.radius + double(std::max(brush.bottom(), -brush.top())) + 1;
+    if (side.centre.x + reach < double(left_) || side.centre.x - reach > double(right_)) return;
     // Chords within a quarter pixel, the ends exactly the side's so that
     // the arc meets the sides beside it.
     constexpr double kError = 0.24;

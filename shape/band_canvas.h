@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +46,18 @@ private:
 class BandCanvas {
 public:
     BandCanvas(std::uint8_t* indices, std::size_t stride, std::int32_t width, std::int32_t top, std::int32_t count)
-        : indices_(indices), stride_(stride), width_(width), top_(top), bottom_(std::int64_t{top} + count - 1) {}
+        : BandCanvas(indices, stride, width, top, count, 0, width) {}
+    // Only columns left .. left + columns − 1 of those rows, `indices`
+    // holding the first of them; lines wholly beside them cost no pixel work.
+    BandCanvas(std::uint8_t* indices, std::size_t stride, std::int32_t width, std::int32_t top, std::int32_t count,
+               std::int32_t left, std::int32_t columns)
+        : indices_(indices),
+          stride_(stride),
+          top_(top),
+          bottom_(std::int64_t{top} + count - 1),
+          left_(std::max<std::int64_t>(left, 0)),
+          right_(std::min<std::int64_t>(std::int64_t{left} + columns, width) - 1),
+          origin_(left) {}
 
     // The line of pixels from the one nearest `from` to the one nearest
     // `to`, both included, one pixel a row or column as Bresenham's, with
@@ -60,9 +72,11 @@ private:
 
     std::uint8_t* indices_;
     std::size_t stride_;
-    std::int64_t width_;
     std::int64_t top_;
     std::int64_t bottom_;
+    std::int64_t left_;    // the columns drawn, inside the picture
+    std::int64_t right_;
+    std::int64_t origin_;  // the column indices_ begins with
 };
 
 } // namespace shape

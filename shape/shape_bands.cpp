@@ -123,9 +123,14 @@ void ShapeBands::DrawSolution(BandCanvas& canvas, std::int64_t top, std::int64_t
 }
 
 void ShapeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
+    ProduceColumns(top, count, 0, width_, indices, stride);
+}
+
+void ShapeBands::ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                                std::uint8_t* indices, std::size_t stride) const {
     for (std::int32_t k = 0; k < count; ++k)
-        std::memset(indices + static_cast<std::size_t>(k) * stride, Index::kBackground, static_cast<std::size_t>(width_));
-    BandCanvas canvas(indices, stride, width_, top, count);
+        std::memset(indices + static_cast<std::size_t>(k) * stride, Index::kBackground, static_cast<std::size_t>(columns));
+    BandCanvas canvas(indices, stride, width_, top, count, left, columns);
     const std::int64_t bottom = std::int64_t{top} + count - 1;
     // Walls go over the solution, so the line never hides one.
     if (solutionPoints_ > 0) DrawSolution(canvas, top, bottom);

@@ -34,6 +34,10 @@ public:
     std::int32_t height() const override { return height_; }
     std::span<const platform::Pixel> colors() const override { return colors_.colors(); }
     void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
+    // Draws only the walls and the solution's pieces that reach the columns
+    // asked for, into bytes of those columns alone.
+    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                        std::uint8_t* indices, std::size_t stride) const override;
 
 private:
     ShapeBands(const ShapeScene& scene, maze::PictureSize size, platform::ColorRef windowColor, int depth);

@@ -62,7 +62,10 @@ void ForEachWall(const ShapeScene& scene, double top, double bottom,
 }
 
 void ForEachWallRun(const ShapeScene& scene, const std::function<void(const SideDrawing&)>& emit) {
-    WallRunJoiner joiner(emit);
+    // No more runs can wait than there are walls: a small maze (a book has
+    // thousands) takes a joiner of its size, not one for the largest.
+    const std::uint64_t walls = std::uint64_t(scene.graph->cellCount()) * MazeGraph::kMaxSides + 1;
+    WallRunJoiner joiner(emit, std::uint32_t(std::min<std::uint64_t>(walls, WallRunJoiner::kDefaultCapacity)));
     const auto add = [&joiner](const SideDrawing& wall) { joiner.Add(wall); };
     for (std::int32_t cell = 0; cell < scene.graph->cellCount(); ++cell) EmitWallsOf(scene, cell, add);
     joiner.Finish();

@@ -23,8 +23,7 @@ using Orientation = QPageLayout::Orientation;
 struct OrientationCase {
     maze::MazeParameters maze;
     std::optional<Orientation> chosen;  // in print setup; none: the user never turned the page
-    Orientation shown;                  // by print, direct print and preview
-    Orientation exported;               // by the PDF export, which has no print setup
+    Orientation shown;                  // by print, direct print, preview and the PDF export
 };
 
 std::ostream& operator<<(std::ostream& out, const OrientationCase& c) {
@@ -39,18 +38,18 @@ constexpr maze::MazeParameters kWide{600, 450, 12, 9}, kTall{450, 600, 9, 12}, k
     kVeryWide{2000, 100, 40, 2};
 
 const OrientationCase kCases[] = {
-    {kWide, {}, kLandscape, kLandscape},
-    {kTall, {}, kPortrait, kPortrait},
-    {kSquare, {}, kPortrait, kPortrait},
-    {kVeryWide, {}, kLandscape, kLandscape},
-    {kWide, kPortrait, kPortrait, kLandscape},
-    {kTall, kPortrait, kPortrait, kPortrait},
-    {kSquare, kPortrait, kPortrait, kPortrait},
-    {kVeryWide, kPortrait, kPortrait, kLandscape},
-    {kWide, kLandscape, kLandscape, kLandscape},
-    {kTall, kLandscape, kLandscape, kPortrait},
-    {kSquare, kLandscape, kLandscape, kPortrait},
-    {kVeryWide, kLandscape, kLandscape, kLandscape},
+    {kWide, {}, kLandscape},
+    {kTall, {}, kPortrait},
+    {kSquare, {}, kPortrait},
+    {kVeryWide, {}, kLandscape},
+    {kWide, kPortrait, kPortrait},
+    {kTall, kPortrait, kPortrait},
+    {kSquare, kPortrait, kPortrait},
+    {kVeryWide, kPortrait, kPortrait},
+    {kWide, kLandscape, kLandscape},
+    {kTall, kLandscape, kLandscape},
+    {kSquare, kLandscape, kLandscape},
+    {kVeryWide, kLandscape, kLandscape},
 };
 
 // The inked box of a rendered page, in points.
@@ -93,7 +92,7 @@ protected:
 
 const auto IsLandscape = [](const testing_support::PageImage& page) { return page.width > page.height; };
 
-// Print, direct print and preview turn the page alike: the way the maze
+// Print, direct print, preview and the PDF export turn the page alike: the way the maze
 // shows larger, or as chosen in print setup; the printed maze then fills
 // the printable area as far as its proportions allow, from its top-left.
 TEST_P(PageOrientationTest, PrintPreviewAndExportTurnThePageAlike) {
@@ -136,7 +135,7 @@ TEST_P(PageOrientationTest, PrintPreviewAndExportTurnThePageAlike) {
     EXPECT_EQ(view_->ExportPicture({pdf.toStdString(), docview::ExportFormat::Pdf, false}), std::nullopt);
     const testing_support::PageImage exported =
         testing_support::RenderPdfPage(pdf.toStdString(), TempPath(QStringLiteral("export")).toStdString(), 36);
-    EXPECT_EQ(IsLandscape(exported), c.exported == kLandscape);
+    EXPECT_EQ(IsLandscape(exported), c.shown == kLandscape);
 }
 
 INSTANTIATE_TEST_SUITE_P(MazesAndChoices, PageOrientationTest, testing::ValuesIn(kCases));

@@ -11,7 +11,7 @@ source_folder=$1
 build=$2
 
 missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli mandoc lintian file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli mandoc lintian file pdfinfo; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]} > 0)); then
@@ -39,6 +39,9 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libc6 libpng16-16 libqt6gui6 libqt6widgets6 libpodofo0.9.8; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
+for package in qt6-qpa-plugins fonts-wqy-microhei; do
+  [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
+done
 
 root=$work/root
 dpkg -x "$package" "$root"
@@ -49,6 +52,14 @@ for format in png svg pdf; do
     fail "the installed halvek-cli could not make maze.$format: $(cat "$work/cli.log")"
   fi
 done
+# A book draws text through Qt's offscreen platform, whatever the
+# environment says, and prints nothing but what went wrong.
+if ! (cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$cli" --cols 8 --rows 8 --seed 3 \
+    --book 3 --per-page 2 --answers --title '迷宫 Mazes' --quiet) >"$work/book.log" 2>&1; then
+  fail "the installed halvek-cli could not make a book: $(cat "$work/book.log")"
+fi
+[ ! -s "$work/book.log" ] || fail "the installed halvek-cli said more than nothing on a book: $(cat "$work/book.log")"
+pdfinfo "$work/maze-book.pdf" 2>/dev/null | grep -q '^Pages: *3$' || fail "maze-book.pdf: $(pdfinfo "$work/maze-book.pdf" 2>&1)"
 file -b "$work/maze.png" | grep -q '^PNG image data, 150 x 110' || fail "maze.png: $(file -b "$work/maze.png")"
 file -b "$work/maze.svg" | grep -q 'SVG' || fail "maze.svg: $(file -b "$work/maze.svg")"
 file -b "$work/maze.pdf" | grep -q '^PDF document' || fail "maze.pdf: $(file -b "$work/maze.pdf")"

@@ -15,6 +15,7 @@
 #include "shape/rect_graph.h"
 #include "shape/shape_bands.h"
 #include "shape/shape_drawing.h"
+#include "shape/shaped_maze.h"
 #include "tests/shape/scene_fixtures.h"
 
 namespace shape {
@@ -180,6 +181,52 @@ TEST_P(AnyBandCut, GivesTheSamePictureOnOneThreadOrTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapeBands, AnyBandCut, ::testing::Values(0, 1, 2));
+
+// Any part of any shape's picture, made alone, is that part of the whole
+// picture: thin and thick walls, arcs, the solution crossing the part's
+// edges, parts of one column and parts at the picture's edges.
+TEST(ShapeBands, ColumnsMadeAloneAreThoseOfTheWholeRows) {
+    struct Shape {
+        ShapeKind kind;
+        maze::MazeParameters parameters;
+        std::int32_t wallWidth;
+    };
+    const Shape shapes[] = {{ShapeKind::Hex, {300, 200, 15, 10}, 1},    {ShapeKind::Hex, {320, 240, 9, 7}, 4},
+                            {ShapeKind::Triangle, {280, 200, 14, 8}, 2}, {ShapeKind::Circle, {260, 260, 8, 5}, 1},
+                            {ShapeKind::Circle, {300, 300, 6, 4}, 5},    {ShapeKind::Rect, {200, 150, 20, 15}, 3}};
+    for (const Shape& shape : shapes) {
+        ShapedMazeRequest request;
+        request.kind = shape.kind;
+        request.parameters = shape.parameters;
+        request.seed = 11;
+        request.solution = true;
+        const ShapedMazeResult made = MakeShapedMaze(request);
+        ASSERT_TRUE(made.maze);
+        const ShapeScene scene = made.maze->Scene(shape.wallWidth, platform::Rgb(255, 0, 0), true);
+        const ShapeBands bands = Bands(scene, maze::PictureSizeFor(shape.parameters));
+        const Indices whole = Whole(bands);
+        const std::int32_t w = bands.width(), h = bands.height();
+        struct Part {
+            std::int32_t left, columns, top, count;
+        };
+        for (const Part part : {Part{0, w, 0, h}, Part{0, 1, 0, h}, Part{w - 1, 1, 0, h}, Part{w / 3, 37, 5, 90},
+                                Part{w / 2 - 2, 5, h / 2 - 2, 5}, Part{w - 64, 64, h - 50, 50}, Part{1, w - 2, 1, 1},
+                                Part{w / 2, 1, h / 2, 1}}) {
+            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(part.columns + 3) * part.count, 0xEE);
+            const std::size_t stride = static_cast<std::size_t>(part.columns + 3);
+            bands.ProduceColumns(part.top, part.count, part.left, part.columns, bytes.data(), stride);
+            int wrong = 0, spilled = 0;
+            for (std::int32_t y = 0; y < part.count; ++y) {
+                for (std::int32_t x = 0; x < part.columns; ++x)
+                    wrong += bytes[y * stride + x] != whole(part.left + x, part.top + y) ? 1 : 0;
+                for (std::size_t x = std::size_t(part.columns); x < stride; ++x) spilled += bytes[y * stride + x] != 0xEE;
+            }
+            EXPECT_EQ(wrong, 0) << scene.graph->name() << " walls " << shape.wallWidth << ", columns " << part.left
+                                << "+" << part.columns << ", rows " << part.top << "+" << part.count;
+            EXPECT_EQ(spilled, 0) << "written beyond the part's columns";
+        }
+    }
+}
 
 // The square grid's own picture draws each wall as a line that leaves its
 // last pixel and erases each opening with a stroke that also clears the

@@ -1,0 +1,188 @@
+#include "book/book_pages.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+#include "book/door_marks.h"
+#include "render/maze_painter.h"
+#include "render/shape_painter.h"
+#include "render/shape_picture.h"
+
+namespace book {
+
+namespace {
+
+constexpr double kMillimetre = 72 / 25.4;  // points
+const char* const kFontFamily = "WenQuanYi Micro Hei";
+
+int PagesFor(int mazes, int perPage) { return (mazes + perPage - 1) / perPage; }
+
+// A font `points` high on `painter`'s device, whose units are points: Qt
+// sizes fonts by the device's resolution, not by the painter's scale.
+QFont FontOf(const QPainter& painter, double points, bool bold = false) {
+    QFont font(QString::fromLatin1(kFontFamily));
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+    font.setPointSizeF(points * 72.0 / (dpi > 0 ? dpi : 72));
+    font.setBold(bold);
+    return font;
+}
+
+QColor ColorOf(platform::ColorRef color) {
+    return QColor(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
+}
+
+int SmallTextFlags() { return Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine; }
+
+} // namespace
+
+double ScaleForCorridor(double millimetres, double clearance) {
+    return millimetres * kMillimetre / CorridorUnits(clearance);
+}
+
+std::optional<Arrangement> MazeArrangement(const BookOptions& options, const QSizeF& picture, double clearance) {
+    std::optional<double> fixed;
+    if (options.cellMillimetres) fixed = ScaleForCorridor(*options.cellMillimetres, clearance);
+    return ChooseArrangement(options.paper, options.perPage, picture, !options.title.isEmpty(), true, fixed);
+}
+
+std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture, double) {
+    // The answers are for the grown-up who checks them: fitted to their
+    // places whatever size the mazes are printed at.
+    return ChooseArrangement(options.paper, kAnswersPerPage, picture, !options.title.isEmpty(), false);
+}
+
+BookPages::BookPages(BookOptions options, double clearance)
+    : options_(std::move(options)), clearance_(clearance) {
+    const maze::PictureSize size = maze::PictureSizeFor(options_.recipe.parameters);
+    picture_ = QSizeF(size.width, size.height);
+    mazeArrangement_ = MazeArrangement(options_, picture_, clearance_).value_or(Arrangement{});
+    answerArrangement_ = AnswerArrangement(options_, picture_, clearance_).value_or(Arrangement{});
+}
+
+int BookPages::MazePageCount() const { return PagesFor(options_.count, options_.perPage); }
+
+int BookPages::PageCount() const {
+    return MazePageCount() + (options_.answers ? PagesFor(options_.count, kAnswersPerPage) : 0);
+}
+
+BookPages::Contents BookPages::ContentsOf(int index) const {
+    const bool answers = IsAnswerPage(index);
+    const int perPage = answers ? kAnswersPerPage : options_.perPage;
+    const int first = (answers ? index - MazePageCount() : index) * perPage;
+    return {answers, first, std::clamp(options_.count - first, 0, perPage)};
+}
+
+PageFrame BookPages::FrameOfPage(int index) const {
+    const bool answers = IsAnswerPage(index);
+    return FrameOf(options_.paper, index, ArrangementOf(answers), answers ? kAnswersPerPage : options_.perPage,
+                   !options_.title.isEmpty(), !answers);
+}
+
+QPageLayout BookPages::PageLayout(int index) const { return FrameOfPage(index).layout; }
+
+std::vector<MazePlacement> BookPages::Placements(int index) const {
+    const Contents contents = ContentsOf(index);
+    const PageFrame frame = FrameOfPage(index);
+    const double scale = ArrangementOf(contents.answers).scale;
+    std::vector<MazePlacement> placements;
+    for (int i = 0; i < contents.count && i < int(frame.places.size()); ++i) {
+        const QRectF& place = frame.places[std::size_t(i)];
+        const QSizeF size = picture_ * scale;
+        const QPointF origin(place.center().x() - size.width() / 2, place.center().y() - size.height() / 2);
+        const int n = contents.first + i;
+        // Seeds run on from the first, round past the largest as the seed's type does.
+        placements.push_back({n + 1, options_.recipe.seed + std::uint32_t(n), origin, scale});
+    }
+    return placements;
+}
+
+bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, bool answers, qreal devicePixelsPerPoint,
+                          const platform::KeepGoing& keepGoing) const {
+    shape::ShapedMazeRequest request = options_.recipe;
+    request.seed = placement.seed;
+    request.solution = true;  // also places the ends that are marked when no door is given
+    const auto going = [&keepGoing](std::int64_t, std::int64_t) { return !keepGoing || keepGoing(); };
+    const shape::ShapedMazeResult made = shape::MakeShapedMaze(request, {}, going);
+    if (!made.maze) return false;
+    const shape::ShapeScene scene = made.maze->Scene(options_.wallWidth, options_.solutionColor, answers);
+    const render::ShapePicture picture = render::ShapePictureOf(scene, request.parameters);
+
+    const double scale = placement.scale;
+    const double cellPoints = CorridorUnits(clearance_) * scale;
+    const double onePixel = 1 / (devicePixelsPerPoint * scale);
+    render::ShapePaintStyle style = render::StyleOf(picture, QColor());
+    if (options_.background != platform::kWhite) style.background = ColorOf(options_.background);
+    const double wall = picture.wallWidth > 1 ? picture.wallWidth : WallPoints(cellPoints) / scale;
+    style.wallWidth = std::max(onePixel, wall);
+    {
+        const render::SavedPainterState saved(painter);
+        painter.translate(placement.origin);
+        painter.scale(scale, scale);
+        render::PaintShape(painter, picture.walls, picture.solution, style);
+    }
+    if (!answers) PaintDoorMarks(painter, *made.maze->graph, made.maze->doors, placement.origin, scale, cellPoints);
+    return true;
+}
+
+void BookPages::PaintHeader(QPainter& painter, const PageFrame& frame, bool answers) const {
+    QRectF line = frame.header;
+    if (!options_.title.isEmpty()) {
+        painter.setFont(FontOf(painter, kTitlePoints, true));
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, options_.title);
+        line.setTop(line.top() + kTitlePoints * kLineSpacing);
+    }
+    if (answers) return;
+    painter.setFont(FontOf(painter, kNamePoints));
+    const QString blank = QStringLiteral("____________");
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     options_.labels.name + QStringLiteral(": ") + blank + QStringLiteral("    ") +
+                         options_.labels.date + QStringLiteral(": ") + blank);
+}
+
+void BookPages::PaintFooter(QPainter& painter, const PageFrame& frame, int index, const Contents& contents) const {
+    QRectF line = frame.footer;
+    painter.setFont(FontOf(painter, kPageNumberPoints));
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     options_.labels.page.arg(index + 1));
+    line.setTop(line.top() + kPageNumberPoints * kLineSpacing);
+    painter.setFont(FontOf(painter, kRemakePoints));
+    const QString remake = QString::fromStdString(options_.remakeArguments);
+    for (int i = 0; i < contents.count; ++i) {
+        const int n = contents.first + i;
+        const std::uint32_t seed = options_.recipe.seed + std::uint32_t(n);
+        QString text = options_.labels.maze.arg(n + 1) + QStringLiteral(": halvek-cli ");
+        if (!remake.isEmpty()) text += remake + QLatin1Char(' ');
+        text += QStringLiteral("--seed ") + QString::number(seed);
+        painter.drawText(line, SmallTextFlags(), text);
+        line.setTop(line.top() + kRemakePoints * kLineSpacing);
+    }
+}
+
+bool BookPages::PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint, const platform::KeepGoing& keepGoing) const {
+    if (index < 0 || index >= PageCount()) return true;
+    const render::SavedPainterState saved(painter);
+    painter.setPen(Qt::black);
+    const Contents contents = ContentsOf(index);
+    const PageFrame frame = FrameOfPage(index);
+    PaintHeader(painter, frame, contents.answers);
+    const std::vector<MazePlacement> placements = Placements(index);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (keepGoing && !keepGoing()) return false;
+        const MazePlacement& placement = placements[i];
+        const QString& label = contents.answers ? options_.labels.answer : options_.labels.maze;
+        painter.setPen(Qt::black);
+        painter.setFont(FontOf(painter, kLabelPoints, true));
+        painter.drawText(frame.labels[i], Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                         label.arg(placement.number));
+        if (!PaintMaze(painter, placement, contents.answers, devicePixelsPerPoint, keepGoing)) return false;
+    }
+    painter.setPen(Qt::black);
+    PaintFooter(painter, frame, index, contents);
+    return true;
+}
+
+} // namespace book

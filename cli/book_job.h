@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "platform/raster/color.h"
+#include "shape/shaped_maze.h"
+
+namespace cli {
+
+// A book as halvek-cli hands it to its vector module, which lays it out and
+// writes it: in plain C++ types, so that halvek-cli itself needs no Qt.
+struct BookJob {
+    std::int32_t count = 1;
+    int perPage = 1;
+    BookPaper paper = BookPaper::A4;
+    std::string title;  // UTF-8; none when empty
+    bool answers = false;
+    std::optional<double> cellMillimetres;
+    shape::ShapedMazeRequest recipe;  // the first maze's; its seed goes up by one a maze
+    std::string remakeArguments;
+    std::int32_t wallWidth = 1;
+    platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
+    platform::ColorRef background = platform::kWhite;
+    std::string path;        // the PDF's; platform::kStandardOutputPath for standard output
+    std::string outputName;  // the output as messages name it: 'PATH', or standard output
+    // Hears how many pages are written of how many.
+    std::function<void(int written, int total)> progress;
+};
+
+// How the writing of a book went: `status` 0 done, 1 the book could not be
+// made or written, 2 the options make no book (a maze too big for its place
+// on the page, a door the shape does not have); `reason` one English line.
+struct BookOutcome {
+    int status = 0;
+    std::string reason;
+};
+
+} // namespace cli
