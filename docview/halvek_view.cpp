@@ -72,12 +72,11 @@ maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32
 // `doors` with a missing door as the doors dialog first offers it: the
 // entrance in the top of the top-left cell, the exit in the bottom of the
 // bottom-right one, where a solution without doors begins and ends.
-maze::Doors DoorsToWalk(const maze::Doors& doors, std::int32_t cols, std::int32_t rows) {
+maze::Doors DoorsToWalk(const maze::Doors& doors, std::int32_t cols) {
     const maze::Door top{maze::Side::Top, 0}, bottom{maze::Side::Bottom, cols - 1};
     maze::Doors walk = doors;
     if (!walk.entrance) walk.entrance = walk.exit == top ? bottom : top;
     if (!walk.exit) walk.exit = walk.entrance == bottom ? top : bottom;
-    (void)rows;
     return walk;
 }
 
@@ -670,7 +669,7 @@ void CHalvekView::StartPlay() {
             };
         }
     } else {
-        const maze::Doors doors = DoorsToWalk(doors_, pictureParameters_.m_nCols, pictureParameters_.m_nRows);
+        const maze::Doors doors = DoorsToWalk(doors_, pictureParameters_.m_nCols);
         if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) {
             SetMarks(doors, showSolution_);
             if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) return;
