@@ -5,6 +5,7 @@
 #include <new>
 
 #include "book/book_pages.h"
+#include "shape/shape_drawing.h"
 
 namespace book {
 
@@ -92,6 +93,11 @@ BookResult MakeBook(const BookOptions& asked) {
             return refused ? Refused(made.reason) : Failed(made.reason);
         }
         const double clearance = made.maze->graph->Clearance();
+        // Answers without their solutions would be blank pages that say
+        // they are answers.
+        if (options.answers && !shape::ShowsSolution(made.maze->Scene(options.wallWidth, options.solutionColor, true)))
+            return Refused("the cells leave no room inside their walls for the answers' solution: give the maze "
+                           "more pixels (--width, --height) or thinner walls");
         const maze::PictureSize size = maze::PictureSizeFor(options.recipe.parameters);
         const QSizeF picture(size.width, size.height);
         if (!MazeArrangement(options, picture, clearance)) {

@@ -50,7 +50,8 @@ double FooterHeight(int mazes);
 // 0.5 in everywhere on A4 and Letter; on the book's paper a 0.125 in bleed
 // round the 8.5 × 11 in trimmed page, inside it 0.5 in, and 0.75 in on the
 // side of the binding, which is the left on odd pages (1, 3, …) and the
-// right on even ones.
+// right on even ones. Qt's PDF writer sets only each page's MediaBox (no
+// TrimBox or BleedBox), so the trim is told to the publisher, not the file.
 QPageLayout PaperLayout(Paper paper, int index);
 
 // The way of setting out `count` places of a picture of `picture` units on

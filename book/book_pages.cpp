@@ -1,6 +1,7 @@
 #include "book/book_pages.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -35,7 +36,23 @@ QColor ColorOf(platform::ColorRef color) {
     return QColor(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
 }
 
-int SmallTextFlags() { return Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine; }
+constexpr double kSmallestPoints = 4;
+
+// Draws `text` on one line in `box` at `points`, smaller when it is wider
+// than the box (down to kSmallestPoints), so that a long title or command
+// stays on the page; only past that is its end cut off, marked with "…".
+void DrawLine(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QString& text, double points,
+              bool bold = false) {
+    QFont font = FontOf(painter, points, bold);
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    if (width > box.width() && width > 0) {
+        const double shrunk = std::max(kSmallestPoints, points * box.width() / width * 0.98);
+        font = FontOf(painter, shrunk, bold);
+    }
+    painter.setFont(font);
+    const QString shown = QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
+    painter.drawText(box, alignment | Qt::AlignTop | Qt::TextSingleLine, shown);
+}
 
 } // namespace
 
@@ -62,6 +79,9 @@ BookPages::BookPages(BookOptions options, double clearance)
     mazeArrangement_ = MazeArrangement(options_, picture_, clearance_).value_or(Arrangement{});
     answerArrangement_ = AnswerArrangement(options_, picture_, clearance_).value_or(Arrangement{});
 }
+
+// Seeds run on from the first, round past the largest as the seed's type does.
+std::uint32_t BookPages::SeedOf(int maze) const { return options_.recipe.seed + std::uint32_t(maze); }
 
 int BookPages::MazePageCount() const { return PagesFor(options_.count, options_.perPage); }
 
@@ -94,8 +114,7 @@ std::vector<MazePlacement> BookPages::Placements(int index) const {
         const QSizeF size = picture_ * scale;
         const QPointF origin(place.center().x() - size.width() / 2, place.center().y() - size.height() / 2);
         const int n = contents.first + i;
-        // Seeds run on from the first, round past the largest as the seed's type does.
-        placements.push_back({n + 1, options_.recipe.seed + std::uint32_t(n), origin, scale});
+        placements.push_back({n + 1, SeedOf(n), origin, scale});
     }
     return placements;
 }
@@ -131,33 +150,28 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
 void BookPages::PaintHeader(QPainter& painter, const PageFrame& frame, bool answers) const {
     QRectF line = frame.header;
     if (!options_.title.isEmpty()) {
-        painter.setFont(FontOf(painter, kTitlePoints, true));
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, options_.title);
+        DrawLine(painter, line, Qt::AlignHCenter, options_.title, kTitlePoints, true);
         line.setTop(line.top() + kTitlePoints * kLineSpacing);
     }
     if (answers) return;
-    painter.setFont(FontOf(painter, kNamePoints));
     const QString blank = QStringLiteral("____________");
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     options_.labels.name + QStringLiteral(": ") + blank + QStringLiteral("    ") +
-                         options_.labels.date + QStringLiteral(": ") + blank);
+    DrawLine(painter, line, Qt::AlignLeft,
+             options_.labels.name + QStringLiteral(": ") + blank + QStringLiteral("    ") + options_.labels.date +
+                 QStringLiteral(": ") + blank,
+             kNamePoints);
 }
 
 void BookPages::PaintFooter(QPainter& painter, const PageFrame& frame, int index, const Contents& contents) const {
     QRectF line = frame.footer;
-    painter.setFont(FontOf(painter, kPageNumberPoints));
-    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     options_.labels.page.arg(index + 1));
+    DrawLine(painter, line, Qt::AlignHCenter, options_.labels.page.arg(index + 1), kPageNumberPoints);
     line.setTop(line.top() + kPageNumberPoints * kLineSpacing);
-    painter.setFont(FontOf(painter, kRemakePoints));
     const QString remake = QString::fromStdString(options_.remakeArguments);
     for (int i = 0; i < contents.count; ++i) {
         const int n = contents.first + i;
-        const std::uint32_t seed = options_.recipe.seed + std::uint32_t(n);
         QString text = options_.labels.maze.arg(n + 1) + QStringLiteral(": halvek-cli ");
         if (!remake.isEmpty()) text += remake + QLatin1Char(' ');
-        text += QStringLiteral("--seed ") + QString::number(seed);
-        painter.drawText(line, SmallTextFlags(), text);
+        text += QStringLiteral("--seed ") + QString::number(SeedOf(n));
+        DrawLine(painter, line, Qt::AlignLeft, text, kRemakePoints);
         line.setTop(line.top() + kRemakePoints * kLineSpacing);
     }
 }
@@ -175,9 +189,7 @@ bool BookPages::PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoi
         const MazePlacement& placement = placements[i];
         const QString& label = contents.answers ? options_.labels.answer : options_.labels.maze;
         painter.setPen(Qt::black);
-        painter.setFont(FontOf(painter, kLabelPoints, true));
-        painter.drawText(frame.labels[i], Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                         label.arg(placement.number));
+        DrawLine(painter, frame.labels[i], Qt::AlignHCenter, label.arg(placement.number), kLabelPoints, true);
         if (!PaintMaze(painter, placement, contents.answers, devicePixelsPerPoint, keepGoing)) return false;
     }
     painter.setPen(Qt::black);

@@ -30,6 +30,8 @@ public:
 
     int PageCount() const override;
     QPageLayout PageLayout(int index) const override;
+    // False also when a maze of the page could not be made (memory ran
+    // out), so that no page goes out with a maze missing.
     bool PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint,
                    const platform::KeepGoing& keepGoing = {}) const override;
 
@@ -47,6 +49,7 @@ private:
         int count = 0;
     };
     Contents ContentsOf(int index) const;
+    std::uint32_t SeedOf(int maze) const;  // maze from 0
     const Arrangement& ArrangementOf(bool answers) const { return answers ? answerArrangement_ : mazeArrangement_; }
     bool PaintMaze(QPainter& painter, const MazePlacement& placement, bool answers, qreal devicePixelsPerPoint,
                    const platform::KeepGoing& keepGoing) const;

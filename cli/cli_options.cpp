@@ -82,6 +82,16 @@ std::function<bool(std::string_view, CliOptions&)> Store(Number lowest, Number h
     };
 }
 
+// "CxR": columns and rows of pages, each 1 .. 50, as in 3x2.
+std::optional<PosterGrid> ParsePosterGrid(std::string_view text) {
+    const std::size_t by = text.find_first_of("xX");
+    if (by == std::string_view::npos) return std::nullopt;
+    const auto columns = ParseDecimal<int>(text.substr(0, by), 1, 50);
+    const auto rows = ParseDecimal<int>(text.substr(by + 1), 1, 50);
+    if (!columns || !rows) return std::nullopt;
+    return PosterGrid{*columns, *rows};
+}
+
 constexpr const char* kDoorAccepts =
     "SIDE:INDEX, SIDE top, bottom, left or right and INDEX a whole number from 0, or outer:INDEX, or centre";
 
@@ -207,6 +217,14 @@ const std::vector<ValueOption>& ValueOptions() {
          formats::NamesInWords() + " (default: from FILE's extension,\nelse bmp); json holds the figures of --stats "
          "and each cell's open\nsides as a hexadecimal digit (1 up, 2 right, 4 down, 8 left),\ntxt draws the maze with "
          "+ -- | for a terminal"},
+        {"--poster", "CxR, C columns and R rows of pages, each a whole number from 1 to 50",
+         [](std::string_view text, CliOptions& o) {
+             o.poster = ParsePosterGrid(text);
+             return o.poster.has_value();
+         },
+         "", kOutput, "CxR",
+         "the maze as a poster across C x R pages of one PDF, the pages\noverlapping by 10 mm, with cut marks "
+         "(default file\nmaze-poster.pdf)"},
         {"--depth", "a whole number from 1 to 32", Store<int>(1, 32, [](CliOptions& o, int v) { o.depth = v; }),
          "", kOutput, "D", "display depth the picture follows, 1 to 32 (default 32);\nbmp and png only"},
         {"--window-color", "six hexadecimal digits RRGGBB",
@@ -291,8 +309,9 @@ constexpr const char* kFooter =
     "folder (maze.png, maze.svg, maze.pdf, maze.json or maze.txt with --format). With\n"
     "--output -, the file goes to standard output and nothing else does: --format names\n"
     "its format (default bmp), and --openings and --stats cannot go with it.\n"
-    "A PDF is one A4 page with the maze fitted to it. A book (--book) is always a PDF;\n"
-    "its footer prints the options that make each maze again.\n"
+    "A PDF is one A4 page with the maze fitted to it; with --poster, C x R A4 pages. A\n"
+    "book (--book) is always a PDF; its footer prints the options that make each maze\n"
+    "again.\n"
     "\n"
     "An option given again with another value counts the last time, with a warning. A\n"
     "warning also says when --format overrides the file name's extension, and when\n"
@@ -475,8 +494,9 @@ void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<
         warnings.push_back("--solution is not drawn: cells of " + std::to_string(lattice.cellW) + " x " +
                            std::to_string(lattice.cellH) +
                            " pixels leave no room inside their walls (2 x 2 at least)");
-    if (given("--solution-color") && !options.solution)
-        warnings.push_back("--solution-color is unused without --solution");
+    if (given("--solution-color") && !options.solution && !(options.book && options.answers))
+        warnings.push_back(options.book ? "--solution-color is unused without --answers"
+                                        : "--solution-color is unused without --solution");
     if (given("--depth") && (!picture || family != formats::Family::Raster))
         warnings.push_back("--depth applies to bmp and png files only, and none is written");
     if (given("--window-color") && (!picture || family == formats::Family::Data))
@@ -512,6 +532,7 @@ std::string CheckBook(const CliOptions& options) {
     }
     if (options.openings || options.stats)
         return std::string("--book writes pages and cannot go with ") + (options.openings ? "--openings" : "--stats");
+    if (options.poster) return "--book cannot go with --poster: a poster is one maze across many pages";
     if (options.solution) return "--book cannot go with --solution: --answers adds pages of the mazes with their solutions";
     if (options.longestDoors) return "--book cannot go with --doors longest: give the doors with --entrance and --exit";
     const OutputFormat format = FormatOf(options);
@@ -530,6 +551,8 @@ std::string CheckTogether(const CliOptions& options) {
     if (options.longestDoors && (options.doors.any() || options.entranceText || options.exitText))
         return "--doors longest chooses both doors and cannot go with --entrance or --exit";
     if (std::string outside = DoorOutsideGrid(options); !outside.empty() && !options.otherCells()) return outside;
+    if (options.poster && FormatOf(options) != OutputFormat::Pdf)
+        return "--poster writes pdf only, not " + std::string(NameOf(FormatOf(options)));
     if (WritesToStandardOutput(options) && (options.openings || options.stats))
         return std::string("--output - puts the file on standard output, where ") +
                (options.openings ? "--openings" : "--stats") + " would print too";
@@ -573,6 +596,7 @@ std::string OutputPath(const CliOptions& options) {
     if (WritesToStandardOutput(options)) return platform::kStandardOutputPath;
     if (options.output) return *options.output;
     if (options.book) return "maze-book.pdf";
+    if (options.poster) return "maze-poster.pdf";
     return "maze." + std::string(formats::InfoOf(options.format.value_or(OutputFormat::Bitmap)).extensions.front());
 }
 
@@ -585,7 +609,7 @@ OutputFormat FormatOf(const CliOptions& options) {
     if (options.format) return *options.format;
     const formats::FormatInfo* named = formats::FormatOfPath(OutputPath(options));
     if (named) return named->format;
-    return options.book ? OutputFormat::Pdf : OutputFormat::Bitmap;
+    return options.book || options.poster ? OutputFormat::Pdf : OutputFormat::Bitmap;
 }
 
 } // namespace cli

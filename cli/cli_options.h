@@ -20,6 +20,11 @@ using OutputFormat = formats::Format;
 
 // The paper a book is printed on; `Book` is 8.5 × 11 in with a bleed.
 enum class BookPaper { A4, Letter, Book };
+// --poster: the maze across columns × rows pages, each 1 .. 50.
+struct PosterGrid {
+    int columns = 0;
+    int rows = 0;
+};
 
 struct CliOptions {
     maze::MazeParameters parameters;
@@ -33,6 +38,7 @@ struct CliOptions {
     platform::ColorRef windowColor = platform::kWhite;
     std::optional<std::string> output;
     std::optional<OutputFormat> format;  // none: from the output's name
+    std::optional<PosterGrid> poster;    // a PDF of many pages instead of one picture
     maze::Doors doors;                   // checked against the grid
     // The doors as written, for shapes: also outer:INDEX and centre.
     std::optional<std::string> entranceText;
@@ -83,7 +89,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The file the picture goes to: --output, else maze.bmp, or maze with the
 // extension of the format --format asks for (maze.png, maze.svg...), or
-// maze-book.pdf for a book;
+// maze-book.pdf for a book, maze-poster.pdf for a poster;
 // standard output (--output -) as platform::kStandardOutputPath.
 std::string OutputPath(const CliOptions& options);
 
@@ -94,7 +100,7 @@ bool WritesToStandardOutput(const CliOptions& options);
 
 // The picture's format: --format, else the output's extension (one of a
 // format's in formats::kOutputFormats, in any case), else a bitmap, or a
-// PDF for a book.
+// PDF for a book or a poster.
 OutputFormat FormatOf(const CliOptions& options);
 
 // The text --help shows.

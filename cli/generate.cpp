@@ -170,8 +170,10 @@ Failure WriteOutput(const CliOptions& options, const maze::CarvedMaze& carved, c
         return std::nullopt;
     }
     if (FamilyOf(format) == formats::Family::Vector) {
-        const std::optional<std::string> failure =
-            WriteVectorFile(format, render::MazeScene{&carved, options.parameters, marks}, options.windowColor, path);
+        const render::MazeScene scene{&carved, options.parameters, marks};
+        const std::optional<std::string> failure = options.poster
+                                                       ? WritePosterFile(scene, *options.poster, path)
+                                                       : WriteVectorFile(format, scene, options.windowColor, path);
         if (failure) return "cannot write " + OutputName(options) + ": " + *failure;
         return std::nullopt;
     }

@@ -96,7 +96,10 @@ std::optional<std::string> WritePicture(const CliOptions& options, const shape::
         return std::nullopt;
     }
     if (format == OutputFormat::Svg || format == OutputFormat::Pdf) {
-        if (auto failure = WriteVectorFile(format, scene, options.parameters, options.windowColor, path))
+        const auto failure = options.poster
+                                 ? WritePosterFile(scene, options.parameters, *options.poster, path)
+                                 : WriteVectorFile(format, scene, options.parameters, options.windowColor, path);
+        if (failure)
             return "cannot write " + OutputName(options) + ": " + *failure;
         return std::nullopt;
     }

@@ -91,4 +91,26 @@ BookOutcome WriteBookFile(const BookJob& job) {
     return outcome;
 }
 
+namespace {
+
+std::optional<std::string> WritePoster(const render::MazeScene* grid, const shape::ShapeScene* shaped,
+                                       const maze::MazeParameters& parameters, const PosterGrid& poster,
+                                       const std::string& path) {
+    static const std::variant<PosterWriter, std::string> writer = LoadWriter<PosterWriter>(kPosterWriterSymbol);
+    if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
+    return ReasonOf(std::get<PosterWriter>(writer)(grid, shaped, &parameters, poster.columns, poster.rows, path.c_str()));
+}
+
+} // namespace
+
+std::optional<std::string> WritePosterFile(const render::MazeScene& scene, const PosterGrid& grid,
+                                           const std::string& path) {
+    return WritePoster(&scene, nullptr, scene.parameters, grid, path);
+}
+
+std::optional<std::string> WritePosterFile(const shape::ShapeScene& scene, const maze::MazeParameters& parameters,
+                                           const PosterGrid& grid, const std::string& path) {
+    return WritePoster(nullptr, &scene, parameters, grid, path);
+}
+
 } // namespace cli

@@ -21,5 +21,12 @@ std::optional<std::string> WriteVectorFile(OutputFormat format, const shape::Sha
 
 // Writes the book `job` asks for through the vector module.
 BookOutcome WriteBookFile(const BookJob& job);
+// Writes the square grid's scene, or a maze of any shape in the picture of
+// `parameters`, as a PDF poster across `grid`'s pages at `path`. Returns
+// nothing on success, else the reason in one English phrase.
+std::optional<std::string> WritePosterFile(const render::MazeScene& scene, const PosterGrid& grid,
+                                           const std::string& path);
+std::optional<std::string> WritePosterFile(const shape::ShapeScene& scene, const maze::MazeParameters& parameters,
+                                           const PosterGrid& grid, const std::string& path);
 
 } // namespace cli

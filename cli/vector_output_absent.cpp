@@ -17,4 +17,13 @@ std::optional<std::string> WriteVectorFile(OutputFormat, const shape::ShapeScene
 
 BookOutcome WriteBookFile(const BookJob&) { return {1, kAbsent}; }
 
+std::optional<std::string> WritePosterFile(const render::MazeScene&, const PosterGrid&, const std::string&) {
+    return kAbsent;
+}
+
+std::optional<std::string> WritePosterFile(const shape::ShapeScene&, const maze::MazeParameters&, const PosterGrid&,
+                                           const std::string&) {
+    return kAbsent;
+}
+
 } // namespace cli

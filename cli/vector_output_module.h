@@ -33,4 +33,13 @@ inline constexpr const char* kBookWriterSymbol = "halvek_cli_write_book";
 // Lays out and writes the book `job` asks for; fills `outcome`.
 using BookWriter = void (*)(const BookJob* job, BookOutcome* outcome);
 
+inline constexpr const char* kPosterWriterSymbol = "halvek_cli_write_poster";
+
+// Writes the maze, the square grid's `grid` or `shaped` in the picture of
+// `parameters` (the other null), as a PDF poster of `columns` × `rows` A4
+// pages to `path`. Returns null on success, else the reason in English,
+// valid until the next call on the same thread.
+using PosterWriter = const char* (*)(const render::MazeScene* grid, const shape::ShapeScene* shaped,
+                                     const maze::MazeParameters* parameters, int columns, int rows, const char* path);
+
 } // namespace cli

@@ -152,7 +152,7 @@ std::vector<CHalvekView*> CHalvekDoc::MazeViews() const { return ViewsOf<CHalvek
 
 bool CHalvekDoc::HasPicture() const {
     const auto views = MazeViews();
-    return std::any_of(views.begin(), views.end(), [](const CHalvekView* view) { return view->Picture() != nullptr; });
+    return std::any_of(views.begin(), views.end(), [](const CHalvekView* view) { return view->HasPicture(); });
 }
 
 void CHalvekDoc::ShowMessage(const QString& text) const {
@@ -169,7 +169,7 @@ bool CHalvekDoc::IsReadyToSave() {
 bool CHalvekDoc::OnSaveDocument(const QString& path) {
     if (!IsReadyToSave()) return false;
     for (CHalvekView* view : MazeViews()) {
-        if (view->Picture() == nullptr) continue;
+        if (!view->HasPicture()) continue;
         const bmp::WriteResult result =
             view->SavePicture(platform::DisplayDepth(), QFile::encodeName(path).toStdString());
         if (result.status == bmp::WriteResult::Status::Cancelled) return false;

@@ -7,16 +7,23 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "docview/doors_dialog.h"
+#include "docview/poster_dialog.h"
+#include "docview/maze_canvas.h"
 #include "docview/maze_play.h"
+#include "docview/shown_picture.h"
 #include "docview/shape_doors_dialog.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
@@ -32,9 +39,10 @@
 #include "platform/framework/print_job.h"
 #include "platform/framework/print_preview_pane.h"
 #include "platform/framework/prompts.h"
-#include "platform/raster/band_painter.h"
+#include "platform/raster/display_format.h"
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
+#include "render/poster_pages.h"
 #include "render/shape_picture.h"
 #include "shape/graph_passages.h"
 #include "shape/graph_solution.h"
@@ -47,8 +55,11 @@ namespace {
 
 constexpr QSize kEmptyScrollSize(10000, 10000);
 constexpr int kProgressEveryMs = 100;
-constexpr qreal kPointsPerInch = 72;
 constexpr int kPlayClockMs = 1000;
+constexpr qreal kPointsPerInch = 72;
+constexpr const char* kFitWindowKey = "View/FitWindow";
+// One notch of a mouse wheel, in the units of QWheelEvent::angleDelta.
+constexpr int kWheelNotch = 120;
 
 // Keeps `solution` when it holds a path, else finds the one between `doors`.
 // False when the path's cells could not be held.
@@ -89,14 +100,13 @@ std::optional<std::int64_t> StepsOf(const maze::Solution& solution) {
 
 } // namespace
 
-// A maze and its picture made on the generating thread, for the view to take.
+// A maze made on the generating thread, for the view to take.
 struct CHalvekView::NewPicture {
     // Refused: a maze of that shape cannot be made; the view stays as it was.
     enum class Outcome { Made, Cancelled, OutOfMemory, Refused };
     Outcome outcome = Outcome::OutOfMemory;
     docview::MazeOrigin origin;
     std::optional<maze::CarvedMaze> carved;
-    std::optional<platform::Raster> raster;
     platform::ColorRef windowColor = platform::kWhite;
     maze::Doors doors;
     bool solve = false;
@@ -106,13 +116,10 @@ struct CHalvekView::NewPicture {
     std::optional<docview::ShapedPicture> shaped;
     shape::ShapedMazeError shapeError = shape::ShapedMazeError::None;
 
-    // Carving makes the first half of the progress, painting the second.
-    void Make(const maze::MazeParameters& p, int depth, platform::TaskControl& control) {
+    void Make(const maze::MazeParameters& p, platform::TaskControl& control) {
         carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
         if (!carved) return;
-        const auto carving = [&control](std::int64_t done, std::int64_t total) {
-            return control.Report(done, total, 0, 500);
-        };
+        const auto carving = [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); };
         origin.seed = maze::ClockSeed();
         const maze::CarveResult carvedResult = maze::CarveWith(origin.algorithm, *carved, origin.seed, {}, carving);
         // Some algorithms need working memory of their own, which may fail.
@@ -125,22 +132,15 @@ struct CHalvekView::NewPicture {
             maze::Braid(*carved, origin.braidPercent / 100.0, origin.seed).status != maze::BraidStatus::Done)
             return;
         if (solve && !EnsureSolution(*carved, doors, solution)) return;
-        const maze::PictureSize size = maze::PictureSizeFor(p);
-        raster = platform::Raster::Create(size.width, size.height, depth);
-        if (!raster) return;
-        const maze::MazeBands bands(*carved, p, windowColor, depth, maze::MazeMarks{doors, solution});
-        const bool painted = platform::PaintBands(bands, *raster, [&control](std::int64_t done, std::int64_t total) {
-            return control.Report(done, total, 500, 1000);
-        });
-        outcome = painted ? Outcome::Made : Outcome::Cancelled;
+        outcome = Outcome::Made;
     }
 
-    // The same for a maze of any shape, from its bands.
-    void MakeShaped(const maze::MazeParameters& p, int depth, platform::TaskControl& control) {
+    // The same for a maze of any shape.
+    void MakeShaped(const maze::MazeParameters& p, platform::TaskControl& control) {
         origin.seed = maze::ClockSeed();
         docview::ShapedPicture::Made made = docview::ShapedPicture::Make(
             shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, solve,
-            [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total, 0, 500); });
+            [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); });
         shapeError = made.error;
         if (made.error == shape::ShapedMazeError::Cancelled) outcome = Outcome::Cancelled;
         if (made.error != shape::ShapedMazeError::None) {
@@ -149,12 +149,7 @@ struct CHalvekView::NewPicture {
             return;
         }
         shaped = std::move(made.picture);
-        bool cancelled = false;
-        raster = shaped->Paint(shaped->marks(), windowColor, depth, solve, [&control](std::int64_t done, std::int64_t total) {
-            return control.Report(done, total, 500, 1000);
-        }, cancelled);
-        if (raster) outcome = Outcome::Made;
-        else if (cancelled) outcome = Outcome::Cancelled;
+        outcome = Outcome::Made;
     }
 };
 
@@ -169,16 +164,29 @@ std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
         Row(res::kIdMazeExport, &CHalvekView::OnMazeExport, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeStatistics, &CHalvekView::OnMazeStatistics, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazePlay, &CHalvekView::OnMazePlay, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazePoster, &CHalvekView::OnFilePoster, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdViewZoomIn, &CHalvekView::OnViewZoomIn, &CHalvekView::OnUpdateZoomCommand),
+        Row(res::kIdViewZoomOut, &CHalvekView::OnViewZoomOut, &CHalvekView::OnUpdateZoomCommand),
+        Row(res::kIdViewZoomActual, &CHalvekView::OnViewZoomActual, &CHalvekView::OnUpdateZoomCommand),
+        Row(res::kIdViewZoomFit, &CHalvekView::OnViewZoomFit, &CHalvekView::OnUpdateZoomCommand),
     };
     return kTable;
 }
 
 CHalvekView::CHalvekView(QWidget* parent)
     : CommandTable(parent),
+      canvas_(std::make_unique<docview::MazeCanvas>()),
       progressTimer_(new QTimer(this)),
       cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
       playClock_(new QTimer(this)) {
     SetScrollSizes(kEmptyScrollSize);
+    // The overview is made with the tiles, so it may have arrived too.
+    canvas_->onTilesReady = [this] {
+        viewport()->update();
+        if (onShownChanged) onShownChanged();
+    };
+    playClock_->setInterval(kPlayClockMs);
+    connect(playClock_, &QTimer::timeout, this, &CHalvekView::ShowPlayStatus);
     progressTimer_->setInterval(kProgressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, &CHalvekView::ShowProgress);
     cancelKey_->setContext(Qt::WindowShortcut);
@@ -186,22 +194,29 @@ CHalvekView::CHalvekView(QWidget* parent)
     connect(cancelKey_, &QShortcut::activated, this, [this] {
         if (busyTask_ != nullptr) busyTask_->Cancel();
     });
-    playClock_->setInterval(kPlayClockMs);
-    connect(playClock_, &QTimer::timeout, this, &CHalvekView::ShowPlayStatus);
 }
 
-CHalvekView::~CHalvekView() { ReleasePicture(); }
+CHalvekView::~CHalvekView() {
+    play_.reset();
+    canvas_->onTilesReady = nullptr;
+    canvas_.reset();
+}
 
 void CHalvekView::ReleasePicture() {
     EndPlay();
-    if (m_pMemDC) {
-        if (m_pOldBitmap != nullptr) m_pMemDC->SelectRaster(m_pOldBitmap);
-        m_pMemDC.reset();
-    }
-    m_pBitmap.reset();
-    m_pOldBitmap = nullptr;
+    ShowPicture(nullptr);
     carved_.reset();
     shaped_.reset();
+}
+
+// The tiles of the last picture are forgotten; those being made finish on
+// the maze they share.
+void CHalvekView::ShowPicture(std::shared_ptr<const platform::BandSource> picture) {
+    picture_ = std::move(picture);
+    canvas_->SetPicture(picture_);
+    if (zoomPane_ != nullptr) zoomPane_->setVisible(picture_ != nullptr);
+    viewport()->update();
+    if (onShownChanged) onShownChanged();
 }
 
 void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
@@ -213,16 +228,14 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     made.windowColor = platform::SystemWindowColor();
     made.doors = DoorsFitting(doors_, cols, rows);
     made.solve = showSolution_;
-    const int depth = platform::DisplayDepth();
     if (shape.IsPlain()) {
         RunBusy(res::texts::kGenerating,
-                [&made, &parameters, depth](platform::TaskControl& control) { made.Make(parameters, depth, control); });
+                [&made, &parameters](platform::TaskControl& control) { made.Make(parameters, control); });
     } else {
         made.shapeOptions = shape;
         made.shapeDoors = shapeDoors_;
-        RunBusy(res::texts::kGenerating, [&made, &parameters, depth](platform::TaskControl& control) {
-            made.MakeShaped(parameters, depth, control);
-        });
+        RunBusy(res::texts::kGenerating,
+                [&made, &parameters](platform::TaskControl& control) { made.MakeShaped(parameters, control); });
     }
     if (made.outcome == NewPicture::Outcome::Cancelled) return;
     if (made.outcome == NewPicture::Outcome::Refused) {
@@ -232,34 +245,45 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     InstallPicture(made, parameters);
 }
 
-// The old picture goes first, then the new one is selected into a fresh
-// surface, as every new maze replaces the last whether or not it was made.
+// The old maze goes first, as every new maze replaces the last whether or
+// not it was made. The picture is in the display's colours of the time.
 void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& parameters) {
     const maze::PictureSize size = maze::PictureSizeFor(parameters);
     m_nPictureWidth = size.width;
     m_nPictureHeight = size.height;
-    SetScrollSizes(QSize(m_nPictureWidth, m_nPictureHeight));
     ReleasePicture();
+    std::shared_ptr<const platform::BandSource> picture;
     if (made.outcome == NewPicture::Outcome::Made) {
-        m_pMemDC = std::make_unique<platform::Surface>(made.raster->format().depth());
-        m_pBitmap = std::make_unique<platform::Raster>(std::move(*made.raster));
-        m_pOldBitmap = m_pMemDC->SelectRaster(m_pBitmap.get());
+        const int depth = platform::DisplayFormat(platform::DisplayDepth()).depth();
         if (made.shaped) {
-            shaped_ = std::make_unique<docview::ShapedPicture>(std::move(*made.shaped));
-            shapeDoors_ = shaped_->marks().chosen;
+            auto shaped = std::make_shared<docview::ShapedPicture>(std::move(*made.shaped));
+            picture = docview::ShapePicture(shaped, shaped->marks(), showSolution_, made.windowColor, depth);
+            if (picture) shaped_ = std::move(shaped);
         } else {
-            carved_ = std::make_unique<maze::CarvedMaze>(std::move(*made.carved));
+            carved_ = std::make_shared<const maze::CarvedMaze>(std::move(*made.carved));
+            picture = docview::SquarePicture(carved_, parameters, made.windowColor, depth, made.doors, made.solution);
         }
-        pictureParameters_ = parameters;
-        origin_ = made.origin;
-        pictureWindowColor_ = made.windowColor;
-        doors_ = made.doors;
-        solution_ = std::move(made.solution);
-    } else {
-        ShowMemoryError();
+        if (picture) {
+            if (shaped_) shapeDoors_ = shaped_->marks().chosen;
+            pictureDepth_ = depth;
+            pictureParameters_ = parameters;
+            origin_ = made.origin;
+            pictureWindowColor_ = made.windowColor;
+            doors_ = made.doors;
+            solution_ = std::move(made.solution);
+        } else {
+            carved_.reset();
+        }
     }
-    viewport()->update();
-    PictureChanged();
+    ShowPicture(std::move(picture));
+    if (!picture_) {
+        SetScrollSizes(QSize(m_nPictureWidth, m_nPictureHeight));
+        ShowMemoryError();
+        return;
+    }
+    // A new maze shows from its top-left corner.
+    if (FitsWindow()) ApplyFit();
+    else ApplyZoom(ClampedZoom(canvas_->Zoom()), QPointF(0, 0), QPoint(0, 0));
 }
 
 void CHalvekView::ShowMemoryError() {
@@ -273,19 +297,10 @@ void CHalvekView::ShowMessage(const QString& text) {
 
 bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& path) {
     bmp::WriteResult result{bmp::WriteResult::Status::Cancelled, {}, 0};
-    if (IsBusy() || Picture() == nullptr) return result;
-    // Made again from the maze, in the colours the picture was made in.
-    const int depth = m_pBitmap->format().depth();
-    std::optional<maze::MazeBands> squareBands;
-    std::optional<shape::ShapeBands> shapeBands;
-    if (shaped_) {
-        shapeBands = shape::ShapeBands::Create(shaped_->Scene(showSolution_), maze::PictureSizeFor(pictureParameters_),
-                                               pictureWindowColor_, depth);
-        if (!shapeBands) return {bmp::WriteResult::Status::OutOfMemory, {}, 0};
-    } else {
-        squareBands.emplace(*carved_, pictureParameters_, pictureWindowColor_, depth, Marks(showSolution_));
-    }
-    const platform::BandSource& bands = shaped_ ? static_cast<const platform::BandSource&>(*shapeBands) : *squareBands;
+    if (IsBusy() || !HasPicture()) return result;
+    // The picture shown, made again from the maze a band at a time.
+    const std::shared_ptr<const platform::BandSource> shown = picture_;
+    const platform::BandSource& bands = *shown;
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
         result = bmp::WriteBitmapFile(bands, displayDepth, path, [&control](std::int64_t done, std::int64_t total) {
             return control.Report(done, total);
@@ -299,74 +314,60 @@ maze::MazeMarks CHalvekView::Marks(bool withSolution) const {
 }
 
 void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
-    if (IsBusy() || Picture() == nullptr) return;
+    if (IsBusy() || !HasPicture()) return;
     if (shaped_) {
         SetShapeMarks(shaped_->marks().chosen, showSolution);
         return;
     }
     const bool sameDoors = doors.entrance == doors_.entrance && doors.exit == doors_.exit;
     std::vector<std::int32_t> solution = sameDoors ? solution_ : std::vector<std::int32_t>{};
-    std::optional<platform::Raster> raster;
-    bool made = false;
-    const int depth = m_pBitmap->format().depth();
-    RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
-        if (showSolution && !EnsureSolution(*carved_, doors, solution)) return;
-        raster = platform::Raster::Create(m_nPictureWidth, m_nPictureHeight, depth);
-        if (!raster) return;
-        const std::span<const std::int32_t> shown = showSolution ? solution : std::span<const std::int32_t>();
-        const maze::MazeBands bands(*carved_, pictureParameters_, pictureWindowColor_, depth, {doors, shown});
-        made = platform::PaintBands(bands, *raster, [&control](std::int64_t done, std::int64_t total) {
-            return control.Report(done, total);
+    bool found = true;
+    bool cancelled = false;
+    if (showSolution && solution.empty()) {
+        RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
+            found = EnsureSolution(*carved_, doors, solution);
+            cancelled = control.Cancelled();
         });
-    });
-    if (!made) {
-        if (!raster || (showSolution && solution.empty())) {
-            ShowMemoryError();
-        }
+    }
+    if (cancelled) return;
+    if (!found) {
+        ShowMemoryError();
         return;
     }
-    // The finished picture replaces the shown one in the same surface.
-    m_pMemDC->SelectRaster(m_pOldBitmap);
-    *m_pBitmap = std::move(*raster);
-    m_pMemDC->SelectRaster(m_pBitmap.get());
+    ShowPicture(docview::SquarePicture(carved_, pictureParameters_, pictureWindowColor_, pictureDepth_, doors,
+                                       showSolution ? solution : std::vector<std::int32_t>{}));
     if (!sameDoors) EndPlay();
     doors_ = doors;
     showSolution_ = showSolution;
     solution_ = std::move(solution);
-    viewport()->update();
-    PictureChanged();
 }
 
 bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution) {
     if (IsBusy() || Shaped() == nullptr) return false;
     docview::ShapedPicture::Marks marks;
     auto found = docview::ShapedPicture::MarkResult::OutOfMemory;
-    std::optional<platform::Raster> raster;
     bool cancelled = false;
     RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
         found = shaped_->FindMarks(doors, showSolution, marks);
-        if (found != docview::ShapedPicture::MarkResult::Done) return;
-        raster = shaped_->Paint(marks, pictureWindowColor_, m_pBitmap->format().depth(), showSolution,
-                                [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); },
-                                cancelled);
+        cancelled = control.Cancelled();
     });
+    if (cancelled) return false;
     if (found == docview::ShapedPicture::MarkResult::NoPath) {
         ShowMessage(res::texts::Text(res::texts::kShapeNoPath));
         return false;
     }
-    if (!raster) {
-        if (!cancelled) ShowMemoryError();
+    std::shared_ptr<const platform::BandSource> picture;
+    if (found == docview::ShapedPicture::MarkResult::Done)
+        picture = docview::ShapePicture(shaped_, marks, showSolution, pictureWindowColor_, pictureDepth_);
+    if (!picture) {
+        ShowMemoryError();
         return false;
     }
-    m_pMemDC->SelectRaster(m_pOldBitmap);
-    *m_pBitmap = std::move(*raster);
-    m_pMemDC->SelectRaster(m_pBitmap.get());
+    ShowPicture(std::move(picture));
     if (doors != shaped_->marks().chosen) EndPlay();
     shaped_->SetMarks(std::move(marks));
     shapeDoors_ = doors;
     showSolution_ = showSolution;
-    viewport()->update();
-    PictureChanged();
     return true;
 }
 
@@ -378,11 +379,11 @@ std::optional<QPageLayout::Orientation> CHalvekView::PdfOrientation() const {
 }
 
 std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& choice) {
-    if (IsBusy() || Picture() == nullptr) return std::nullopt;
+    if (IsBusy() || !HasPicture()) return std::nullopt;
     if (shaped_) return ExportShaped(choice);
     std::vector<std::int32_t> solution = solution_;
     std::optional<QString> failure;
-    const int depth = m_pBitmap->format().depth();
+    const int depth = pictureDepth_;
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
         if (choice.withSolution && !EnsureSolution(*carved_, doors_, solution)) {
             failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
@@ -438,29 +439,19 @@ bool CHalvekView::eventFilter(QObject* watched, QEvent* event) {
     return platform::ScrollView::eventFilter(watched, event);
 }
 
-const platform::Raster* CHalvekView::Picture() const { return carved_ || shaped_ ? m_pBitmap.get() : nullptr; }
-
-QImage CHalvekView::PictureImage() const {
-    const platform::Raster* picture = Picture();
-    if (picture == nullptr) return {};
-    return QImage(reinterpret_cast<const uchar*>(picture->Row(0)), picture->width(), picture->height(),
-                  static_cast<qsizetype>(picture->width()) * 4, QImage::Format_RGB32);
-}
-
 void CHalvekView::OnInitialUpdate() {
     platform::ScrollView::OnInitialUpdate();
     SetScrollSizes(kEmptyScrollSize);
 }
 
+// The painter's origin is the zoomed picture's top-left corner.
 void CHalvekView::OnDraw(QPainter& painter) {
-    if (GetDocument() == nullptr || m_nPictureWidth == 0) return;
-    const QImage image = PictureImage();
-    if (image.isNull()) return;
-    const QRect visible = QRect(GetDeviceScrollPosition(), viewport()->size()) & image.rect();
-    if (!visible.isEmpty()) painter.drawImage(visible.topLeft(), image, visible);
+    if (GetDocument() == nullptr || !HasPicture()) return;
+    const QRect visible = QRect(GetDeviceScrollPosition(), viewport()->size()) & QRect(QPoint(0, 0), canvas_->ZoomedSize());
+    if (!visible.isEmpty()) canvas_->Paint(painter, visible, visible.topLeft());
     if (play_) {
-        const shape::Point topLeft = FromContent(QPointF(GetDeviceScrollPosition()));
-        const shape::Point bottomRight = FromContent(QPointF(GetDeviceScrollPosition() + QPoint(viewport()->width(), viewport()->height())));
+        const QRectF shown(QPointF(GetDeviceScrollPosition()), QSizeF(viewport()->size()));
+        const shape::Point topLeft = FromContent(shown.topLeft()), bottomRight = FromContent(shown.bottomRight());
         play_->Paint(painter, [this](shape::Point point) { return ToContent(point); },
                      QRectF(QPointF(topLeft.x, topLeft.y), QPointF(bottomRight.x, bottomRight.y)));
     }
@@ -470,7 +461,7 @@ void CHalvekView::OnDraw(QPainter& painter) {
 // at every zoom step of the preview, with the doors and the solution as the
 // view shows them.
 void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
-    if (Picture() == nullptr || page.isEmpty()) return;
+    if (!HasPicture() || page.isEmpty()) return;
     if (shaped_) {
         const shape::ShapeScene scene = shaped_->Scene(showSolution_);
         render::PaintFitted(painter, render::ShapePictureOf(scene, pictureParameters_), page,
@@ -493,7 +484,7 @@ bool CHalvekView::PrintTo(QPrinter& printer) {
 // unless the user turned the page in print setup. Without a maze the page
 // stays as it is.
 void CHalvekView::FitPrinterOrientation() {
-    if (printer_ == nullptr || orientationChosen_ || Picture() == nullptr) return;
+    if (printer_ == nullptr || orientationChosen_ || !HasPicture()) return;
     printer_->setPageOrientation(
         render::LargerOrientation(render::PictureSize(pictureParameters_), printer_->pageLayout()));
 }
@@ -541,6 +532,33 @@ void CHalvekView::OnFilePreview() {
     frame->StartPreview(pane);
 }
 
+// The maze across many pages, on the paper chosen in the print dialog,
+// each page turned as the poster shows the maze larger. The pages only
+// point at the view's maze, which stays as it is while they print: the
+// window does not go on meanwhile.
+void CHalvekView::OnFilePoster() {
+    lastPrintOk_ = false;
+    if (printer_ == nullptr || IsBusy() || !HasPicture()) return;
+    CPosterDlg dialog(posterColumns_, posterRows_, window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    posterColumns_ = dialog.columns();
+    posterRows_ = dialog.rows();
+    if (!platform::Prompts::Current().AskPrint(window(), *printer_)) return;
+    render::PosterMaze maze;
+    if (shaped_) {
+        maze.shaped = shaped_->Scene(showSolution_);
+    } else {
+        maze.grid = render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)};
+    }
+    maze.parameters = pictureParameters_;
+    const auto pages = render::PosterPages::Make(
+        maze, {posterColumns_, posterRows_, printer_->pageLayout().pageSize(), res::texts::Text(res::texts::kPosterLabel)});
+    lastPrintOk_ = pages != nullptr && platform::PrintPages(*pages, *printer_);
+    if (lastPrintOk_) return;
+    platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
+                                         platform::MessageIcon::Error);
+}
+
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }
 
 void CHalvekView::OnMazeDoors() {
@@ -559,7 +577,7 @@ void CHalvekView::OnMazeDoors() {
 // The figures are found on the working thread: on a big maze they take
 // a breadth-first search or two.
 void CHalvekView::OnMazeStatistics() {
-    if (IsBusy() || Picture() == nullptr) return;
+    if (IsBusy() || !HasPicture()) return;
     if (shaped_) return ShowShapeStatistics();
     maze::MazeStats stats;
     bool cancelled = false;
@@ -583,7 +601,7 @@ void CHalvekView::OnMazeSolution() { SetMarks(doors_, !showSolution_); }
 std::optional<QString> CHalvekView::ExportShaped(const docview::ExportChoice& choice) {
     std::optional<QString> failure;
     docview::ShapedPicture::Marks marks = shaped_->marks();
-    const int depth = m_pBitmap->format().depth();
+    const int depth = pictureDepth_;
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
         if (choice.withSolution) {
             const auto found = shaped_->FindMarks(marks.chosen, true, marks);
@@ -638,9 +656,213 @@ void CHalvekView::OnMazeExport() {
 
 // The maze commands need a maze; the solution's item shows whether it is shown.
 void CHalvekView::OnUpdateMazeCommand(platform::CmdUI& ui) {
-    ui.enabled = !IsBusy() && Picture() != nullptr;
+    ui.enabled = !IsBusy() && HasPicture();
     if (ui.id == res::kIdMazeSolution) ui.checked = showSolution_;
     if (ui.id == res::kIdMazePlay) ui.checked = play_ != nullptr;
+}
+
+double CHalvekView::Zoom() const { return canvas_->Zoom(); }
+
+double CHalvekView::SmallestZoom() const {
+    return std::min(1.0, docview::FitZoom(canvas_->PictureSize(), maximumViewportSize()));
+}
+
+double CHalvekView::ClampedZoom(double zoom) const { return std::clamp(zoom, SmallestZoom(), docview::kMaxZoom); }
+
+void CHalvekView::ApplyZoom(double zoom, QPointF zoomed, QPoint anchor) {
+    const QPointF picturePoint = canvas_->ToPicture(zoomed);
+    canvas_->SetZoom(zoom);
+    SetScrollSizes(canvas_->ZoomedSize());
+    const QPointF target = canvas_->ToZoomed(picturePoint) - QPointF(anchor);
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(target.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(target.y())));
+    ShowZoomInStatusBar();
+}
+
+// The whole picture from its corner, in the view without scroll bars.
+void CHalvekView::ApplyFit() {
+    ApplyZoom(docview::FitZoom(canvas_->PictureSize(), maximumViewportSize()), QPointF(0, 0), QPoint(0, 0));
+}
+
+void CHalvekView::ZoomAbout(double zoom, QPoint anchor) {
+    if (!HasPicture()) return;
+    SetFitsWindow(false);
+    ApplyZoom(ClampedZoom(zoom), QPointF(GetDeviceScrollPosition() + anchor), anchor);
+}
+
+bool CHalvekView::FitsWindow() const {
+    if (!fitsWindow_) fitsWindow_ = QSettings().value(QLatin1String(kFitWindowKey), false).toBool();
+    return *fitsWindow_;
+}
+
+void CHalvekView::SetFitsWindow(bool on) {
+    if (FitsWindow() == on) return;
+    fitsWindow_ = on;
+    QSettings().setValue(QLatin1String(kFitWindowKey), on);
+    if (on && HasPicture()) ApplyFit();
+}
+
+// The zoom in percent, in a pane of the status bar left of the lock keys,
+// shown while there is a picture.
+void CHalvekView::ShowZoomInStatusBar() {
+    if (zoomPane_ == nullptr) {
+        auto* status = window()->findChild<QStatusBar*>();
+        if (status == nullptr) return;
+        zoomPane_ = new QLabel(status);
+        zoomPane_->setObjectName(QStringLiteral("ZoomPane"));
+        zoomPane_->setAlignment(Qt::AlignCenter);
+        status->insertPermanentWidget(0, zoomPane_);
+    }
+    const double percent = canvas_->Zoom() * 100;
+    // Three figures below 100 %, so that the fit of a big maze reads as more than 0.
+    const int decimals = percent >= 100 ? 0 : std::clamp(2 - static_cast<int>(std::floor(std::log10(percent))), 0, 3);
+    zoomPane_->setText(QString::number(percent, 'f', decimals) + QLatin1Char('%'));
+    zoomPane_->setVisible(HasPicture());
+}
+
+void CHalvekView::OnViewZoomIn() {
+    ZoomAbout(docview::ZoomStepIn(canvas_->Zoom()), viewport()->rect().center());
+}
+
+void CHalvekView::OnViewZoomOut() {
+    ZoomAbout(docview::ZoomStepOut(canvas_->Zoom(), SmallestZoom()), viewport()->rect().center());
+}
+
+void CHalvekView::OnViewZoomActual() { ZoomAbout(1, viewport()->rect().center()); }
+
+void CHalvekView::OnViewZoomFit() { SetFitsWindow(!FitsWindow()); }
+
+void CHalvekView::OnUpdateZoomCommand(platform::CmdUI& ui) {
+    if (ui.id == res::kIdViewZoomFit) {
+        ui.enabled = !IsBusy();
+        ui.checked = FitsWindow();
+        return;
+    }
+    ui.enabled = !IsBusy() && HasPicture();
+}
+
+void CHalvekView::resizeEvent(QResizeEvent* event) {
+    platform::ScrollView::resizeEvent(event);
+    if (onShownChanged) onShownChanged();
+    if (FitsWindow() && HasPicture() && !IsBusy()) ApplyFit();
+}
+
+void CHalvekView::ScrollBy(QPoint delta) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + delta.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + delta.y());
+}
+
+// Ctrl zooms a step a notch about the point under the cursor; Shift turns
+// the wheel across. Scrolling goes as many lines a notch as the system says.
+void CHalvekView::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (HasPicture() && angle.y() != 0) {
+            const double zoom = angle.y() > 0 ? docview::ZoomStepIn(canvas_->Zoom())
+                                              : docview::ZoomStepOut(canvas_->Zoom(), SmallestZoom());
+            ZoomAbout(zoom, event->position().toPoint());
+        }
+        event->accept();
+        return;
+    }
+    QPoint notches = angle;
+    if (event->modifiers() & Qt::ShiftModifier) notches = QPoint(angle.y() != 0 ? angle.y() : angle.x(), 0);
+    const int lines = QApplication::wheelScrollLines();
+    ScrollBy(QPoint(-notches.x() * lines * lineSize().width() / kWheelNotch,
+                    -notches.y() * lines * lineSize().height() / kWheelNotch));
+    event->accept();
+}
+
+// The arrow keys scroll a line, unless the maze is being walked; Space
+// held turns the left button into the hand that drags the picture.
+void CHalvekView::keyPressEvent(QKeyEvent* event) {
+    if (play_ && PlayKey(event)) return;
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = true;
+            UpdatePanCursor();
+        }
+        event->accept();
+        return;
+    }
+    if (!Playing() && event->modifiers() == Qt::NoModifier) {
+        const QSize line = lineSize();
+        switch (event->key()) {
+        case Qt::Key_Left: ScrollBy(QPoint(-line.width(), 0)); return;
+        case Qt::Key_Right: ScrollBy(QPoint(line.width(), 0)); return;
+        case Qt::Key_Up: ScrollBy(QPoint(0, -line.height())); return;
+        case Qt::Key_Down: ScrollBy(QPoint(0, line.height())); return;
+        default: break;
+        }
+    }
+    platform::ScrollView::keyPressEvent(event);
+}
+
+void CHalvekView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceHeld_ = false;
+        UpdatePanCursor();
+        event->accept();
+        return;
+    }
+    platform::ScrollView::keyReleaseEvent(event);
+}
+
+void CHalvekView::focusOutEvent(QFocusEvent* event) {
+    // A Space released in another window never comes here.
+    spaceHeld_ = false;
+    UpdatePanCursor();
+    platform::ScrollView::focusOutEvent(event);
+}
+
+void CHalvekView::mousePressEvent(QMouseEvent* event) {
+    const bool drags = event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
+    // While playing, the left button drags the walker, not the picture.
+    if (play_ && !drags && event->button() == Qt::LeftButton) {
+        AfterPlayMove(play_->PressAt(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+        event->accept();
+        return;
+    }
+    if (!drags) {
+        platform::ScrollView::mousePressEvent(event);
+        return;
+    }
+    dragFrom_ = event->position().toPoint();
+    UpdatePanCursor();
+    event->accept();
+}
+
+void CHalvekView::mouseMoveEvent(QMouseEvent* event) {
+    if (play_ && !dragFrom_ && (event->buttons() & Qt::LeftButton) != 0) {
+        AfterPlayMove(play_->DragTo(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+        event->accept();
+        return;
+    }
+    if (!dragFrom_) {
+        platform::ScrollView::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    ScrollBy(*dragFrom_ - at);
+    dragFrom_ = at;
+    event->accept();
+}
+
+void CHalvekView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragFrom_ || (event->buttons() & (Qt::MiddleButton | Qt::LeftButton))) {
+        platform::ScrollView::mouseReleaseEvent(event);
+        return;
+    }
+    dragFrom_.reset();
+    UpdatePanCursor();
+    event->accept();
+}
+
+// An open hand while Space is held, a closed one while dragging.
+void CHalvekView::UpdatePanCursor() {
+    if (dragFrom_) viewport()->setCursor(Qt::ClosedHandCursor);
+    else if (spaceHeld_) viewport()->setCursor(Qt::OpenHandCursor);
+    else viewport()->unsetCursor();
 }
 
 void CHalvekView::OnMazePlay() {
@@ -651,7 +873,7 @@ void CHalvekView::OnMazePlay() {
 // The doors are placed first, as the doors dialog would place them, so the
 // picture shows where the walk begins and ends.
 void CHalvekView::StartPlay() {
-    if (IsBusy() || Picture() == nullptr) return;
+    if (IsBusy() || !HasPicture()) return;
     std::unique_ptr<shape::Passages> passages;
     shape::PlacedDoor entrance, exit;
     docview::MazePlay::ShortestSearch search;
@@ -664,7 +886,7 @@ void CHalvekView::StartPlay() {
         exit = ends[1];
         passages = std::make_unique<shape::GraphPassages>(shaped_->graph(), shaped_->maze());
         if (loops) {
-            search = [picture = shaped_.get(), ends] {
+            search = [picture = shaped_, ends] {
                 return StepsOf(shape::SolveGraph(picture->graph(), picture->maze(), ends[0], ends[1]));
             };
         }
@@ -679,7 +901,7 @@ void CHalvekView::StartPlay() {
         exit = square->Place(*doors_.exit);
         passages = std::move(square);
         if (loops) {
-            search = [carved = carved_.get(), from = entrance.cell, to = exit.cell] {
+            search = [carved = carved_, from = entrance.cell, to = exit.cell] {
                 return StepsOf(maze::SolvePath(*carved, from, to));
             };
         }
@@ -711,9 +933,16 @@ void CHalvekView::ShowPlayStatus() {
     if (play_ && playStatus_ != nullptr) playStatus_->setText(play_->StatusText());
 }
 
-QPointF CHalvekView::ToContent(const shape::Point& point) const { return {point.x + 0.5, point.y + 0.5}; }
+// A whole picture coordinate is a pixel's centre; the canvas counts from
+// the pixel's corner.
+QPointF CHalvekView::ToContent(const shape::Point& point) const {
+    return canvas_->ToZoomed(QPointF(point.x + 0.5, point.y + 0.5));
+}
 
-shape::Point CHalvekView::FromContent(QPointF point) const { return {point.x() - 0.5, point.y() - 0.5}; }
+shape::Point CHalvekView::FromContent(QPointF point) const {
+    const QPointF picture = canvas_->ToPicture(point);
+    return {picture.x() - 0.5, picture.y() - 0.5};
+}
 
 // The view scrolls as little as keeps the walker a few cells clear of the
 // window's edges, or centres it when the window is smaller than that.
@@ -739,39 +968,26 @@ void CHalvekView::AfterPlayMove(bool moved) {
     platform::Prompts::Current().Message(window(), play_->FinishText(), platform::MessageIcon::Information);
 }
 
-// While a game is on, the arrows walk (Shift runs) and Esc ends it; every
-// other key, and every key without a game, scrolls as before.
-void CHalvekView::keyPressEvent(QKeyEvent* event) {
-    if (!play_) return platform::ScrollView::keyPressEvent(event);
+// The arrows walk, Shift runs, and Esc ends the game; true when the key
+// was the game's.
+bool CHalvekView::PlayKey(QKeyEvent* event) {
     struct ArrowKey {
         int key;
         double dx, dy;
     };
     static constexpr ArrowKey kArrows[] = {{Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0},
                                            {Qt::Key_Right, 1, 0}};
-    if (event->key() == Qt::Key_Escape) return EndPlay();
+    if (event->key() == Qt::Key_Escape) {
+        EndPlay();
+        return true;
+    }
     for (const ArrowKey& arrow : kArrows) {
         if (event->key() != arrow.key) continue;
         const bool run = (event->modifiers() & Qt::ShiftModifier) != 0;
         AfterPlayMove(play_->Arrow(arrow.dx, arrow.dy, run));
-        return;
+        return true;
     }
-    platform::ScrollView::keyPressEvent(event);
-}
-
-void CHalvekView::mousePressEvent(QMouseEvent* event) {
-    if (!play_ || event->button() != Qt::LeftButton) return platform::ScrollView::mousePressEvent(event);
-    AfterPlayMove(play_->PressAt(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
-}
-
-void CHalvekView::mouseMoveEvent(QMouseEvent* event) {
-    if (!play_ || (event->buttons() & Qt::LeftButton) == 0) return platform::ScrollView::mouseMoveEvent(event);
-    AfterPlayMove(play_->DragTo(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
-}
-
-void CHalvekView::PictureChanged() {
-    overviewImage_ = QImage();
-    if (onShownChanged) onShownChanged();
+    return false;
 }
 
 void CHalvekView::scrollContentsBy(int dx, int dy) {
@@ -779,31 +995,23 @@ void CHalvekView::scrollContentsBy(int dx, int dy) {
     if (onShownChanged) onShownChanged();
 }
 
-void CHalvekView::resizeEvent(QResizeEvent* event) {
-    platform::ScrollView::resizeEvent(event);
-    if (onShownChanged) onShownChanged();
-}
-
-// Made again only for another size or another picture.
+// From the canvas, made on its worker; a null image until it arrives.
 QImage CHalvekView::OverviewImage(QSize size) {
-    const QImage picture = PictureImage();
-    if (picture.isNull() || size.isEmpty()) return {};
-    const QSize fitted = picture.size().scaled(size, Qt::KeepAspectRatio);
-    if (overviewImage_.size() != fitted) {
-        overviewImage_ = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return overviewImage_;
+    if (!HasPicture() || size.isEmpty()) return {};
+    return canvas_->Overview(size);
 }
 
 QRectF CHalvekView::ShownFraction() const {
-    if (Picture() == nullptr || m_nPictureWidth == 0 || m_nPictureHeight == 0) return {};
+    const QSize zoomed = canvas_->ZoomedSize();
+    if (!HasPicture() || zoomed.isEmpty()) return {};
     const QPointF at(GetDeviceScrollPosition());
-    return {at.x() / m_nPictureWidth, at.y() / m_nPictureHeight, double(viewport()->width()) / m_nPictureWidth,
-            double(viewport()->height()) / m_nPictureHeight};
+    return {at.x() / zoomed.width(), at.y() / zoomed.height(), double(viewport()->width()) / zoomed.width(),
+            double(viewport()->height()) / zoomed.height()};
 }
 
 void CHalvekView::CentreOn(QPointF fraction) {
-    if (Picture() == nullptr) return;
-    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fraction.x() * m_nPictureWidth - viewport()->width() / 2.0)));
-    verticalScrollBar()->setValue(static_cast<int>(std::lround(fraction.y() * m_nPictureHeight - viewport()->height() / 2.0)));
+    const QSize zoomed = canvas_->ZoomedSize();
+    if (!HasPicture() || zoomed.isEmpty()) return;
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fraction.x() * zoomed.width() - viewport()->width() / 2.0)));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(fraction.y() * zoomed.height() - viewport()->height() / 2.0)));
 }

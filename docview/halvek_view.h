@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -25,25 +26,26 @@
 #include "platform/framework/background_task.h"
 #include "platform/framework/command_table.h"
 #include "platform/framework/scroll_view.h"
+#include "platform/raster/band_source.h"
 #include "platform/raster/color.h"
-#include "platform/raster/raster.h"
-#include "platform/raster/surface.h"
 
 class QPrinter;
 class QShortcut;
 class QTimer;
 
 namespace docview {
+class MazeCanvas;
 class MazePlay;
 }
 namespace shape {
 struct Point;
 }
 
-// The scrolling view over the maze picture. It owns the carved maze and its
-// picture, a raster selected into a memory surface, made once per maze, and
-// paints by copying the visible block. Making a picture and saving it run
-// on a second thread while the window keeps answering.
+// The scrolling view over the maze picture, at any zoom. It keeps the maze,
+// its doors and its solution, never a whole picture: what is in sight is
+// made from the maze in tiles (MazeCanvas), which share the maze with the
+// view. Carving and saving run on a second thread while the window keeps
+// answering.
 class CHalvekView : public platform::CommandTable<CHalvekView, platform::ScrollView> {
 public:
     explicit CHalvekView(QWidget* parent = nullptr);
@@ -62,17 +64,17 @@ public:
     bool PrinterOrientationChosen() const { return orientationChosen_; }
 
     // Carves a new maze with `algorithm`, seeded from the clock, opens
-    // `braidPercent` % of its dead ends (none: a perfect maze), and makes
-    // its picture of (width + 30) × (height + 30) pixels, and returns when
-    // that is done. A `shape` other than the plain rectangle makes a maze
+    // `braidPercent` % of its dead ends (none: a perfect maze), and shows
+    // its picture of (width + 30) × (height + 30) pixels from its top-left
+    // corner, and returns when that is done. A `shape` other than the plain rectangle makes a maze
     // over that shape's graph instead; when that cannot be (an algorithm
     // for square grids only, an outline that cannot be read or has no room
     // for a maze, too many cells) a message says why and the view stays
     // as it was. Meanwhile the window repaints,
     // shows the progress in its status bar and a wait cursor, and Esc
     // cancels, which leaves the view as it was. The parameters must pass
-    // CheckParameters. When the maze or its picture cannot be had, "Memory
-    // Error!" is shown and the view holds no picture.
+    // CheckParameters. When the maze cannot be had, "Memory Error!" is
+    // shown and the view holds no picture.
     void GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
                       maze::Algorithm algorithm = maze::Algorithm::Backtracker, int braidPercent = 0,
                       const docview::ShapeOptions& shape = {});
@@ -107,10 +109,10 @@ public:
 
     // The carved maze the picture shows; null when there is no picture or
     // it shows a maze of another shape.
-    const maze::CarvedMaze* Maze() const { return Picture() != nullptr ? carved_.get() : nullptr; }
+    const maze::CarvedMaze* Maze() const { return carved_.get(); }
     // The maze of any shape the picture shows; null when there is no
     // picture or it shows the plain rectangle.
-    const docview::ShapedPicture* Shaped() const { return Picture() != nullptr ? shaped_.get() : nullptr; }
+    const docview::ShapedPicture* Shaped() const { return shaped_.get(); }
     // Chooses the doors of the shaped maze shown and whether its solution
     // shows, and makes the picture again, as SetMarks does. False, after a
     // message saying why, when the doors have no path between them or
@@ -119,6 +121,29 @@ public:
     // How that maze was made; only while there is a picture.
     const docview::MazeOrigin& Origin() const { return origin_; }
 
+    // Whether a maze shows: not before the first maze, nor after a failed one.
+    bool HasPicture() const { return picture_ != nullptr; }
+    // The picture shown, made a band at a time, with the doors and the
+    // solution as they show; null without one. A new maze or new marks
+    // replace it.
+    const platform::BandSource* PictureBands() const { return picture_.get(); }
+    // The display depth the picture's colours follow.
+    int PictureDepth() const { return pictureDepth_; }
+
+    // The zoom the picture shows at: 1 shows a picture pixel on a screen
+    // pixel, as a new maze shows unless 适合窗口 is on.
+    double Zoom() const;
+    // Shows the picture at `zoom`, kept between the fit of the picture and
+    // the largest zoom, with the picture point at `anchor` (view pixels in
+    // the viewport) staying where it is. Turns 适合窗口 off.
+    void ZoomAbout(double zoom, QPoint anchor);
+    // Whether 适合窗口 is on: every new maze and every change of the view's
+    // size then shows the whole picture. Kept in the settings.
+    bool FitsWindow() const;
+    void SetFitsWindow(bool on);
+    // Whether the user is walking the maze, which takes the arrow keys
+    // from scrolling.
+    bool Playing() const { return play_ != nullptr; }
     // The game of walking the maze shown (迷宫 > 走迷宫), null when none is
     // on. It starts at the entrance, placing the default doors of the
     // solution where the maze has none, and ends at Esc, at the command
@@ -126,16 +151,14 @@ public:
     const docview::MazePlay* Play() const { return play_.get(); }
 
     // For the overview: the whole picture reduced to fit `size` with its
-    // proportions kept (null without a picture), the part the window shows
-    // as fractions of the picture, and centring the window on a point given
-    // so. onShownChanged is called when the picture or that part changed.
+    // proportions kept (null until made), the part the window shows as
+    // fractions of the picture, and centring the window on a point given
+    // so. onShownChanged is called when the picture, its overview or that
+    // part changed.
     QImage OverviewImage(QSize size);
     QRectF ShownFraction() const;
     void CentreOn(QPointF fraction);
     std::function<void()> onShownChanged;
-
-    // The finished picture; null before the first maze and after a failed one.
-    const platform::Raster* Picture() const;
 
     void OnInitialUpdate() override;
     void OnDraw(QPainter& painter) override;
@@ -151,19 +174,30 @@ protected:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePreview();
+    void OnFilePoster();
     void OnUpdateNeedsPicture(platform::CmdUI& ui);
     void OnMazeDoors();
     void OnMazeSolution();
     void OnMazeExport();
     void OnMazeStatistics();
     void OnUpdateMazeCommand(platform::CmdUI& ui);
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewZoomActual();
+    void OnViewZoomFit();
+    // The zoom commands need a picture; 适合窗口 shows whether it is on.
+    void OnUpdateZoomCommand(platform::CmdUI& ui);
     void OnMazePlay();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct NewPicture;
@@ -177,32 +211,44 @@ private:
     void ShowMemoryError();
     void RunBusy(const char* message, platform::BackgroundTask::Work work);
     void ShowProgress();
-    QImage PictureImage() const;
     bool PrintTo(QPrinter& printer);
     void FitPrinterOrientation();
     // The orientation the user turned the page to in print setup, which a
     // PDF export keeps too; none while the page follows the maze.
     std::optional<QPageLayout::Orientation> PdfOrientation() const;
     maze::MazeMarks Marks(bool withSolution) const;
+    void ShowPicture(std::shared_ptr<const platform::BandSource> picture);
+    // The least zoom: the fit of the picture, or 1 when that is larger.
+    double SmallestZoom() const;
+    double ClampedZoom(double zoom) const;
+    // Sets the zoom and the scroll area, and scrolls so that `zoomed` (view
+    // pixels from the zoomed picture's corner) lands at `anchor`.
+    void ApplyZoom(double zoom, QPointF zoomed, QPoint anchor);
+    void ApplyFit();
+    void ScrollBy(QPoint delta);
+    void UpdatePanCursor();
+    void ShowZoomInStatusBar();
     void StartPlay();
     void EndPlay();
     // After the walker was asked to move: keeps it in sight, and at the exit
     // says how the game went.
     void AfterPlayMove(bool moved);
     void ShowPlayStatus();
-    // The picture shown changed: the overview's copy goes.
-    void PictureChanged();
-    // Between picture pixels and the content the view scrolls over.
+    bool PlayKey(QKeyEvent* event);
+    // Between picture pixels and the zoomed content the view scrolls over.
     QPointF ToContent(const shape::Point& point) const;
     shape::Point FromContent(QPointF point) const;
 
-
-    std::unique_ptr<platform::Surface> m_pMemDC;
-    std::unique_ptr<platform::Raster> m_pBitmap;
-    platform::Raster* m_pOldBitmap = nullptr;
-    // What the picture was made from, so that it can be made again a band
-    // at a time for saving.
-    std::unique_ptr<maze::CarvedMaze> carved_;
+    std::unique_ptr<docview::MazeCanvas> canvas_;
+    std::shared_ptr<const platform::BandSource> picture_;
+    int pictureDepth_ = 32;
+    mutable std::optional<bool> fitsWindow_;  // read from the settings when first asked
+    bool spaceHeld_ = false;
+    // While dragging the picture: the last mouse position in the viewport.
+    std::optional<QPoint> dragFrom_;
+    QLabel* zoomPane_ = nullptr;
+    // What the picture is made from, shared with the tiles being made.
+    std::shared_ptr<const maze::CarvedMaze> carved_;
     maze::MazeParameters pictureParameters_;
     docview::MazeOrigin origin_;
     platform::ColorRef pictureWindowColor_ = platform::kWhite;
@@ -211,7 +257,7 @@ private:
     std::vector<std::int32_t> solution_;  // the path once found for the current maze
     // The maze of another shape, instead of carved_, and the doors chosen
     // for such mazes, kept from one to the next as doors_ is.
-    std::unique_ptr<docview::ShapedPicture> shaped_;
+    std::shared_ptr<docview::ShapedPicture> shaped_;
     docview::ShapeDoors shapeDoors_;
 
     platform::BackgroundTask* busyTask_ = nullptr;
@@ -220,9 +266,11 @@ private:
     QShortcut* cancelKey_;
     QPrinter* printer_ = nullptr;
     bool lastPrintOk_ = false;
+    // The poster's pages across and down, as last asked for.
+    int posterColumns_ = 2;
+    int posterRows_ = 2;
     bool orientationChosen_ = false;
     std::unique_ptr<docview::MazePlay> play_;
     QTimer* playClock_;
     QPointer<QLabel> playStatus_;  // the status bar's, which may go first
-    QImage overviewImage_;  // the last one made, for its size
 };

@@ -53,6 +53,14 @@ struct Stand {
     double distance;
 };
 
+// What one frame shows: the tiles made, and where they are missing the
+// stand-ins, coarsest first.
+struct Frame {
+    std::vector<std::pair<QRect, QImage>> ready;
+    QRegion missing;
+    std::vector<Stand> stands;
+};
+
 } // namespace
 
 struct MazeCanvas::State {
@@ -71,6 +79,9 @@ struct MazeCanvas::State {
     }
 
     void Work();
+    Frame TakeFrame(const QRect& shown);
+    void AskFor(std::vector<TileKey> lacking, const QRect& shown, std::size_t ready);
+    std::vector<Stand> StandIns(const QRegion& missing) const;
     void MakeTile(std::unique_lock<std::mutex>& lock);
     void MakeOverview(std::unique_lock<std::mutex>& lock);
     bool OverviewDue() const {
@@ -118,6 +129,59 @@ void MazeCanvas::State::Work() {
         if (!wanted.empty()) MakeTile(lock);
         else MakeOverview(lock);
     }
+}
+
+Frame MazeCanvas::State::TakeFrame(const QRect& shown) {
+    Frame frame;
+    std::vector<TileKey> lacking;
+    {
+        const std::lock_guard lock(mutex);
+        ForEachTile(shown, pictureSize, zoom, [&](const TileKey& key, const QRect& rect) {
+            if (QImage tile = cache.Find(key); !tile.isNull()) {
+                frame.ready.emplace_back(rect, std::move(tile));
+                return;
+            }
+            frame.missing += rect & shown;
+            if (making.count(key) == 0) lacking.push_back(key);
+        });
+        AskFor(lacking, shown, frame.ready.size());
+        if (!frame.missing.isEmpty()) frame.stands = StandIns(frame.missing);
+    }
+    if (!lacking.empty()) wake.notify_all();
+    return frame;
+}
+
+// The tiles asked for replace those asked for before, nearest the middle
+// first. A view wider than the cache holds gets the tiles nearest its middle
+// made, and stand-ins beyond: asking for all would have each new tile push
+// out another one in view, and the work would never end.
+void MazeCanvas::State::AskFor(std::vector<TileKey> lacking, const QRect& shown, std::size_t ready) {
+    const QPointF middle = QRectF(shown).center();
+    std::stable_sort(lacking.begin(), lacking.end(), [&](const TileKey& a, const TileKey& b) {
+        const QPointF da = QRectF(TileRect(a)).center() - middle, db = QRectF(TileRect(b)).center() - middle;
+        return QPointF::dotProduct(da, da) < QPointF::dotProduct(db, db);
+    });
+    const std::size_t room = cache.Budget() / kTileBytes, held = ready + making.size();
+    if (held + lacking.size() > room) lacking.resize(room - std::min(room, held));
+    wanted.assign(lacking.begin(), lacking.end());
+}
+
+// The overview and the tiles of other zooms that reach the missing part,
+// scaled to this zoom, the nearest zoom last so it is drawn over the others.
+std::vector<Stand> MazeCanvas::State::StandIns(const QRegion& missing) const {
+    std::vector<Stand> stands;
+    const QRect bounds = missing.boundingRect();
+    const auto standIn = [&](double madeAt, const QRect& rect, const QImage& image) {
+        const double scale = zoom / madeAt;
+        const QRectF target(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale);
+        if (target.intersects(bounds)) stands.push_back({target, image, std::abs(std::log(scale))});
+    };
+    if (!overview.isNull()) standIn(OverviewZoom(pictureSize, overviewFor), overview.rect(), overview);
+    cache.ForEach([&](const TileKey& key, const QImage& image) {
+        if (key.zoom != zoom) standIn(key.zoom, TileRect(key) & ZoomedRect(pictureSize, key.zoom), image);
+    });
+    std::stable_sort(stands.begin(), stands.end(), [](const Stand& a, const Stand& b) { return a.distance > b.distance; });
+    return stands;
 }
 
 void MazeCanvas::State::MakeTile(std::unique_lock<std::mutex>& lock) {
@@ -203,65 +267,21 @@ void MazeCanvas::Paint(QPainter& painter, const QRect& area, const QPoint& at) {
     State& s = *state_;
     const QRect shown = area & ZoomedRect(s.pictureSize, s.zoom);
     if (!s.picture || shown.isEmpty()) return;
+    const Frame frame = s.TakeFrame(shown);
     const QPoint shift = at - area.topLeft();
-    const double zoom = s.zoom;
-    std::vector<std::pair<QRect, QImage>> ready;
-    std::vector<TileKey> lacking;
-    QRegion missing;
-    std::vector<Stand> stands;
-    {
-        const std::lock_guard lock(s.mutex);
-        ForEachTile(shown, s.pictureSize, zoom, [&](const TileKey& key, const QRect& rect) {
-            if (QImage tile = s.cache.Find(key); !tile.isNull()) {
-                ready.emplace_back(rect, std::move(tile));
-                return;
-            }
-            missing += rect & shown;
-            if (s.making.count(key) == 0) lacking.push_back(key);
-        });
-        const QPointF middle = QRectF(shown).center();
-        std::stable_sort(lacking.begin(), lacking.end(), [&](const TileKey& a, const TileKey& b) {
-            const QPointF da = QRectF(TileRect(a)).center() - middle, db = QRectF(TileRect(b)).center() - middle;
-            return QPointF::dotProduct(da, da) < QPointF::dotProduct(db, db);
-        });
-        // A view wider than the cache holds gets the tiles nearest its middle
-        // made, and stand-ins beyond: asking for all would have each new tile
-        // push out another one in view, and the work would never end.
-        const std::size_t room = s.cache.Budget() / kTileBytes, held = ready.size() + s.making.size();
-        if (held + lacking.size() > room) lacking.resize(room - std::min(room, held));
-        s.wanted.assign(lacking.begin(), lacking.end());
-        if (!missing.isEmpty()) {
-            const QRect bounds = missing.boundingRect();
-            const auto standIn = [&](double madeAt, const QRect& rect, const QImage& image) {
-                const double scale = zoom / madeAt;
-                const QRectF target(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale);
-                if (target.intersects(bounds)) stands.push_back({target, image, std::abs(std::log(scale))});
-            };
-            if (!s.overview.isNull())
-                standIn(OverviewZoom(s.pictureSize, s.overviewFor), s.overview.rect(), s.overview);
-            s.cache.ForEach([&](const TileKey& key, const QImage& image) {
-                if (key.zoom != zoom) standIn(key.zoom, TileRect(key) & ZoomedRect(s.pictureSize, key.zoom), image);
-            });
-        }
-    }
-    if (!lacking.empty()) s.wake.notify_all();
-
     painter.save();
-    if (!missing.isEmpty()) {
+    if (!frame.missing.isEmpty()) {
         const std::span<const platform::Pixel> colors = s.picture->colors();
         const QColor background = colors.empty() ? QColor(Qt::white) : QColor::fromRgb(colors[0]);
-        for (const QRect& rect : missing) painter.fillRect(rect.translated(shift), background);
-        // The nearest zoom is drawn last, over the coarser ones.
-        std::stable_sort(stands.begin(), stands.end(),
-                         [](const Stand& a, const Stand& b) { return a.distance > b.distance; });
-        painter.setClipRegion(missing.translated(shift), Qt::IntersectClip);
+        for (const QRect& rect : frame.missing) painter.fillRect(rect.translated(shift), background);
+        painter.setClipRegion(frame.missing.translated(shift), Qt::IntersectClip);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        for (const Stand& stand : stands)
+        for (const Stand& stand : frame.stands)
             painter.drawImage(stand.at.translated(shift), stand.image, QRectF(stand.image.rect()));
         painter.restore();
         painter.save();
     }
-    for (const auto& [rect, tile] : ready) {
+    for (const auto& [rect, tile] : frame.ready) {
         const QRect part = rect & shown;
         painter.drawImage(part.topLeft() + shift, tile, part.translated(-rect.topLeft()));
     }

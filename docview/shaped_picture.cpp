@@ -79,23 +79,6 @@ shape::ShapeScene ShapedPicture::Scene(const Marks& marks, bool withSolution) co
     return scene;
 }
 
-std::optional<platform::Raster> ShapedPicture::Paint(const Marks& marks, platform::ColorRef windowColor, int depth,
-                                                     bool withSolution, const platform::RowProgress& progress,
-                                                     bool& cancelled) const {
-    cancelled = false;
-    const shape::ShapeScene scene = Scene(marks, withSolution);
-    const maze::PictureSize size = maze::PictureSizeFor(parameters_);
-    std::optional<shape::ShapeBands> bands = shape::ShapeBands::Create(scene, size, windowColor, depth);
-    if (!bands) return std::nullopt;
-    std::optional<platform::Raster> raster = platform::Raster::Create(size.width, size.height, depth);
-    if (!raster) return std::nullopt;
-    if (!platform::PaintBands(*bands, *raster, progress)) {
-        cancelled = true;
-        return std::nullopt;
-    }
-    return raster;
-}
-
 ShapeDoors ShapedPicture::DoorsToWalk() const {
     ShapeDoors doors = marks_.chosen;
     const std::array<shape::PlacedDoor, 2> ends = shape::DefaultSolutionEnds(graph(), parts());

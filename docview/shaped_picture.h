@@ -67,13 +67,6 @@ public:
     shape::ShapeScene Scene(const Marks& marks, bool withSolution) const;
     shape::ShapeScene Scene(bool withSolution) const { return Scene(marks_, withSolution); }
 
-    // The picture's pixels for a display of `depth` in a window of
-    // `windowColor`; none when memory ran out or `progress` stopped it
-    // (`cancelled` says which).
-    std::optional<platform::Raster> Paint(const Marks& marks, platform::ColorRef windowColor, int depth,
-                                          bool withSolution, const platform::RowProgress& progress,
-                                          bool& cancelled) const;
-
     // The chosen doors with each missing one filled in as a door in the
     // default end's cell (its outer side, or the centre), for a walk from
     // entrance to exit; a default end with neither stays missing.

@@ -20,7 +20,14 @@ constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 constexpr std::uint64_t kField = (std::uint64_t{1} << 21) - 1;
 constexpr std::int32_t kMostPacked = static_cast<std::int32_t>(kField / 255);
 
-QRgb Opaque(platform::Pixel pixel) { return 0xFF000000u | pixel; }
+// The colour of every index byte, opaque; indices past the picture's
+// colours show black rather than reading beyond them.
+std::array<QRgb, 256> OpaqueColors(std::span<const platform::Pixel> colors) {
+    std::array<QRgb, 256> opaque;
+    opaque.fill(0xFF000000u);
+    for (std::size_t i = 0; i < colors.size() && i < opaque.size(); ++i) opaque[i] = 0xFF000000u | colors[i];
+    return opaque;
+}
 
 // Rows of a band of `columns` index bytes each.
 std::int32_t BandRows(std::int32_t columns, std::int32_t rows) {
@@ -53,7 +60,7 @@ std::int32_t SourceOf(std::int64_t v, double zoom, std::int32_t limit) {
 
 QImage Enlarge(const platform::BandSource& picture, double zoom, const QRect& part, QImage image,
                const std::function<bool()>& keepGoing) {
-    const std::span<const platform::Pixel> colors = picture.colors();
+    const std::array<QRgb, 256> colors = OpaqueColors(picture.colors());
     std::vector<std::int32_t> across(static_cast<std::size_t>(part.width()));
     for (int x = 0; x < part.width(); ++x) across[std::size_t(x)] = SourceOf(part.left() + x, zoom, picture.width());
     const std::int32_t left = across.front(), columns = across.back() - left + 1;
@@ -64,7 +71,7 @@ QImage Enlarge(const platform::BandSource& picture, double zoom, const QRect& pa
                                          [&](std::int32_t row, const std::uint8_t* indices) {
         for (; y < part.height() && SourceOf(part.top() + y, zoom, picture.height()) == row; ++y) {
             auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (std::size_t x = 0; x < across.size(); ++x) out[x] = Opaque(colors[indices[across[x] - left]]);
+            for (std::size_t x = 0; x < across.size(); ++x) out[x] = colors[indices[across[x] - left]];
         }
     });
     return whole ? image : QImage();
@@ -101,53 +108,51 @@ std::vector<Cover> CoversOf(int from, int count, double zoom, std::int32_t limit
     return covers;
 }
 
-QImage Reduce(const platform::BandSource& picture, double zoom, const QRect& part, QImage image,
-              const std::function<bool()>& keepGoing) {
-    const std::span<const platform::Pixel> colors = picture.colors();
-    std::vector<std::array<double, 3>> levels(256, std::array<double, 3>{});
-    for (std::size_t i = 0; i < colors.size() && i < levels.size(); ++i)
-        levels[i] = {double((colors[i] >> 16) & 0xFF), double((colors[i] >> 8) & 0xFF), double(colors[i] & 0xFF)};
-    std::array<std::uint64_t, 256> packedLevels{};
-    for (std::size_t i = 0; i < colors.size() && i < packedLevels.size(); ++i)
-        packedLevels[i] = (std::uint64_t((colors[i] >> 16) & 0xFF) << 42) |
-                          (std::uint64_t((colors[i] >> 8) & 0xFF) << 21) | (colors[i] & 0xFF);
-    const std::vector<Cover> across = CoversOf(part.left(), part.width(), zoom, picture.width());
-    const std::vector<Cover> down = CoversOf(part.top(), part.height(), zoom, picture.height());
-    const std::int32_t left = across.front().first, columns = across.back().last - left + 1;
-    const std::int32_t top = down.front().first, rows = down.back().last - top + 1;
-    const auto width = static_cast<std::size_t>(part.width());
-    std::vector<double> sums(width * 3 * static_cast<std::size_t>(part.height()));
-    std::vector<double> rowSums(width * 3);
-    std::size_t y = 0;
-    const bool whole = ForEachPictureRow(picture, top, rows, left, columns, keepGoing,
-                                         [&](std::int32_t row, const std::uint8_t* indices) {
-        for (std::size_t x = 0; x < width; ++x) {
-            const Cover& cover = across[x];
-            double r = 0, g = 0, b = 0;
-            // The whole pixels between the ends, summed as three levels packed
-            // in one integer while the count leaves no field overflowing.
-            for (std::int32_t from = cover.first + 1; from < cover.last; from += kMostPacked) {
-                const std::int32_t to = std::min(cover.last, from + kMostPacked);
-                std::uint64_t packed = 0;
-                for (std::int32_t p = from; p < to; ++p) packed += packedLevels[indices[p - left]];
-                r += double(packed >> 42), g += double((packed >> 21) & kField), b += double(packed & kField);
-            }
-            const auto addPart = [&](std::int32_t p, double weight) {
-                const std::array<double, 3>& level = levels[indices[p - left]];
-                r += weight * level[0], g += weight * level[1], b += weight * level[2];
-            };
-            addPart(cover.first, cover.firstWeight);
-            if (cover.last > cover.first) addPart(cover.last, cover.lastWeight);
-            rowSums[3 * x] = r, rowSums[3 * x + 1] = g, rowSums[3 * x + 2] = b;
+// Each index's colour levels, as three numbers and packed in one integer.
+struct Levels {
+    std::array<std::array<double, 3>, 256> exact{};
+    std::array<std::uint64_t, 256> packed{};
+};
+
+Levels LevelsOf(std::span<const platform::Pixel> colors) {
+    Levels levels;
+    for (std::size_t i = 0; i < colors.size() && i < levels.packed.size(); ++i) {
+        const std::uint64_t r = (colors[i] >> 16) & 0xFF, g = (colors[i] >> 8) & 0xFF, b = colors[i] & 0xFF;
+        levels.exact[i] = {double(r), double(g), double(b)};
+        levels.packed[i] = (r << 42) | (g << 21) | b;
+    }
+    return levels;
+}
+
+// The weighted sums of one picture row's levels under each view column,
+// three to a column, into `sums`; `indices` begins at column `left`.
+void SumAcross(const std::uint8_t* indices, std::int32_t left, const std::vector<Cover>& across,
+               const Levels& levels, std::vector<double>& sums) {
+    for (std::size_t x = 0; x < across.size(); ++x) {
+        const Cover& cover = across[x];
+        double r = 0, g = 0, b = 0;
+        // The whole pixels between the ends, packed while the count leaves
+        // no field overflowing.
+        for (std::int32_t from = cover.first + 1; from < cover.last; from += kMostPacked) {
+            const std::int32_t to = std::min(cover.last, from + kMostPacked);
+            std::uint64_t packed = 0;
+            for (std::int32_t p = from; p < to; ++p) packed += levels.packed[indices[p - left]];
+            r += double(packed >> 42), g += double((packed >> 21) & kField), b += double(packed & kField);
         }
-        while (y < down.size() && down[y].last < row) ++y;
-        for (std::size_t v = y; v < down.size() && down[v].first <= row; ++v) {
-            const double weight = down[v].WeightOf(row);
-            double* into = sums.data() + v * width * 3;
-            for (std::size_t k = 0; k < width * 3; ++k) into[k] += weight * rowSums[k];
-        }
-    });
-    if (!whole) return {};
+        const auto addPart = [&](std::int32_t p, double weight) {
+            const std::array<double, 3>& level = levels.exact[indices[p - left]];
+            r += weight * level[0], g += weight * level[1], b += weight * level[2];
+        };
+        addPart(cover.first, cover.firstWeight);
+        if (cover.last > cover.first) addPart(cover.last, cover.lastWeight);
+        sums[3 * x] = r, sums[3 * x + 1] = g, sums[3 * x + 2] = b;
+    }
+}
+
+// The image's pixels: each view pixel's sums over the area it covers.
+void WriteMeans(const std::vector<double>& sums, const std::vector<Cover>& across, const std::vector<Cover>& down,
+                QImage& image) {
+    const std::size_t width = across.size();
     for (std::size_t v = 0; v < down.size(); ++v) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(v)));
         const double* from = sums.data() + v * width * 3;
@@ -159,6 +164,32 @@ QImage Reduce(const platform::BandSource& picture, double zoom, const QRect& par
             out[x] = qRgb(level(0), level(1), level(2));
         }
     }
+}
+
+QImage Reduce(const platform::BandSource& picture, double zoom, const QRect& part, QImage image,
+              const std::function<bool()>& keepGoing) {
+    const Levels levels = LevelsOf(picture.colors());
+    const std::vector<Cover> across = CoversOf(part.left(), part.width(), zoom, picture.width());
+    const std::vector<Cover> down = CoversOf(part.top(), part.height(), zoom, picture.height());
+    const std::int32_t left = across.front().first, columns = across.back().last - left + 1;
+    const std::int32_t top = down.front().first, rows = down.back().last - top + 1;
+    const std::size_t rowValues = across.size() * 3;
+    std::vector<double> sums(rowValues * down.size());
+    std::vector<double> rowSums(rowValues);
+    std::size_t y = 0;
+    const bool whole = ForEachPictureRow(picture, top, rows, left, columns, keepGoing,
+                                         [&](std::int32_t row, const std::uint8_t* indices) {
+        SumAcross(indices, left, across, levels, rowSums);
+        // A picture row adds to every view row that covers a share of it.
+        while (y < down.size() && down[y].last < row) ++y;
+        for (std::size_t v = y; v < down.size() && down[v].first <= row; ++v) {
+            const double weight = down[v].WeightOf(row);
+            double* into = sums.data() + v * rowValues;
+            for (std::size_t k = 0; k < rowValues; ++k) into[k] += weight * rowSums[k];
+        }
+    });
+    if (!whole) return {};
+    WriteMeans(sums, across, down, image);
     return image;
 }
 

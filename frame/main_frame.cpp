@@ -48,8 +48,9 @@ QList<platform::CommandId> BasicCommands() {
         // The maze menu is short and new: all of it shows from the start.
         res::kIdMazeDoors,          res::kIdMazeSolution,      res::kIdMazeExport,
         res::kIdMazeLoops,          res::kIdMazeStatistics,    res::kIdMazeMaskPicture,
-        res::kIdMazeMaskText,       res::kIdMazeWallWidth,     res::kIdMazePlay,
-        res::kIdViewOverview,
+        res::kIdMazeMaskText,       res::kIdMazeWallWidth,
+        res::kIdViewZoomIn,         res::kIdViewZoomOut,       res::kIdViewZoomActual,          res::kIdViewZoomFit,
+        res::kIdMazePlay,           res::kIdViewOverview,
         res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)

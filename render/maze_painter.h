@@ -44,4 +44,11 @@ QSizeF PictureSize(const maze::MazeParameters& parameters);
 // then painted in part.
 bool PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style, const DrawProgress& progress = {});
 
+// The same for the part of the picture in `region` (picture units): only
+// the walls and the solution of the cells near it (CellsMeeting), so the
+// work grows with the part, not the maze. Whatever falls outside `region`
+// is the caller's to clip. False when `keepGoing` said stop.
+bool PaintMazePart(QPainter& painter, const MazeScene& scene, const shape::Box& region, const PaintStyle& style,
+                   const KeepDrawing& keepGoing = {});
+
 } // namespace render

@@ -1,6 +1,7 @@
 #include "render/picture_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "maze/solution_overlay.h"
@@ -44,18 +45,19 @@ std::int64_t ProgressTotal(const MazeScene& scene) {
 // progress asks to stop.
 struct Stopped {};
 
-} // namespace
-
-bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit,
-                      const DrawProgress& progress) {
+// The walls of `window` in batches; after each full batch `carryOn` is
+// asked, with the run that filled it, whether to go on. False when it said
+// stop.
+bool WallBatches(const MazeScene& scene, const maze::CellWindow& window,
+                 const std::function<void(std::span<const WallLine>)>& emit,
+                 const std::function<bool(const maze::WallRun&)>& carryOn) {
     const PictureLattice lattice = LatticeOf(scene.parameters);
     const maze::CarvedMaze& m = *scene.maze;
     const std::int32_t cols = m.cols();
-    const std::int64_t total = progress ? ProgressTotal(scene) : 0;
     std::vector<WallLine> batch;
     batch.reserve(kLinesPerBatch);
     try {
-        maze::ForEachWallRun(m, scene.marks.doors, [&](const maze::WallRun& run) {
+        maze::ForEachWallRunIn(m, scene.marks.doors, window, [&](const maze::WallRun& run) {
             // With cells zero pixels wide every vertical line falls on the outer one.
             if (run.horizontal) {
                 if (lattice.cellW == 0) return;
@@ -67,14 +69,53 @@ bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span
             if (batch.size() == kLinesPerBatch) {
                 emit(batch);
                 batch.clear();
-                if (progress && !progress(PlaceOf(run, m), total)) throw Stopped{};
+                if (!carryOn(run)) throw Stopped{};
             }
         });
     } catch (const Stopped&) {
         return false;
     }
     if (!batch.empty()) emit(batch);
-    return !progress || progress(WallPlaces(m), total);
+    return true;
+}
+
+// The cell lattice line `at` picture units falls in, clamped to 0 .. count.
+std::int32_t LatticeIndex(double at, std::int64_t cell, std::int32_t count, double (*round)(double)) {
+    const double index = round((at - maze::kMargin) / double(cell));
+    return std::int32_t(std::clamp(index, 0.0, double(count)));
+}
+
+} // namespace
+
+bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit,
+                      const DrawProgress& progress) {
+    const maze::CarvedMaze& m = *scene.maze;
+    const std::int64_t total = progress ? ProgressTotal(scene) : 0;
+    const bool walls = WallBatches(scene, maze::CellWindow{0, 0, m.cols(), m.rows()}, emit,
+                                   [&](const maze::WallRun& run) { return !progress || progress(PlaceOf(run, m), total); });
+    return walls && (!progress || progress(WallPlaces(m), total));
+}
+
+maze::CellWindow CellsMeeting(const MazeScene& scene, const shape::Box& region) {
+    const PictureLattice lattice = LatticeOf(scene.parameters);
+    const maze::CarvedMaze& m = *scene.maze;
+    // Cells of no width stack every line on one place: all of them may show.
+    maze::CellWindow window{0, 0, m.cols(), m.rows()};
+    if (lattice.cellW > 0) {
+        window.colBegin = std::max(LatticeIndex(region.left, lattice.cellW, m.cols(), std::floor) - 1, 0);
+        window.colEnd = std::min(LatticeIndex(region.right, lattice.cellW, m.cols(), std::ceil) + 1, m.cols());
+    }
+    if (lattice.cellH > 0) {
+        window.rowBegin = std::max(LatticeIndex(region.top, lattice.cellH, m.rows(), std::floor) - 1, 0);
+        window.rowEnd = std::min(LatticeIndex(region.bottom, lattice.cellH, m.rows(), std::ceil) + 1, m.rows());
+    }
+    if (!(region.left <= region.right && region.top <= region.bottom)) return {};
+    return window;
+}
+
+bool ForEachWallBatchIn(const MazeScene& scene, const maze::CellWindow& window,
+                        const std::function<void(std::span<const WallLine>)>& emit, const KeepDrawing& keepGoing) {
+    return WallBatches(scene, window, emit, [&](const maze::WallRun&) { return !keepGoing || keepGoing(); });
 }
 
 bool ShowsSolution(const MazeScene& scene) {
@@ -115,6 +156,45 @@ bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(st
     if (line.size() == 1) line.push_back(line.front());
     emit(line);
     return reached(cells.size());
+}
+
+bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& window,
+                               const std::function<void(std::span<const PicturePoint>)>& emit,
+                               const KeepDrawing& keepGoing) {
+    if (!ShowsSolution(scene)) return true;
+    const PictureLattice lattice = LatticeOf(scene.parameters);
+    const maze::CarvedMaze& m = *scene.maze;
+    const auto& cells = scene.marks.solution;
+    const auto middle = [&](std::int32_t cell) {
+        return PicturePoint{double(lattice.X(cell % m.cols())) + double(lattice.cellW) / 2,
+                            double(lattice.Y(cell / m.cols())) + double(lattice.cellH) / 2};
+    };
+    const auto inside = [&](std::size_t k) { return window.Holds(cells[k] % m.cols(), cells[k] / m.cols()); };
+    std::vector<PicturePoint> line;
+    // Hands on the stretch gathered so far, ending at cell `last`.
+    const auto flush = [&](std::size_t last) {
+        if (last + 1 == cells.size() && scene.marks.doors.exit)
+            line.push_back(DoorPoint(*scene.marks.doors.exit, middle(cells.back()), lattice, m));
+        if (line.size() == 1 && cells.size() == 1) line.push_back(line.front());
+        if (line.size() >= 2) emit(line);
+        line.clear();
+        return !keepGoing || keepGoing();
+    };
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (!inside(k)) {
+            if (!line.empty() && !flush(k - 1)) return false;
+            continue;
+        }
+        if (line.empty() && k == 0 && scene.marks.doors.entrance)
+            line.push_back(DoorPoint(*scene.marks.doors.entrance, middle(cells.front()), lattice, m));
+        line.push_back(middle(cells[k]));
+        if (line.size() == kPointsPerPolyline) {
+            emit(line);
+            if (keepGoing && !keepGoing()) return false;
+            line = {line[line.size() - 2], line.back()};
+        }
+    }
+    return line.empty() || flush(cells.size() - 1);
 }
 
 } // namespace render

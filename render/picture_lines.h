@@ -5,7 +5,9 @@
 #include <span>
 
 #include "maze/lattice.h"
+#include "maze/wall_runs.h"
 #include "render/maze_scene.h"
+#include "shape/geometry.h"
 
 // The vector picture as plain lines, without Qt: what the painter and the
 // SVG writer both draw, so the two cannot drift apart.
@@ -63,5 +65,27 @@ double SolutionWidth(const MazeScene& scene, double wallWidth);
 // points, to be drawn as a dot. Nothing when ShowsSolution is false.
 bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit,
                              const DrawProgress& progress = {});
+
+// Drawing a part of the picture, as a page of a poster does, reads only
+// the cells near that part. Asked between batches; false stops it.
+using KeepDrawing = std::function<bool()>;
+
+// The cells whose walls or solution may show in `region` (picture units):
+// those it meets and one more all round, for the width of the lines; an
+// empty window when it meets none.
+maze::CellWindow CellsMeeting(const MazeScene& scene, const shape::Box& region);
+
+// ForEachWallBatch for the walls of the cells of `window` only, each run
+// cut at the window's edge. False when `keepGoing` said stop.
+bool ForEachWallBatchIn(const MazeScene& scene, const maze::CellWindow& window,
+                        const std::function<void(std::span<const WallLine>)>& emit, const KeepDrawing& keepGoing = {});
+
+// ForEachSolutionPolyline for the stretches of the solution whose cells lie
+// in `window`, reaching the doors as the whole line does. A stretch of one
+// cell of a longer path is left out: with the window a cell larger than the
+// part drawn, such a cell's lines do not reach that part.
+bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& window,
+                               const std::function<void(std::span<const PicturePoint>)>& emit,
+                               const KeepDrawing& keepGoing = {});
 
 } // namespace render

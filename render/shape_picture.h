@@ -49,4 +49,11 @@ struct ShapePicture {
 // must outlive it.
 ShapePicture ShapePictureOf(const shape::ShapeScene& scene, const maze::MazeParameters& parameters);
 
+// The same picture cut down to what may show in `region` (picture units):
+// the walls of ShapeScene's ForEachWallIn, joined into runs, and the
+// stretches of the solution whose segments come near it. The rest is the
+// caller's to clip.
+ShapePicture ShapePicturePart(const shape::ShapeScene& scene, const maze::MazeParameters& parameters,
+                              const shape::Box& region);
+
 } // namespace render

@@ -7,6 +7,7 @@
 
 #include "bmpfile/write_bitmap_file.h"
 #include "platform/os/replacing_file.h"
+#include "platform/pages/write_pages_pdf.h"
 #include "render/pdf_export.h"
 #include "render/shape_svg.h"
 #include "render/sink_device.h"
@@ -100,6 +101,16 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& pictu
     } catch (const Stopped&) {
         return Cancelled();
     }
+}
+
+VectorWriteResult WritePagesFile(const platform::PageSource& source, const QString& title, const std::string& path,
+                                 const std::function<bool(int written, int total)>& progress) {
+    return WritePdfFile(path, [&](QIODevice& device, bool& cancelled) {
+        return platform::WritePagesPdf(source, device, title, [&](int written, int total) {
+            cancelled = progress && !progress(written, total);
+            return !cancelled;
+        });
+    });
 }
 
 } // namespace render

@@ -2,9 +2,13 @@
 
 #include <QPageLayout>
 #include <optional>
+#include <functional>
 #include <string>
 
+#include <QString>
+
 #include "formats/output_formats.h"
+#include "platform/pages/page_source.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
 #include "render/picture_lines.h"
@@ -41,5 +45,12 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, p
 VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
                                   const std::string& path, const DrawProgress& progress = {},
                                   std::optional<QPageLayout::Orientation> pdfOrientation = {});
+
+// Saves every page of `source` at `path` as one PDF document titled
+// `title`, a page at a time, replacing any file there only once all of it
+// is written, as above. `progress` hears after each page how many are
+// written of how many, and may stop it.
+VectorWriteResult WritePagesFile(const platform::PageSource& source, const QString& title, const std::string& path,
+                                 const std::function<bool(int written, int total)>& progress = {});
 
 } // namespace render

@@ -23,6 +23,11 @@ constexpr AcceleratorEntry kMainAccelerators[] = {
     {QKeyCombination(Qt::Key_F6), platform::kIdNextPane},
     {QKeyCombination(Qt::Key_F5), kIdMazePlay},
     {Qt::SHIFT | Qt::Key_F6, platform::kIdPrevPane},
+    {Qt::CTRL | Qt::Key_Plus, kIdViewZoomIn},
+    {Qt::CTRL | Qt::Key_Equal, kIdViewZoomIn},
+    {Qt::CTRL | Qt::Key_Minus, kIdViewZoomOut},
+    {Qt::CTRL | Qt::Key_1, kIdViewZoomActual},
+    {Qt::CTRL | Qt::Key_0, kIdViewZoomFit},
 };
 
 } // namespace

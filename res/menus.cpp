@@ -21,6 +21,7 @@ constexpr Item kFileMenu[] = {
     Command("另存为(&A)...", platform::kIdFileSaveAs),
     Separator(),
     Command("打印(&P)...\tCtrl+P", platform::kIdFilePrint),
+    Command("海报(&T)...", kIdMazePoster),
     Command("打印预览(&V)", platform::kIdFilePrintPreview),
     Command("打印设置(&R)...", platform::kIdFilePrintSetup),
     Separator(),
@@ -55,11 +56,21 @@ constexpr Item kLanguageMenu[] = {
     Command("English(&E)", kIdViewLanguageEnglish),
 };
 
+constexpr Item kZoomMenu[] = {
+    Command("放大(&I)\tCtrl++", kIdViewZoomIn),
+    Command("缩小(&O)\tCtrl+-", kIdViewZoomOut),
+    Command("实际大小(&A)\tCtrl+1", kIdViewZoomActual),
+    Separator(),
+    Command("适合窗口(&F)\tCtrl+0", kIdViewZoomFit),
+};
+
 constexpr Item kViewMenu[] = {
     Popup("工具栏和停靠窗口(&T)", kBarsMenu),
     Command("状态栏(&S)", platform::kIdViewStatusBar),
     Popup("应用程序外观(&A)", kLookMenu),
     Popup("语言(&G)", kLanguageMenu),
+    Separator(),
+    Popup("缩放(&Z)", kZoomMenu),
     Command("概览(&V)", kIdViewOverview),
 };
 

@@ -107,6 +107,14 @@ inline constexpr const char* kStatisticsCells = "单元格:";
 inline constexpr const char* kStatisticsParts = "部分:";
 inline constexpr const char* kStatisticsDefaultDoor = "无（按默认位置）";
 
+// The poster dialog of 文件 > 海报, and the label in each printed page's
+// margin (%1 the row, %2 the column).
+inline constexpr const char* kPosterTitle = "海报";
+inline constexpr const char* kPosterColumns = "横向页数(&C):";
+inline constexpr const char* kPosterRows = "纵向页数(&R):";
+inline constexpr const char* kPosterNote = "迷宫放大铺满所有页面。相邻页面重叠 10 毫米，页边的裁切标记指出保留的部分。";
+inline constexpr const char* kPosterLabel = "第 %1 行，第 %2 列";
+
 // Walking the maze (迷宫 > 走迷宫): the status bar while playing, with the
 // steps and the time, and the message at the exit with the time, the steps
 // and the shortest path's length in steps.

@@ -61,6 +61,32 @@ void ForEachWall(const ShapeScene& scene, double top, double bottom,
                                    [&](std::int32_t cell) { EmitWallsOf(scene, cell, emit); });
 }
 
+Box ExtentOf(const SideDrawing& wall) {
+    Box box{std::min(wall.from.x, wall.to.x), std::min(wall.from.y, wall.to.y), std::max(wall.from.x, wall.to.x),
+            std::max(wall.from.y, wall.to.y)};
+    if (wall.kind != SideDrawing::Kind::Arc) return box;
+    // An arc reaches further than its ends where it passes a quarter turn.
+    const double low = std::min(wall.start, wall.start + wall.sweep);
+    const double high = std::max(wall.start, wall.start + wall.sweep);
+    constexpr double kQuarter = 1.57079632679489661923;
+    for (double turn = std::ceil(low / kQuarter) * kQuarter; turn <= high; turn += kQuarter) {
+        const double x = wall.centre.x + wall.radius * std::cos(turn);
+        const double y = wall.centre.y + wall.radius * std::sin(turn);
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+    return box;
+}
+
+void ForEachWallIn(const ShapeScene& scene, const Box& region, const std::function<void(const SideDrawing&)>& emit) {
+    const double pad = WallWidthOf(scene) / 2.0 + 1;
+    ForEachWall(scene, region.top, region.bottom, [&](const SideDrawing& wall) {
+        const Box extent = ExtentOf(wall);
+        if (extent.right + pad < region.left || extent.left - pad > region.right) return;
+        if (extent.bottom + pad < region.top || extent.top - pad > region.bottom) return;
+        emit(wall);
+    });
+}
+
 void ForEachWallRun(const ShapeScene& scene, const std::function<void(const SideDrawing&)>& emit) {
     // No more runs can wait than there are walls: a small maze (a book has
     // thousands) takes a joiner of its size, not one for the largest.

@@ -20,6 +20,14 @@ namespace shape {
 void ForEachWall(const ShapeScene& scene, double top, double bottom,
                  const std::function<void(const SideDrawing&)>& emit);
 
+// The same for the walls that may reach `region`: those of the cells
+// across its rows whose extent, with the wall's width, meets it. The work
+// grows with the cells across those rows, not the maze.
+void ForEachWallIn(const ShapeScene& scene, const Box& region, const std::function<void(const SideDrawing&)>& emit);
+
+// The smallest rectangle holding the line of `wall` (an arc's bulge included).
+Box ExtentOf(const SideDrawing& wall);
+
 // The same for the whole picture, with walls that continue one another
 // (segments on one line meeting end to end, arcs of one circle meeting end
 // to end) joined into one, as a vector picture wants them. Walls are

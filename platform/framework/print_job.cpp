@@ -46,15 +46,17 @@ bool PrintPages(const PageSource& source, QPrinter& printer, const KeepGoing& ke
     const int last = printer.toPage() > 0 ? std::min(printer.toPage(), total) : total;
     if (first >= last) return false;
     const PrinterStateKept kept(printer);
-    // Pages paint from the paper's corner.
-    printer.setFullPage(true);
+    // Pages paint from the paper's corner. A layout set on the printer
+    // brings its own mode, so full-page mode follows every layout.
     printer.setPageLayout(source.PageLayout(first));
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const qreal pixelsPerPoint = printer.resolution() / 72.0;
     for (int index = first; index < last; ++index) {
         if (index > first) {
             printer.setPageLayout(source.PageLayout(index));
+            printer.setFullPage(true);
             if (!printer.newPage()) {
                 painter.end();
                 return false;

@@ -190,6 +190,36 @@ Text Outline</translation>
 Wall Width</translation>
     </message>
     <message>
+        <source>把迷宫放大打印在多页纸上，拼成一张海报
+海报</source>
+        <translation>Print the maze enlarged across several sheets of paper that make one poster
+Poster</translation>
+    </message>
+    <message>
+        <source>放大迷宫图形
+放大</source>
+        <translation>Show the maze larger
+Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小迷宫图形
+缩小</source>
+        <translation>Show the maze smaller
+Zoom Out</translation>
+    </message>
+    <message>
+        <source>按实际大小显示迷宫图形，一个像素对一个像素
+实际大小</source>
+        <translation>Show the maze at its actual size, one pixel on one pixel
+Actual Size</translation>
+    </message>
+    <message>
+        <source>缩放迷宫图形以显示整个迷宫，窗口大小改变时随之缩放
+适合窗口</source>
+        <translation>Zoom the maze to show all of it, following the window as its size changes
+Fit to Window</translation>
+    </message>
+    <message>
         <source>显示或隐藏整个迷宫的缩略图：框出窗口中看到的部分，单击或拖动可移到别处
 概览</source>
         <translation>Show or hide a small picture of the whole maze with the part in the window framed; click or drag in it to move there
@@ -377,6 +407,10 @@ Toggle Status Bar</translation>
         <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
+        <source>海报(&amp;T)...</source>
+        <translation>Pos&amp;ter...</translation>
+    </message>
+    <message>
         <source>打印预览(&amp;V)</source>
         <translation>Print Pre&amp;view</translation>
     </message>
@@ -467,6 +501,26 @@ Toggle Status Bar</translation>
     <message>
         <source>语言(&amp;G)</source>
         <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>缩放(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>放大(&amp;I)	Ctrl++</source>
+        <translation>Zoom &amp;In	Ctrl++</translation>
+    </message>
+    <message>
+        <source>缩小(&amp;O)	Ctrl+-</source>
+        <translation>Zoom &amp;Out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>实际大小(&amp;A)	Ctrl+1</source>
+        <translation>&amp;Actual Size	Ctrl+1</translation>
+    </message>
+    <message>
+        <source>适合窗口(&amp;F)	Ctrl+0</source>
+        <translation>&amp;Fit to Window	Ctrl+0</translation>
     </message>
     <message>
         <source>递归回溯</source>
@@ -897,6 +951,26 @@ Toggle Status Bar</translation>
     <message>
         <source>墙厚(&amp;W):</source>
         <translation>&amp;Wall width:</translation>
+    </message>
+    <message>
+        <source>海报</source>
+        <translation>Poster</translation>
+    </message>
+    <message>
+        <source>横向页数(&amp;C):</source>
+        <translation>Pages &amp;across:</translation>
+    </message>
+    <message>
+        <source>纵向页数(&amp;R):</source>
+        <translation>Pages &amp;down:</translation>
+    </message>
+    <message>
+        <source>迷宫放大铺满所有页面。相邻页面重叠 10 毫米，页边的裁切标记指出保留的部分。</source>
+        <translation>The maze is enlarged to fill all the pages. Neighbouring pages overlap by 10 mm; the cut marks in the margins show the part to keep.</translation>
+    </message>
+    <message>
+        <source>第 %1 行，第 %2 列</source>
+        <translation>row %1, column %2</translation>
     </message>
     <message>
         <source> 像素</source>

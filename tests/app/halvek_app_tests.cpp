@@ -42,7 +42,7 @@ TEST_F(AppTest, StartWithoutArgumentsShowsANewDocumentAndAnEmptyView) {
     EXPECT_EQ(document().Parameters().m_nWidth, 1000);
     EXPECT_EQ(document().Parameters().m_nCols, 100);
     EXPECT_EQ(view().totalSize(), QSize(10000, 10000));
-    EXPECT_EQ(view().Picture(), nullptr);
+    EXPECT_EQ(view().PictureBands(), nullptr);
     EXPECT_EQ(frame().GetActiveView(), &view());
 }
 
@@ -96,12 +96,12 @@ TEST_F(AppTest, RecentEntryOpensWithoutReadingAndAMissingOneIsReportedAndDropped
     app().AddToRecentFileList(kept);
     app().AddToRecentFileList(gone);
     view().GenerateMaze(300, 200, 3, 2);
-    const platform::Raster* picture = view().Picture();
+    const platform::BandSource* picture = view().PictureBands();
 
     EXPECT_TRUE(frame().RouteCommand(platform::kIdFileMruFirst + 1));
     EXPECT_EQ(document().GetPathName(), kept);
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("kept.bmp - 迷宫生成"));
-    EXPECT_EQ(view().Picture(), picture);
+    EXPECT_EQ(view().PictureBands(), picture);
     EXPECT_EQ(view().totalSize(), QSize(10000, 10000));
     EXPECT_TRUE(prompts_.messages.empty());
 
@@ -190,7 +190,7 @@ TEST_F(AppTest, FileNewKeepsParametersAndPictureButClearsPathAndScrollArea) {
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("maze - 迷宫生成"));
     EXPECT_TRUE(document().GetPathName().isEmpty());
     EXPECT_EQ(document().m_nWidth, 300);
-    EXPECT_NE(view().Picture(), nullptr);
+    EXPECT_NE(view().PictureBands(), nullptr);
     EXPECT_EQ(view().totalSize(), QSize(10000, 10000));
 }
 

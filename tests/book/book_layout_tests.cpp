@@ -56,6 +56,12 @@ const RefusalCase kRefusals[] = {
      },
      "square grids"},
     {"no cells", [](book::BookOptions& o) { o.recipe.parameters.m_nCols = 0; }, ""},
+    {"answers with no room for the solution",
+     [](book::BookOptions& o) {
+         o.answers = true;
+         o.recipe.parameters.m_nWidth = 20;  // cells 2 pixels wide
+     },
+     "no room inside their walls for the answers' solution"},
 };
 
 TEST(MakeBook, RefusesWhatMakesNoBook) {

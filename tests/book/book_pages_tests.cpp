@@ -17,6 +17,14 @@ using book_test::IsRed;
 
 constexpr double kPixelsPerPoint = 3;
 
+// Ink at `pixel` or next to it: curves and thin lines land a pixel either way.
+bool InkNear(const QImage& image, const QPoint& pixel) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsDark(image.pixel(pixel + QPoint(dx, dy)))) return true;
+    return false;
+}
+
 QPoint PixelOf(const book::MazePlacement& placement, const shape::Point& point) {
     const QPointF page = placement.origin + QPointF(point.x + 0.5, point.y + 0.5) * placement.scale;
     return (page * kPixelsPerPoint).toPoint();
@@ -62,38 +70,53 @@ TEST(BookPages, MazesTakeTheSeedsInTurn) {
         for (const book::MazePlacement& placement : pages.Placements(page)) seen.emplace_back(placement.number, placement.seed);
     const std::vector<std::pair<int, std::uint32_t>> expected{{1, 4100}, {2, 4101}, {3, 4102}, {4, 4103}, {5, 4104}};
     EXPECT_EQ(seen, expected);
+
+    // Past the largest seed they go round to 0, which the seed option takes.
+    book::BookOptions last = book_test::SmallBook(3, 4);
+    last.recipe.seed = 4294967295u;
+    const book::BookResult round = book::MakeBook(last);
+    ASSERT_TRUE(round.pages) << round.error;
+    std::vector<std::uint32_t> seeds;
+    for (const book::MazePlacement& placement : book_test::PagesOf(round).Placements(0)) seeds.push_back(placement.seed);
+    EXPECT_EQ(seeds, (std::vector<std::uint32_t>{4294967295u, 0, 1}));
 }
 
 // Every wall between two cells stands on the page exactly where the maze of
-// that seed, made on its own, has it closed: the page is that maze.
+// that seed, made on its own, has it closed: the page is that maze, on
+// every shape.
 TEST(BookPages, EachMazeIsTheMazeOfItsSeed) {
-    book::BookOptions options = book_test::SmallBook(4, 4);
-    options.recipe.algorithm = maze::Algorithm::Prim;
-    const book::BookResult made = book::MakeBook(options);
-    ASSERT_TRUE(made.pages) << made.error;
-    const book::BookPages& pages = book_test::PagesOf(made);
-    const QImage image = book_test::RenderPage(pages, 0, kPixelsPerPoint);
-    std::set<std::vector<bool>> different;
-    for (const book::MazePlacement& placement : pages.Placements(0)) {
-        shape::ShapedMazeRequest alone = options.recipe;
-        alone.seed = placement.seed;
-        const shape::ShapedMazeResult single = shape::MakeShapedMaze(alone);
-        ASSERT_TRUE(single.maze) << single.reason;
-        const shape::MazeGraph& graph = *single.maze->graph;
-        std::vector<bool> walls;
-        for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
-            for (int side = 0; side < graph.SideCount(cell); ++side) {
-                if (graph.Neighbour(cell, side) == shape::MazeGraph::kOutside) continue;
-                const QPoint pixel = PixelOf(placement, shape::SideMiddle(graph.Side(cell, side)));
-                const bool standing = !single.maze->maze.IsOpen(cell, side);
-                EXPECT_EQ(IsDark(image.pixel(pixel)), standing)
-                    << "maze " << placement.number << ", cell " << cell << ", side " << side;
-                walls.push_back(standing);
+    for (const ShapeCase& c : kShapes) {
+        book::BookOptions options = book_test::SmallBook(4, 4);
+        options.recipe.kind = c.kind;
+        options.recipe.algorithm = maze::Algorithm::Prim;
+        const book::BookResult made = book::MakeBook(options);
+        ASSERT_TRUE(made.pages) << c.name << ": " << made.error;
+        const book::BookPages& pages = book_test::PagesOf(made);
+        const QImage image = book_test::RenderPage(pages, 0, kPixelsPerPoint);
+        std::set<std::vector<bool>> different;
+        for (const book::MazePlacement& placement : pages.Placements(0)) {
+            shape::ShapedMazeRequest alone = options.recipe;
+            alone.seed = placement.seed;
+            const shape::ShapedMazeResult single = shape::MakeShapedMaze(alone);
+            ASSERT_TRUE(single.maze) << single.reason;
+            const shape::MazeGraph& graph = *single.maze->graph;
+            std::vector<bool> walls;
+            int wrong = 0;
+            for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
+                for (int side = 0; side < graph.SideCount(cell); ++side) {
+                    if (graph.Neighbour(cell, side) == shape::MazeGraph::kOutside) continue;
+                    const QPoint pixel = PixelOf(placement, shape::SideMiddle(graph.Side(cell, side)));
+                    const bool standing = !single.maze->maze.IsOpen(cell, side);
+                    if (InkNear(image, pixel) != standing && ++wrong <= 3)
+                        ADD_FAILURE() << c.name << ", maze " << placement.number << ", cell " << cell << ", side "
+                                      << side << (standing ? " stands" : " is open");
+                    walls.push_back(standing);
+                }
             }
+            different.insert(walls);
         }
-        different.insert(walls);
+        EXPECT_EQ(different.size(), 4u) << c.name << ": four seeds, four mazes";
     }
-    EXPECT_EQ(different.size(), 4u) << "four seeds, four mazes";
 }
 
 // On the square grid a book opens the top of the first column and the
@@ -126,6 +149,23 @@ TEST(BookPages, ArrowsShowTheEntranceAndTheExit) {
         // Nothing at the same height beside it.
         EXPECT_FALSE(IsDark(image.pixel(gap + QPoint(int(20 * kPixelsPerPoint), outward * int(5 * kPixelsPerPoint)))));
     }
+}
+
+// A title or a command too long for the line is made smaller, not run off
+// the page: no ink left of the left margin or right of the right one.
+TEST(BookPages, LongWordsStayInsideTheMargins) {
+    book::BookOptions options = book_test::SmallBook(2, 2);
+    options.title = QString(QStringLiteral("A very long title for a book of mazes ")).repeated(4);
+    options.remakeArguments = "--mask-text '" + std::string(300, 'x') + "'";
+    const book::BookResult made = book::MakeBook(options);
+    ASSERT_TRUE(made.pages) << made.error;
+    const QImage image = book_test::RenderPage(*made.pages, 0, 1);
+    const QRectF printable = made.pages->PageLayout(0).paintRect(QPageLayout::Point);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsDark(image.pixel(x, y)) && (x < printable.left() - 1 || x > printable.right() + 1)) ++outside;
+    EXPECT_EQ(outside, 0);
 }
 
 TEST(BookPages, StopsWhenAsked) {

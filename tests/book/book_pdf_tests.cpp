@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -67,6 +68,20 @@ TEST(BookPdf, HoldsTheTitleLabelsPageNumbersAndSeedsInEmbeddedFonts) {
         EXPECT_NE(row.find(" yes "), std::string::npos) << row;
     }
     EXPECT_GT(rows, 0u) << fonts;
+}
+
+TEST(BookPdf, ALongTitleIsPrintedWhole) {
+    testing_support::TempFolder folder;
+    const std::string pdf = folder.File("book.pdf");
+    book::BookOptions options = book_test::SmallBook(1, 1);
+    options.title = QStringLiteral("Mazes for the second class of the Riverside primary school, spring term, weeks one to "
+                                   "twelve 河边小学二年级春季学期迷宫练习");
+    ASSERT_TRUE(WriteBook(options, pdf));
+    std::string text = CommandOutput("pdftotext '" + pdf + "' -");
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("Riverside primary school, spring term, weeks one to twelve 河边小学二年级春季学期迷宫练习"),
+              std::string::npos)
+        << text;
 }
 
 TEST(BookPdf, BookPaperIsBledOnEveryPage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -181,6 +182,24 @@ TEST(ZoomedPartErrors, NothingIsMadeOfWhatCannotBeShown) {
                           Row{"past the bottom at 2", 2, QRect(0, 99, 10, 2)},
                           Row{"above the top", 1, QRect(0, -1, 10, 2)}, Row{"empty part", 1, QRect(3, 3, 0, 5)}}) {
         EXPECT_TRUE(docview::MakeZoomedPart(stripes, row.zoom, row.part).isNull()) << row.name;
+    }
+}
+
+// A source writing an index it has no colour for shows black there,
+// never a colour read from beyond its table.
+TEST(ZoomedPartErrors, AnIndexWithoutAColourIsBlack) {
+    class Stray : public canvas_test::StripesSource {
+    public:
+        Stray() : StripesSource(8, 8, 100, 0) {}
+        void Produce(std::int32_t, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override {
+            for (std::int32_t k = 0; k < count; ++k) std::memset(indices + std::size_t(k) * stride, 200, 8);
+        }
+    };
+    const Stray stray;
+    for (const double zoom : {1.0, 3.0, 0.5, 0.3}) {
+        const QImage made = docview::MakeZoomedPart(stray, zoom, QRect(0, 0, 2, 2));
+        ASSERT_FALSE(made.isNull());
+        EXPECT_EQ(made.pixel(1, 1), 0xFF000000u) << "zoom " << zoom;
     }
 }
 

@@ -65,6 +65,7 @@ const RefusalCase kRefusals[] = {
     {"--book 2 --stats", "--book writes pages and cannot go with --stats"},
     {"--book 2 --solution", "--book cannot go with --solution: --answers adds pages of the mazes with their solutions"},
     {"--book 2 --doors longest", "--book cannot go with --doors longest: give the doors with --entrance and --exit"},
+    {"--book 2 --poster 2x2", "--book cannot go with --poster: a poster is one maze across many pages"},
     {"--book 2 --cols 20 --rows 20 --cell-mm 30",
      "mazes with 30 mm corridors are 618 x 618 mm, and the page holds at most 173 x 173 mm with 1 to a page: ask for "
      "narrower corridors, fewer cells or fewer mazes a page"},
@@ -283,6 +284,26 @@ TEST(CliBook, BookPaperIsBledWithTheBindingMarginAlternating) {
     EXPECT_NEAR(spans[1].first, 45, 3);
     EXPECT_LE(spans[0].second, 630 - 45 + 1);
     EXPECT_LE(spans[1].second, 630 - 63 + 1);
+}
+
+struct WarningCase {
+    const char* arguments;
+    const char* warnings;  // what standard error says
+};
+
+const WarningCase kWarnings[] = {
+    {"--book 1 --answers --solution-color 0000FF", ""},
+    {"--book 1 --solution-color 0000FF", "halvek-cli: warning: --solution-color is unused without --answers\n"},
+    {"--book 1 --depth 8", "halvek-cli: warning: --depth applies to bmp and png files only, and none is written\n"},
+};
+
+TEST(CliBook, WarnsOfOptionsThatDoNothing) {
+    for (const WarningCase& c : kWarnings) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, std::string(kSmall) + " --seed 2 " + c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments;
+        EXPECT_EQ(run.err, c.warnings) << c.arguments;
+    }
 }
 
 TEST(CliBook, GoesToStandardOutputWhenAsked) {

@@ -1,6 +1,10 @@
 #include "tests/docview/docview_fixture.h"
 
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTest>
+#include <vector>
 
 #include "maze/clock_seed.h"
 #include "platform/framework/command_ids.h"
@@ -14,7 +18,8 @@ QString TestHost::DocString(platform::DocStringField field) const {
     return platform::DocStringFieldOf(res::TableString(res::kIdrMainFrame), field);
 }
 
-DocViewTest::DocViewTest() : view_(new CHalvekView) {
+// Each test starts at actual size, whatever a test before it chose.
+DocViewTest::DocViewTest() : view_((QSettings().remove(QStringLiteral("View/FitWindow")), new CHalvekView)) {
     view_->SetDocument(&document_);
     document_.SetTitle(QStringLiteral("maze"));
 }
@@ -46,6 +51,44 @@ void TypeFields(QWidget* dialog, const QString& width, const QString& height, co
 }
 
 platform::Pixel WindowPixel() { return platform::PixelOf(platform::SystemWindowColor()); }
+
+QImage Shown(CHalvekView& view) {
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
+// The first place where the viewport differs from the picture's bands.
+std::optional<QPoint> FirstDifference(CHalvekView& view) {
+    const platform::BandSource& bands = *view.PictureBands();
+    const QImage shown = Shown(view);
+    const QPoint scroll = view.GetDeviceScrollPosition();
+    const QRect visible = QRect(scroll, shown.size()) & QRect(0, 0, bands.width(), bands.height());
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(std::max(visible.width(), 1)));
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        bands.ProduceColumns(y, 1, visible.left(), visible.width(), row.data(), row.size());
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            const platform::Pixel expected = bands.colors()[row[static_cast<std::size_t>(x - visible.left())]];
+            if ((shown.pixel(x - scroll.x(), y - scroll.y()) & 0xFFFFFF) != expected) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ShowsItsBands(CHalvekView& view) {
+    if (view.PictureBands() == nullptr) return false;
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<QPoint> differs = FirstDifference(view);
+    while (differs && waited.elapsed() < 5000) {
+        QTest::qWait(20);
+        differs = FirstDifference(view);
+    }
+    if (differs) ADD_FAILURE() << "the view differs from its picture at " << differs->x() << "," << differs->y();
+    return !differs;
+}
 
 std::pair<std::uint32_t, std::uint32_t> GenerateThroughTheDialog(platform::FrameWindow& frame, int cols, int rows) {
     gui_test::OnNextModal([cols, rows](QWidget* dialog) {

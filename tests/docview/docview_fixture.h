@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
@@ -45,6 +46,13 @@ void ClickButton(QWidget* dialog, int id);
 void TypeFields(QWidget* dialog, const QString& width, const QString& height, const QString& cols,
                 const QString& rows);
 platform::Pixel WindowPixel();
+
+// Whether the view shows, at a zoom of 1 from its scroll position, exactly
+// the pixels its picture's bands make, once the tiles made in the background
+// have come (waiting a few seconds at most).
+bool ShowsItsBands(CHalvekView& view);
+// What the viewport shows now, as 0xRRGGBB words.
+QImage Shown(CHalvekView& view);
 
 // Generates a maze of cols × rows cells, ten pixels each, through 生成新迷宫
 // and its dialog in `frame`; the first and last clock seed it may have been

@@ -7,6 +7,7 @@
 #include "platform/framework/command_ids.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/docview/docview_fixture.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST_F(HalvekDocTest, ConfirmedDialogStoresTheParametersAndRegeneratesEveryView)
     EXPECT_EQ(shown, (QStringList{"1000", "1000", "100", "100"}));
     EXPECT_EQ(document_.Parameters().m_nWidth, 300);
     EXPECT_EQ(document_.Parameters().m_nRows, 2);
-    ASSERT_NE(view_->Picture(), nullptr);
-    EXPECT_EQ(view_->Picture()->width(), 330);
+    ASSERT_NE(view_->PictureBands(), nullptr);
+    EXPECT_EQ(view_->PictureBands()->width(), 330);
     EXPECT_EQ(view_->totalSize(), QSize(330, 230));
 }
 
@@ -52,7 +53,7 @@ TEST_F(HalvekDocTest, CancelAfterAFailedOkChangesNothingAndTheNextDialogShowsThe
     document_.OnGenerateMaze();
     EXPECT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(document_.Parameters().m_nWidth, 1000);
-    EXPECT_EQ(view_->Picture(), nullptr);
+    EXPECT_EQ(view_->PictureBands(), nullptr);
 
     QString widthShown;
     gui_test::OnNextModal([&](QWidget* dialog) {
@@ -133,7 +134,12 @@ TEST_F(HalvekDocTest, FailedSaveSaysWhereAndWhyKeepsPathTitleAndListAndLeavesThe
 
 TEST_F(HalvekDocTest, AfterAMemoryErrorSaveSaysThereIsNoMaze) {
     view_->GenerateMaze(300, 200, 3, 2);
-    view_->GenerateMaze(maze::kMaxSize, maze::kMaxSize, 1, 1);
+    {
+        const testing_support::AddressSpaceLimit limit(std::uint64_t{512} << 20);
+        ASSERT_TRUE(limit.set());
+        view_->GenerateMaze(46340, 46340, 46340, 46340);
+    }
+    ASSERT_FALSE(view_->HasPicture());
     prompts_.messages.clear();
     prompts_.savePaths = {TempPath(QStringLiteral("lost.bmp"))};
     EXPECT_FALSE(document_.DoSave(QString()));

@@ -16,7 +16,9 @@
 #include "platform/framework/print_preview_pane.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
+#include "tests/support/painted_picture.h"
 #include "tests/docview/docview_fixture.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/pdf_page_walls.h"
 
 namespace {
@@ -38,12 +40,12 @@ TEST_F(HalvekViewTest, ScrollAreaIsTenThousandUntilAMazeThenThePictureAndAgainAf
 
     view_->OnInitialUpdate();
     EXPECT_EQ(view_->totalSize(), QSize(10000, 10000));
-    EXPECT_NE(view_->Picture(), nullptr);
+    EXPECT_NE(view_->PictureBands(), nullptr);
 }
 
 TEST_F(HalvekViewTest, GeneratedPictureHasTheGridItsClosedBorderAndOneOpeningPerCellButOne) {
     view_->GenerateMaze(300, 200, 3, 2);
-    const platform::Raster* picture = view_->Picture();
+    const auto picture = testing_support::PaintedPicture(view_->PictureBands());
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(picture->width(), 330);
     ASSERT_EQ(picture->height(), 230);
@@ -74,21 +76,40 @@ TEST_F(HalvekViewTest, PaintCopiesTheVisibleBlockAtTheScrollPosition) {
     view_->GenerateMaze(300, 200, 3, 2);
     view_->horizontalScrollBar()->setValue(100);
     view_->verticalScrollBar()->setValue(15);
+    ASSERT_TRUE(docview_test::ShowsItsBands(*view_));
     const QImage shown = view_->viewport()->grab().toImage();
-    const platform::Raster* picture = view_->Picture();
+    const auto picture = testing_support::PaintedPicture(view_->PictureBands());
     for (const QPoint& at : {QPoint(0, 0), QPoint(15, 0), QPoint(15, 40), QPoint(120, 100)}) {
         const QPoint source = at + QPoint(100, 15);
         EXPECT_EQ(shown.pixel(at) & 0xFFFFFF, picture->At(source.x(), source.y())) << at.x() << "," << at.y();
     }
 }
 
-TEST_F(HalvekViewTest, PictureThatCannotBeHadShowsMemoryErrorAndLeavesNoPicture) {
-    view_->GenerateMaze(300, 200, 3, 2);
+// No whole picture is held: the largest picture there can be shows as any
+// other, its corner exactly as the picture has it.
+TEST_F(HalvekViewTest, LargestPictureShowsWithoutBeingHeldWhole) {
+    view_->resize(100, 100);
+    view_->show();
     view_->GenerateMaze(maze::kMaxSize, maze::kMaxSize, 1, 1);
+    EXPECT_TRUE(prompts_.messages.empty());
+    ASSERT_TRUE(view_->HasPicture());
+    EXPECT_EQ(view_->totalSize(), QSize(maze::kMaxSize + 30, maze::kMaxSize + 30));
+    EXPECT_TRUE(docview_test::ShowsItsBands(*view_));
+}
+
+// A maze whose cells cannot be held shows "Memory Error!" and leaves no
+// picture, but keeps the size it was asked for.
+TEST_F(HalvekViewTest, MazeThatCannotBeHadShowsMemoryErrorAndLeavesNoPicture) {
+    view_->GenerateMaze(300, 200, 3, 2);
+    {
+        const testing_support::AddressSpaceLimit limit(std::uint64_t{512} << 20);
+        ASSERT_TRUE(limit.set());
+        view_->GenerateMaze(46340, 46340, 46340, 46340);
+    }
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_EQ(prompts_.messages[0].text, QString::fromUtf8(res::texts::kMemoryError));
-    EXPECT_EQ(view_->Picture(), nullptr);
-    EXPECT_EQ(view_->totalSize(), QSize(maze::kMaxSize + 30, maze::kMaxSize + 30));
+    EXPECT_FALSE(view_->HasPicture());
+    EXPECT_EQ(view_->totalSize(), QSize(46370, 46370));
 
     view_->resize(100, 100);
     view_->show();

@@ -21,6 +21,7 @@
 #include "res/language.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
+#include "tests/support/painted_picture.h"
 #include "tests/docview/docview_fixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ using maze::Side;
 class MazeMarksTest : public docview_test::DocViewTest {
 protected:
     std::vector<platform::Pixel> Pixels() const {
-        const platform::Raster* picture = view_->Picture();
+        const auto picture = testing_support::PaintedPicture(view_->PictureBands());
         std::vector<platform::Pixel> pixels;
         for (std::int32_t y = 0; y < picture->height(); ++y)
             pixels.insert(pixels.end(), picture->Row(y), picture->Row(y) + picture->width());
@@ -42,7 +43,7 @@ protected:
     std::vector<platform::Pixel> Expected(const maze::MazeParameters& p, const maze::Doors& doors, bool solution) {
         const maze::CarvedMaze& carved = *view_->Maze();
         const maze::Solution path = solution ? maze::Solve(carved, doors) : maze::Solution{};
-        const int depth = view_->Picture()->format().depth();
+        const int depth = view_->PictureDepth();
         const maze::MazeBands bands(carved, p, platform::ColorOf(docview_test::WindowPixel()), depth,
                                     maze::MazeMarks{doors, path.cells});
         auto raster = platform::Raster::Create(bands.width(), bands.height(), depth);

@@ -98,7 +98,7 @@ const auto IsLandscape = [](const testing_support::PageImage& page) { return pag
 TEST_P(PageOrientationTest, PrintPreviewAndExportTurnThePageAlike) {
     const OrientationCase& c = GetParam();
     view_->GenerateMaze(c.maze.m_nWidth, c.maze.m_nHeight, c.maze.m_nCols, c.maze.m_nRows);
-    ASSERT_NE(view_->Picture(), nullptr);
+    ASSERT_NE(view_->PictureBands(), nullptr);
     prompts_.setupOrientation = c.chosen;
     if (c.chosen) {
         ASSERT_TRUE(view_->AskPrintSetup());

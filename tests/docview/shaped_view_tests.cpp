@@ -31,6 +31,7 @@
 #include "shape/graph_stats.h"
 #include "shape/shape_bands.h"
 #include "shape/shaped_maze.h"
+#include "tests/support/painted_picture.h"
 #include "tests/docview/docview_fixture.h"
 
 namespace {
@@ -75,9 +76,9 @@ TEST_F(ShapedViewTest, AHexMazeShowsItsSolutionInRedThroughTheCellCentres) {
     EXPECT_EQ(view_->Maze(), nullptr);
     EXPECT_EQ(shaped->graph().name(), "hex");
     EXPECT_EQ(shaped->graph().cellCount(), 12 * 9);
-    ASSERT_NE(view_->Picture(), nullptr);
-    EXPECT_EQ(view_->Picture()->width(), 150);
-    EXPECT_EQ(view_->Picture()->height(), 120);
+    ASSERT_NE(view_->PictureBands(), nullptr);
+    EXPECT_EQ(view_->PictureBands()->width(), 150);
+    EXPECT_EQ(view_->PictureBands()->height(), 120);
     EXPECT_TRUE(shaped->marks().doors.empty()) << "no doors chosen, no solution: a closed maze";
 
     EXPECT_TRUE(view_->OnCommand(res::kIdMazeSolution));
@@ -87,7 +88,9 @@ TEST_F(ShapedViewTest, AHexMazeShowsItsSolutionInRedThroughTheCellCentres) {
     const auto solution = shaped->marks().solution;
     ASSERT_GE(solution.size(), 2u);
     EXPECT_EQ(shaped->marks().doors.size(), 2u) << "the default doors";
-    const platform::Raster& picture = *view_->Picture();
+    const auto painted = testing_support::PaintedPicture(view_->PictureBands());
+    ASSERT_NE(painted, nullptr);
+    const platform::Raster& picture = *painted;
     std::vector<bool> onPath(static_cast<std::size_t>(shaped->graph().cellCount()));
     for (const std::int32_t cell : solution) {
         onPath[static_cast<std::size_t>(cell)] = true;
@@ -106,7 +109,7 @@ TEST_F(ShapedViewTest, AHexMazeShowsItsSolutionInRedThroughTheCellCentres) {
     EXPECT_TRUE(view_->OnCommand(res::kIdMazeSolution));
     EXPECT_FALSE(view_->SolutionShown());
     const shape::Point centre = shaped->graph().Centre(solution[solution.size() / 2]);
-    EXPECT_EQ(view_->Picture()->At(static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))),
+    EXPECT_EQ(testing_support::PaintedPicture(view_->PictureBands())->At(static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))),
               docview_test::WindowPixel());
 }
 
@@ -273,7 +276,7 @@ TEST_F(ShapedViewTest, AShapeThatCannotBeMadeIsToldAndThePreviousMazeStays) {
         EXPECT_EQ(prompts_.messages.front().text, row.message);
         EXPECT_EQ(view_->Shaped(), before);
         EXPECT_EQ(view_->Origin().seed, seed);
-        EXPECT_NE(view_->Picture(), nullptr);
+        EXPECT_NE(view_->PictureBands(), nullptr);
     }
 }
 
@@ -334,7 +337,7 @@ TEST_F(ShapedViewTest, TheDocumentsChoiceMakesTheNextMaze) {
     ASSERT_NE(view_->Shaped(), nullptr);
     EXPECT_EQ(view_->Shaped()->graph().name(), "triangle");
     EXPECT_EQ(view_->Shaped()->graph().cellCount(), 20 * 15);
-    EXPECT_EQ(view_->Picture()->width(), 230);
+    EXPECT_EQ(view_->PictureBands()->width(), 230);
 }
 
 } // namespace

@@ -353,7 +353,7 @@ TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpa
     QAction* expand = frame().customization().Personalization().ExpandItem(file);
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(expand).center());
     EXPECT_TRUE(file->isVisible());
-    EXPECT_EQ(ShownItems(file).size(), 8);
+    EXPECT_EQ(ShownItems(file).size(), 9);
     file->close();
 
     ASSERT_TRUE(frame().RouteCommand(platform::kIdFilePrintSetup));

@@ -25,6 +25,7 @@
 #include "res/string_table.h"
 #include "res/window_texts.h"
 #include "res/tool_bars.h"
+#include "tests/support/painted_picture.h"
 #include "tests/app/app_fixture.h"
 #include "tests/docview/docview_fixture.h"
 
@@ -84,8 +85,9 @@ TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfTheP
     frame().customization().Personalization().Expand(file);
     EXPECT_EQ(Texts(file->actions()),
               (QStringList{"生成新迷宫(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
-                           "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近的文件", "-", "退出(&X)"}));
-    QAction* placeholder = file->actions().at(8);
+                           "打印(&P)...\tCtrl+P", "海报(&T)...", "打印预览(&V)", "打印设置(&R)...", "-", "最近的文件", "-",
+                           "退出(&X)"}));
+    QAction* placeholder = file->actions().at(9);
     EXPECT_FALSE(placeholder->isEnabled());
     EXPECT_TRUE(placeholder->isVisible());
 
@@ -94,7 +96,7 @@ TEST_F(MainFrameTest, FileMenuHoldsItsItemsInOrderAndTheRecentFilesInPlaceOfTheP
     prompts_.savePaths = {path};
     ASSERT_TRUE(frame().RouteCommand(platform::kIdFileSave));
     Open(file);
-    QAction* entry = file->actions().at(8);
+    QAction* entry = file->actions().at(9);
     EXPECT_EQ(entry->text(), QStringLiteral("&1 ") + QString(path).replace(QStringLiteral("&"), QStringLiteral("&&")));
     EXPECT_EQ(entry->statusTip(), QStringLiteral("打开此文档"));
     EXPECT_TRUE(entry->isEnabled());
@@ -140,7 +142,7 @@ TEST_F(MainFrameTest, GenerateByKeyboardDrawsTheTypedMaze) {
         QTest::keyClick(docview_test::Field(dialog, res::kIdcEditRows), Qt::Key_Return);
     });
     QTest::keyClick(&frame(), Qt::Key_O, Qt::ControlModifier);
-    const platform::Raster* picture = view().Picture();
+    const auto picture = testing_support::PaintedPicture(view().PictureBands());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 330);
     EXPECT_EQ(picture->height(), 230);
@@ -185,7 +187,7 @@ TEST_F(MainFrameTest, FirstToolBarButtonOpensTheParametersDialog) {
     EXPECT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(view().Picture(), nullptr);
+    EXPECT_EQ(view().PictureBands(), nullptr);
 }
 
 TEST_F(MainFrameTest, EditAndPaneCommandsAreDisabledAndTheirKeysDoNothingWhileCtrlNRunsFileNew) {
@@ -426,8 +428,8 @@ TEST_F(LongGenerationTest, ShowsProgressAndAWaitCursorAndDisablesWhatNeedsThePic
     EXPECT_FALSE(seen.generateEnabled);
     EXPECT_FALSE(seen.previewEnabled);
     EXPECT_TRUE(seen.waitCursor);
-    ASSERT_NE(view().Picture(), nullptr);
-    EXPECT_EQ(view().Picture()->width(), 8030);
+    ASSERT_NE(view().PictureBands(), nullptr);
+    EXPECT_EQ(view().PictureBands()->width(), 8030);
     EXPECT_EQ(frame().bars().statusBar()->currentMessage(), QStringLiteral("就绪"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(frame().QueryCommand(platform::kIdFilePrintPreview).enabled);
@@ -436,12 +438,12 @@ TEST_F(LongGenerationTest, ShowsProgressAndAWaitCursorAndDisablesWhatNeedsThePic
 TEST_F(LongGenerationTest, EscCancelsAndLeavesTheViewAsItWas) {
     Activate();
     view().GenerateMaze(300, 200, 3, 2);
-    const platform::Raster* before = view().Picture();
+    const platform::BandSource* before = view().PictureBands();
     ASSERT_NE(before, nullptr);
-    const platform::Pixel wall = before->At(15, 15);
+    const platform::Pixel wall = testing_support::PaintedPicture(before)->At(15, 15);
     GenerateLarge([&] { QTest::keyClick(&view(), Qt::Key_Escape); });
-    EXPECT_EQ(view().Picture(), before);
-    EXPECT_EQ(view().Picture()->At(15, 15), wall);
+    EXPECT_EQ(view().PictureBands(), before);
+    EXPECT_EQ(testing_support::PaintedPicture(view().PictureBands())->At(15, 15), wall);
     EXPECT_EQ(view().m_nPictureWidth, 330);
     EXPECT_EQ(view().totalSize(), QSize(330, 230));
     EXPECT_TRUE(prompts_.messages.empty()) << "a cancelled maze is no error";
@@ -498,7 +500,7 @@ TEST_F(LongGenerationTest, VectorExportProgressMoves) {
 TEST_F(LongGenerationTest, VectorExportsShowProgressAndEscLeavesNoFile) {
     Activate();
     GenerateLarge([] {});
-    const platform::Raster* picture = view().Picture();
+    const platform::BandSource* picture = view().PictureBands();
     ASSERT_NE(picture, nullptr);
     for (const char* name : {"big.svg", "big.pdf"}) {
         prompts_.savePaths = {TempPath(QString::fromLatin1(name))};
@@ -511,7 +513,7 @@ TEST_F(LongGenerationTest, VectorExportsShowProgressAndEscLeavesNoFile) {
         EXPECT_TRUE(status.startsWith(ProgressPrefix(res::texts::kSaving))) << name << ": " << status.toStdString();
         EXPECT_TRUE(QDir(TempPath(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty()) << name;
         EXPECT_TRUE(prompts_.messages.empty()) << name << ": a cancelled export is no error";
-        EXPECT_EQ(view().Picture(), picture) << name;
+        EXPECT_EQ(view().PictureBands(), picture) << name;
         EXPECT_EQ(view().Maze()->cols(), 2000) << name;
         EXPECT_EQ(frame().bars().statusBar()->currentMessage(), QStringLiteral("就绪")) << name;
     }

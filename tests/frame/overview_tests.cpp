@@ -21,6 +21,16 @@ protected:
     }
 
     bool Shown() { return frame().overviewDock()->isVisibleTo(&frame()); }
+
+    // The overview is made on the canvas's worker: paints until it is there.
+    QRect WaitForImage(OverviewPane* pane) {
+        const bool made = QTest::qWaitFor([pane] {
+            pane->repaint();
+            return !pane->ImageRect().isEmpty();
+        }, 5000);
+        EXPECT_TRUE(made) << "no overview within five seconds";
+        return pane->ImageRect();
+    }
 };
 
 TEST_F(OverviewTest, TheCommandShowsAndHidesTheDockWhichIsHiddenAtFirstAndRemembered) {
@@ -48,8 +58,7 @@ TEST_F(OverviewTest, PressingAndDraggingInItMoveTheView) {
     view().GenerateMaze(3000, 2000, 150, 100);
     ASSERT_TRUE(frame().RouteCommand(res::kIdViewOverview));
     OverviewPane* pane = frame().overview();
-    pane->repaint();
-    const QRect image = pane->ImageRect();
+    const QRect image = WaitForImage(pane);
     ASSERT_FALSE(image.isEmpty());
     EXPECT_NEAR(double(image.width()) / image.height(), 3030.0 / 2030.0, 0.05) << "proportions kept";
 
@@ -98,8 +107,8 @@ TEST_F(OverviewTest, TheVisiblePartIsFramed) {
     OverviewPane* pane = frame().overview();
     const QColor highlight = pane->palette().highlight().color();
     const auto framedAt = [&](QPoint point) { return pane->grab().toImage().pixelColor(point) == highlight; };
-    pane->repaint();
-    const QRect image = pane->ImageRect();
+    const QRect image = WaitForImage(pane);
+    ASSERT_FALSE(image.isEmpty());
     const QRectF shown = view().ShownFraction();
     // The frame's right edge, half-way down its height.
     const QPoint edge(image.left() + static_cast<int>(std::lround(shown.right() * image.width())),

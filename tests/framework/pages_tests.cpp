@@ -154,6 +154,25 @@ TEST_F(PrintPages, PrintsEachPageOnItsOwnPaperAndLeavesThePrinterAsItWas) {
     EXPECT_FALSE(printer.fullPage());
 }
 
+// Printed pages paint from the paper's corner too, on every page, however
+// wide the margins of the layouts the printer takes on the way.
+TEST_F(PrintPages, PaintsFromThePapersCorner) {
+    testing_support::TempFolder folder;
+    const std::string pdf = folder.File("corner.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, pdf);
+    ASSERT_TRUE(platform::PrintPages(SquarePages(ThreeLayouts()), printer));
+    for (const char* page : {"1", "2", "3"}) {
+        CommandOutput("pdftoppm -r 72 -f " + std::string(page) + " -l " + page + " -png '" + pdf + "' '" +
+                      folder.File("page") + "'");
+        const QImage image(QString::fromStdString(folder.File("page-" + std::string(page) + ".png")));
+        ASSERT_FALSE(image.isNull()) << "page " << page;
+        EXPECT_LT(qGray(image.pixel(2, 2)), 64) << "page " << page;
+        EXPECT_LT(qGray(image.pixel(33, 33)), 64) << "page " << page;
+        EXPECT_GT(qGray(image.pixel(40, 40)), 192) << "page " << page;
+    }
+}
+
 TEST_F(PrintPages, PrintsThePrintersRangeOnly) {
     testing_support::TempFolder folder;
     const std::string pdf = folder.File("range.pdf");

@@ -39,9 +39,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libc6 libpng16-16 libqt6gui6 libqt6widgets6 libpodofo0.9.8; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
-for package in qt6-qpa-plugins fonts-wqy-microhei; do
-  [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
-done
+[[ $depends == *fonts-wqy-microhei* ]] || fail "Depends lacks fonts-wqy-microhei: $depends"
 
 root=$work/root
 dpkg -x "$package" "$root"

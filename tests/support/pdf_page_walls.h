@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,13 @@ inline const unsigned char* PixelAt(const PageImage& page, const Placement& at, 
 // Counts, and reports the first few of, the wall segments whose middle on
 // the page disagrees with the maze: ink (the least brightness round it,
 // brightness being a pixel's brightest channel, so a coloured solution is
-// not ink) where a wall stands, none where it is open.
+// not ink) where a wall stands, none where it is open. With `sampled`,
+// only the middles it accepts (in page points) are looked at, and
+// `sampledCount` hears how many were.
 inline int WallsDisagreeing(const PageImage& page, const Placement& at, const maze::CarvedMaze& m,
-                            const maze::MazeParameters& p, const maze::Doors& doors) {
+                            const maze::MazeParameters& p, const maze::Doors& doors,
+                            const std::function<bool(double x, double y)>& sampled = {},
+                            int* sampledCount = nullptr) {
     const auto least = [&](double u, double v) {
         const int x = int((at.left + u * at.scale) * page.dpi / 72), y = int((at.top + v * at.scale) * page.dpi / 72);
         int value = 255;
@@ -70,6 +75,8 @@ inline int WallsDisagreeing(const PageImage& page, const Placement& at, const ma
     const auto Y = [&](double j) { return 15.5 + j * cellH; };
     int wrong = 0;
     const auto expect = [&](bool standing, double u, double v, int cell, const char* where) {
+        if (sampled && !sampled(at.left + u * at.scale, at.top + v * at.scale)) return;
+        if (sampledCount != nullptr) ++*sampledCount;
         const int value = least(u, v);
         if (standing ? value < 160 : value > 230) return;
         if (++wrong <= 5) ADD_FAILURE() << where << " of cell " << cell << ": least brightness " << value;
