@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QTranslator>
 
@@ -10,6 +11,7 @@
 #include "docview/halvek_view.h"
 #include "frame/language_setting.h"
 #include "frame/main_frame.h"
+#include "frame/overview_pane.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
 #include "platform/framework/framework_strings.h"
@@ -87,6 +89,7 @@ bool CHalvekApp::CreateDocumentAndFrame() {
     view_->SetPrinter(printer_.get());
     view_->SetDocument(document_.get());
     frame_->SetView(view_);
+    ConnectOverview();
     return true;
 }
 
@@ -172,3 +175,14 @@ void CHalvekApp::OnUpdateRecentFile(platform::CmdUI& ui) {
     ui.enabled = ui.id - platform::kIdFileMruFirst < recentFiles_.paths().size();
 }
 
+
+void CHalvekApp::ConnectOverview() {
+    CHalvekView* view = view_;
+    OverviewPane* overview = frame_->overview();
+    overview->SetSource({[view](QSize size) { return view->OverviewImage(size); },
+                         [view] { return view->ShownFraction(); },
+                         [view](QPointF at) { view->CentreOn(at); }});
+    view->onShownChanged = [overview = QPointer<OverviewPane>(overview)] {
+        if (overview) overview->Refresh();
+    };
+}

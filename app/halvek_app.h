@@ -82,6 +82,8 @@ private:
     bool CreateDocumentAndFrame();
     bool ProcessShellCommand(const CommandLineInfo& info);
     void InstallLanguage(res::Language language);
+    // Shows the view's picture in the frame's overview and moves the view from it.
+    void ConnectOverview();
 
 
     // Outlives everything that reads or writes a setting.

@@ -24,6 +24,7 @@
 #include "docview/doors_dialog.h"
 #include "docview/poster_dialog.h"
 #include "docview/maze_canvas.h"
+#include "docview/maze_play.h"
 #include "docview/shown_picture.h"
 #include "docview/maze_page_source.h"
 #include "docview/shape_doors_dialog.h"
@@ -47,6 +48,9 @@
 #include "render/page_fit.h"
 #include "render/poster_pages.h"
 #include "render/shape_picture.h"
+#include "shape/graph_passages.h"
+#include "shape/graph_solution.h"
+#include "shape/square_passages.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
@@ -55,6 +59,7 @@ namespace {
 
 constexpr QSize kEmptyScrollSize(10000, 10000);
 constexpr int kProgressEveryMs = 100;
+constexpr int kPlayClockMs = 1000;
 constexpr qreal kPointsPerInch = 72;
 constexpr const char* kFitWindowKey = "View/FitWindow";
 // One notch of a mouse wheel, in the units of QWheelEvent::angleDelta.
@@ -77,6 +82,24 @@ maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32
         return std::nullopt;
     };
     return {fitting(doors.entrance), fitting(doors.exit)};
+}
+
+// `doors` with a missing door as the doors dialog first offers it: the
+// entrance in the top of the top-left cell, the exit in the bottom of the
+// bottom-right one, where a solution without doors begins and ends.
+maze::Doors DoorsToWalk(const maze::Doors& doors, std::int32_t cols) {
+    const maze::Door top{maze::Side::Top, 0}, bottom{maze::Side::Bottom, cols - 1};
+    maze::Doors walk = doors;
+    if (!walk.entrance) walk.entrance = walk.exit == top ? bottom : top;
+    if (!walk.exit) walk.exit = walk.entrance == bottom ? top : bottom;
+    return walk;
+}
+
+// The length in steps of the shortest path a search finds, none when it
+// could not be found.
+std::optional<std::int64_t> StepsOf(const maze::Solution& solution) {
+    if (solution.result != maze::SolveResult::Found || solution.cells.empty()) return std::nullopt;
+    return static_cast<std::int64_t>(solution.cells.size()) - 1;
 }
 
 } // namespace
@@ -144,6 +167,7 @@ std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
         Row(res::kIdMazeSolution, &CHalvekView::OnMazeSolution, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeExport, &CHalvekView::OnMazeExport, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazeStatistics, &CHalvekView::OnMazeStatistics, &CHalvekView::OnUpdateMazeCommand),
+        Row(res::kIdMazePlay, &CHalvekView::OnMazePlay, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdMazePoster, &CHalvekView::OnFilePoster, &CHalvekView::OnUpdateMazeCommand),
         Row(res::kIdViewZoomIn, &CHalvekView::OnViewZoomIn, &CHalvekView::OnUpdateZoomCommand),
         Row(res::kIdViewZoomOut, &CHalvekView::OnViewZoomOut, &CHalvekView::OnUpdateZoomCommand),
@@ -157,9 +181,16 @@ CHalvekView::CHalvekView(QWidget* parent)
     : CommandTable(parent),
       canvas_(std::make_unique<docview::MazeCanvas>()),
       progressTimer_(new QTimer(this)),
-      cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
+      cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
+      playClock_(new QTimer(this)) {
     SetScrollSizes(kEmptyScrollSize);
-    canvas_->onTilesReady = [this] { viewport()->update(); };
+    // The overview is made with the tiles, so it may have arrived too.
+    canvas_->onTilesReady = [this] {
+        viewport()->update();
+        if (onShownChanged) onShownChanged();
+    };
+    playClock_->setInterval(kPlayClockMs);
+    connect(playClock_, &QTimer::timeout, this, &CHalvekView::ShowPlayStatus);
     progressTimer_->setInterval(kProgressEveryMs);
     connect(progressTimer_, &QTimer::timeout, this, &CHalvekView::ShowProgress);
     cancelKey_->setContext(Qt::WindowShortcut);
@@ -170,11 +201,13 @@ CHalvekView::CHalvekView(QWidget* parent)
 }
 
 CHalvekView::~CHalvekView() {
+    play_.reset();
     canvas_->onTilesReady = nullptr;
     canvas_.reset();
 }
 
 void CHalvekView::ReleasePicture() {
+    EndPlay();
     ShowPicture(nullptr);
     carved_.reset();
     shaped_.reset();
@@ -187,6 +220,7 @@ void CHalvekView::ShowPicture(std::shared_ptr<const platform::BandSource> pictur
     canvas_->SetPicture(picture_);
     if (zoomPane_ != nullptr) zoomPane_->setVisible(picture_ != nullptr);
     viewport()->update();
+    if (onShownChanged) onShownChanged();
 }
 
 void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int32_t cols, std::int32_t rows,
@@ -306,6 +340,7 @@ void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
     }
     ShowPicture(docview::SquarePicture(carved_, pictureParameters_, pictureWindowColor_, pictureDepth_, doors,
                                        showSolution ? solution : std::vector<std::int32_t>{}));
+    if (!sameDoors) EndPlay();
     doors_ = doors;
     showSolution_ = showSolution;
     solution_ = std::move(solution);
@@ -333,6 +368,7 @@ bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolut
         return false;
     }
     ShowPicture(std::move(picture));
+    if (doors != shaped_->marks().chosen) EndPlay();
     shaped_->SetMarks(std::move(marks));
     shapeDoors_ = doors;
     showSolution_ = showSolution;
@@ -417,6 +453,12 @@ void CHalvekView::OnDraw(QPainter& painter) {
     if (GetDocument() == nullptr || !HasPicture()) return;
     const QRect visible = QRect(GetDeviceScrollPosition(), viewport()->size()) & QRect(QPoint(0, 0), canvas_->ZoomedSize());
     if (!visible.isEmpty()) canvas_->Paint(painter, visible, visible.topLeft());
+    if (play_) {
+        const QRectF shown(QPointF(GetDeviceScrollPosition()), QSizeF(viewport()->size()));
+        const shape::Point topLeft = FromContent(shown.topLeft()), bottomRight = FromContent(shown.bottomRight());
+        play_->Paint(painter, [this](shape::Point point) { return ToContent(point); },
+                     QRectF(QPointF(topLeft.x, topLeft.y), QPointF(bottomRight.x, bottomRight.y)));
+    }
 }
 
 // The maze as lines, not the raster: sharp at the printer's resolution and
@@ -688,6 +730,7 @@ void CHalvekView::OnMazeExport() {
 void CHalvekView::OnUpdateMazeCommand(platform::CmdUI& ui) {
     ui.enabled = !IsBusy() && HasPicture();
     if (ui.id == res::kIdMazeSolution) ui.checked = showSolution_;
+    if (ui.id == res::kIdMazePlay) ui.checked = play_ != nullptr;
 }
 
 double CHalvekView::Zoom() const { return canvas_->Zoom(); }
@@ -772,6 +815,7 @@ void CHalvekView::OnUpdateZoomCommand(platform::CmdUI& ui) {
 
 void CHalvekView::resizeEvent(QResizeEvent* event) {
     platform::ScrollView::resizeEvent(event);
+    if (onShownChanged) onShownChanged();
     if (FitsWindow() && HasPicture() && !IsBusy()) ApplyFit();
 }
 
@@ -804,6 +848,7 @@ void CHalvekView::wheelEvent(QWheelEvent* event) {
 // The arrow keys scroll a line, unless the maze is being walked; Space
 // held turns the left button into the hand that drags the picture.
 void CHalvekView::keyPressEvent(QKeyEvent* event) {
+    if (play_ && PlayKey(event)) return;
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat()) {
             spaceHeld_ = true;
@@ -844,6 +889,12 @@ void CHalvekView::focusOutEvent(QFocusEvent* event) {
 
 void CHalvekView::mousePressEvent(QMouseEvent* event) {
     const bool drags = event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
+    // While playing, the left button drags the walker, not the picture.
+    if (play_ && !drags && event->button() == Qt::LeftButton) {
+        AfterPlayMove(play_->PressAt(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+        event->accept();
+        return;
+    }
     if (!drags) {
         platform::ScrollView::mousePressEvent(event);
         return;
@@ -854,6 +905,11 @@ void CHalvekView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CHalvekView::mouseMoveEvent(QMouseEvent* event) {
+    if (play_ && !dragFrom_ && (event->buttons() & Qt::LeftButton) != 0) {
+        AfterPlayMove(play_->DragTo(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+        event->accept();
+        return;
+    }
     if (!dragFrom_) {
         platform::ScrollView::mouseMoveEvent(event);
         return;
@@ -879,4 +935,155 @@ void CHalvekView::UpdatePanCursor() {
     if (dragFrom_) viewport()->setCursor(Qt::ClosedHandCursor);
     else if (spaceHeld_) viewport()->setCursor(Qt::OpenHandCursor);
     else viewport()->unsetCursor();
+}
+
+void CHalvekView::OnMazePlay() {
+    if (play_) return EndPlay();
+    StartPlay();
+}
+
+// The doors are placed first, as the doors dialog would place them, so the
+// picture shows where the walk begins and ends.
+void CHalvekView::StartPlay() {
+    if (IsBusy() || !HasPicture()) return;
+    std::unique_ptr<shape::Passages> passages;
+    shape::PlacedDoor entrance, exit;
+    docview::MazePlay::ShortestSearch search;
+    const bool loops = origin_.braidPercent > 0;
+    if (shaped_) {
+        const docview::ShapeDoors doors = shaped_->DoorsToWalk();
+        if (doors != shaped_->marks().chosen && !SetShapeMarks(doors, showSolution_)) return;
+        const std::array<shape::PlacedDoor, 2> ends = shaped_->Ends();
+        entrance = ends[0];
+        exit = ends[1];
+        passages = std::make_unique<shape::GraphPassages>(shaped_->graph(), shaped_->maze());
+        if (loops) {
+            search = [picture = shaped_, ends] {
+                return StepsOf(shape::SolveGraph(picture->graph(), picture->maze(), ends[0], ends[1]));
+            };
+        }
+    } else {
+        const maze::Doors doors = DoorsToWalk(doors_, pictureParameters_.m_nCols);
+        if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) {
+            SetMarks(doors, showSolution_);
+            if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) return;
+        }
+        auto square = std::make_unique<shape::SquarePassages>(*carved_, pictureParameters_);
+        entrance = square->Place(*doors_.entrance);
+        exit = square->Place(*doors_.exit);
+        passages = std::move(square);
+        if (loops) {
+            search = [carved = carved_, from = entrance.cell, to = exit.cell] {
+                return StepsOf(maze::SolvePath(*carved, from, to));
+            };
+        }
+    }
+    play_ = docview::MazePlay::Start(std::move(passages), entrance, exit, std::move(search));
+    if (!play_) return ShowMemoryError();
+    play_->SetBackground(pictureWindowColor_);
+    if (auto* status = window()->findChild<QStatusBar*>()) {
+        playStatus_ = new QLabel(status);
+        status->addPermanentWidget(playStatus_);
+    }
+    ShowPlayStatus();
+    playClock_->start();
+    setFocus(Qt::OtherFocusReason);
+    AfterPlayMove(false);
+    if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+}
+
+void CHalvekView::EndPlay() {
+    if (!play_) return;
+    playClock_->stop();
+    delete playStatus_.data();
+    play_.reset();
+    viewport()->update();
+    if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+}
+
+void CHalvekView::ShowPlayStatus() {
+    if (play_ && playStatus_ != nullptr) playStatus_->setText(play_->StatusText());
+}
+
+// A whole picture coordinate is a pixel's centre; the canvas counts from
+// the pixel's corner.
+QPointF CHalvekView::ToContent(const shape::Point& point) const {
+    return canvas_->ToZoomed(QPointF(point.x + 0.5, point.y + 0.5));
+}
+
+shape::Point CHalvekView::FromContent(QPointF point) const {
+    const QPointF picture = canvas_->ToPicture(point);
+    return {picture.x() - 0.5, picture.y() - 0.5};
+}
+
+// The view scrolls as little as keeps the walker a few cells clear of the
+// window's edges, or centres it when the window is smaller than that.
+void CHalvekView::AfterPlayMove(bool moved) {
+    if (!play_) return;
+    const shape::Passages& passages = play_->passages();
+    const std::int32_t cell = play_->walker().Position();
+    const QPointF centre = ToContent(passages.Centre(cell));
+    const QPointF side = ToContent(passages.SideMiddle(cell, 0));
+    const double reach = 3 * std::hypot(side.x() - centre.x(), side.y() - centre.y()) + 8;
+    const auto follow = [](QScrollBar* bar, double at, double room, double margin) {
+        const double low = bar->value() + std::min(margin, room / 2);
+        const double high = bar->value() + room - std::min(margin, room / 2);
+        if (at < low) bar->setValue(static_cast<int>(std::floor(at - std::min(margin, room / 2))));
+        else if (at > high) bar->setValue(static_cast<int>(std::ceil(at - room + std::min(margin, room / 2))));
+    };
+    follow(horizontalScrollBar(), centre.x(), viewport()->width(), reach);
+    follow(verticalScrollBar(), centre.y(), viewport()->height(), reach);
+    viewport()->update();
+    ShowPlayStatus();
+    if (!moved || !play_->Finished()) return;
+    playClock_->stop();
+    platform::Prompts::Current().Message(window(), play_->FinishText(), platform::MessageIcon::Information);
+}
+
+// The arrows walk, Shift runs, and Esc ends the game; true when the key
+// was the game's.
+bool CHalvekView::PlayKey(QKeyEvent* event) {
+    struct ArrowKey {
+        int key;
+        double dx, dy;
+    };
+    static constexpr ArrowKey kArrows[] = {{Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0},
+                                           {Qt::Key_Right, 1, 0}};
+    if (event->key() == Qt::Key_Escape) {
+        EndPlay();
+        return true;
+    }
+    for (const ArrowKey& arrow : kArrows) {
+        if (event->key() != arrow.key) continue;
+        const bool run = (event->modifiers() & Qt::ShiftModifier) != 0;
+        AfterPlayMove(play_->Arrow(arrow.dx, arrow.dy, run));
+        return true;
+    }
+    return false;
+}
+
+void CHalvekView::scrollContentsBy(int dx, int dy) {
+    platform::ScrollView::scrollContentsBy(dx, dy);
+    if (onShownChanged) onShownChanged();
+}
+
+// From the canvas, made on its worker; a null image until it arrives.
+QImage CHalvekView::OverviewImage(QSize size) {
+    if (!HasPicture() || size.isEmpty()) return {};
+    return canvas_->Overview(size);
+}
+
+QRectF CHalvekView::ShownFraction() const {
+    const QSize zoomed = canvas_->ZoomedSize();
+    if (!HasPicture() || zoomed.isEmpty()) return {};
+    const QPointF at(GetDeviceScrollPosition());
+    return {at.x() / zoomed.width(), at.y() / zoomed.height(), double(viewport()->width()) / zoomed.width(),
+            double(viewport()->height()) / zoomed.height()};
+}
+
+void CHalvekView::CentreOn(QPointF fraction) {
+    const QSize zoomed = canvas_->ZoomedSize();
+    if (!HasPicture() || zoomed.isEmpty()) return;
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(fraction.x() * zoomed.width() - viewport()->width() / 2.0)));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(fraction.y() * zoomed.height() - viewport()->height() / 2.0)));
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <functional>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,13 +31,16 @@
 #include "platform/pages/page_source.h"
 #include "platform/raster/color.h"
 
-class QLabel;
 class QPrinter;
 class QShortcut;
 class QTimer;
 
 namespace docview {
 class MazeCanvas;
+class MazePlay;
+}
+namespace shape {
+struct Point;
 }
 
 // The scrolling view over the maze picture, at any zoom. It keeps the maze,
@@ -148,7 +157,22 @@ public:
     void SetFitsWindow(bool on);
     // Whether the user is walking the maze, which takes the arrow keys
     // from scrolling.
-    bool Playing() const { return false; }
+    bool Playing() const { return play_ != nullptr; }
+    // The game of walking the maze shown (迷宫 > 走迷宫), null when none is
+    // on. It starts at the entrance, placing the default doors of the
+    // solution where the maze has none, and ends at Esc, at the command
+    // again and with the maze.
+    const docview::MazePlay* Play() const { return play_.get(); }
+
+    // For the overview: the whole picture reduced to fit `size` with its
+    // proportions kept (null until made), the part the window shows as
+    // fractions of the picture, and centring the window on a point given
+    // so. onShownChanged is called when the picture, its overview or that
+    // part changed.
+    QImage OverviewImage(QSize size);
+    QRectF ShownFraction() const;
+    void CentreOn(QPointF fraction);
+    std::function<void()> onShownChanged;
 
     void OnInitialUpdate() override;
     void OnDraw(QPainter& painter) override;
@@ -177,7 +201,9 @@ protected:
     void OnViewZoomFit();
     // The zoom commands need a picture; 适合窗口 shows whether it is on.
     void OnUpdateZoomCommand(platform::CmdUI& ui);
+    void OnMazePlay();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -221,6 +247,16 @@ private:
     void ScrollBy(QPoint delta);
     void UpdatePanCursor();
     void ShowZoomInStatusBar();
+    void StartPlay();
+    void EndPlay();
+    // After the walker was asked to move: keeps it in sight, and at the exit
+    // says how the game went.
+    void AfterPlayMove(bool moved);
+    void ShowPlayStatus();
+    bool PlayKey(QKeyEvent* event);
+    // Between picture pixels and the zoomed content the view scrolls over.
+    QPointF ToContent(const shape::Point& point) const;
+    shape::Point FromContent(QPointF point) const;
 
     std::unique_ptr<docview::MazeCanvas> canvas_;
     std::shared_ptr<const platform::BandSource> picture_;
@@ -253,4 +289,7 @@ private:
     int posterColumns_ = 2;
     int posterRows_ = 2;
     bool orientationChosen_ = false;
+    std::unique_ptr<docview::MazePlay> play_;
+    QTimer* playClock_;
+    QPointer<QLabel> playStatus_;  // the status bar's, which may go first
 };

@@ -79,6 +79,36 @@ shape::ShapeScene ShapedPicture::Scene(const Marks& marks, bool withSolution) co
     return scene;
 }
 
+ShapeDoors ShapedPicture::DoorsToWalk() const {
+    ShapeDoors doors = marks_.chosen;
+    const std::array<shape::PlacedDoor, 2> ends = shape::DefaultSolutionEnds(graph(), parts());
+    const std::array<shape::PlacedDoor, 2> outer = shape::DefaultDoors(graph());
+    for (std::size_t which = 0; which < doors.size(); ++which) {
+        if (doors[which] && shape::PlaceDoor(graph(), outerSides_, *doors[which]).door) continue;
+        doors[which].reset();
+        const std::int32_t cell = ends[which].cell;
+        if (cell == graph().CentreCell()) {
+            doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Centre, 0};
+            continue;
+        }
+        // The default door's own side when it is in this cell, else the
+        // cell's first outer side round the outline.
+        std::optional<std::int32_t> index;
+        for (std::size_t i = 0; i < outerSides_.size(); ++i) {
+            if (outerSides_[i].cell != cell) continue;
+            if (!index || (outer[which].cell == cell && outerSides_[i].side == outer[which].side))
+                index = static_cast<std::int32_t>(i);
+        }
+        if (index) doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, *index};
+    }
+    return doors;
+}
+
+std::array<shape::PlacedDoor, 2> ShapedPicture::Ends() const {
+    const std::vector<shape::PlacedDoor> placed = Place(marks_.chosen, true);
+    return {placed[0], placed[1]};
+}
+
 shape::GraphStats ShapedPicture::Stats() const {
     const std::vector<shape::PlacedDoor> doors = Place(marks_.chosen, true);
     if (doors == marks_.doors && !marks_.solution.empty())

@@ -67,6 +67,14 @@ public:
     shape::ShapeScene Scene(const Marks& marks, bool withSolution) const;
     shape::ShapeScene Scene(bool withSolution) const { return Scene(marks_, withSolution); }
 
+    // The chosen doors with each missing one filled in as a door in the
+    // default end's cell (its outer side, or the centre), for a walk from
+    // entrance to exit; a default end with neither stays missing.
+    ShapeDoors DoorsToWalk() const;
+    // Where a solution of the chosen doors begins and ends: the entrance
+    // and the exit as placed, or the default ends where none is chosen.
+    std::array<shape::PlacedDoor, 2> Ends() const;
+
     // The figures of the maze between the doors shown, or the default
     // ends in the places where none is chosen.
     shape::GraphStats Stats() const;

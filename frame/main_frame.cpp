@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include <QDockWidget>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include "frame/application_look_setting.h"
 #include "frame/language_setting.h"
 #include "frame/main_frame_host.h"
+#include "frame/overview_pane.h"
 #include "platform/framework/customize_dialog.h"
 #include "platform/framework/indicator_status_bar.h"
 #include "platform/framework/prompts.h"
@@ -49,6 +51,7 @@ QList<platform::CommandId> BasicCommands() {
         res::kIdMazeMaskText,       res::kIdMazeWallWidth,
         res::kIdViewZoomIn,         res::kIdViewZoomOut,       res::kIdViewZoomActual,          res::kIdViewZoomFit,
         res::kIdMazeBook,
+        res::kIdMazePlay,           res::kIdViewOverview,
         res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish,
     };
     for (platform::CommandId id = res::kIdMazeAlgorithmFirst; id <= res::kIdMazeAlgorithmLast; ++id)
@@ -66,6 +69,7 @@ std::span<const platform::CommandEntry<CMainFrame>> CMainFrame::Commands() {
                            &CMainFrame::OnUpdateApplicationLook),
         platform::RangeRow(res::kIdViewLanguageChinese, res::kIdViewLanguageEnglish, &CMainFrame::OnLanguage,
                            &CMainFrame::OnUpdateLanguage),
+        platform::Row(res::kIdViewOverview, &CMainFrame::OnViewOverview, &CMainFrame::OnUpdateViewOverview),
     };
     return kTable;
 }
@@ -108,6 +112,7 @@ int CMainFrame::OnCreate() {
     if (!bars_.CreateStatusBar(res::StatusIndicators())) return -1;
     bars_.AddAccelerators(res::MainAccelerators());
     bars_.EnableDocking();
+    CreateOverview();
     SetDockingMode(platform::DockingMode::Smart);
     bars_.statusBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(bars_.statusBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -251,3 +256,21 @@ void CMainFrame::RestoreWorkspace() {
                                                                         : statusBar.toString() != QLatin1String("false"));
 }
 
+
+// Made before the layout is restored, which places it and shows it when
+// it was shown at the last close.
+void CMainFrame::CreateOverview() {
+    overviewDock_ = new QDockWidget(res::TableString(res::kIdViewOverview).section(QLatin1Char('\n'), 1, 1), this);
+    overviewDock_->setObjectName(QStringLiteral("Overview"));
+    overview_ = new OverviewPane(overviewDock_);
+    overviewDock_->setWidget(overview_);
+    addDockWidget(Qt::RightDockWidgetArea, overviewDock_);
+    overviewDock_->hide();
+}
+
+void CMainFrame::OnViewOverview() { overviewDock_->setVisible(!overviewDock_->isVisibleTo(this)); }
+
+void CMainFrame::OnUpdateViewOverview(platform::CmdUI& ui) {
+    ui.enabled = true;
+    ui.checked = overviewDock_->isVisibleTo(this);
+}

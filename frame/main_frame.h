@@ -12,6 +12,8 @@
 #include "res/language.h"
 
 class MainFrameHost;
+class OverviewPane;
+class QDockWidget;
 
 namespace platform {
 class RecentFileMenu;
@@ -51,6 +53,10 @@ public:
     platform::FrameCustomization& customization() { return customization_; }
     platform::CustomizeDialog* customizeDialog() const { return customizeDialog_; }
     platform::DockingMode dockingMode() const { return dockingMode_; }
+    // The overview (视图 > 概览), a dock hidden until asked for, placed and
+    // shown from one run to the next with the rest of the layout.
+    QDockWidget* overviewDock() const { return overviewDock_; }
+    OverviewPane* overview() const { return overview_; }
     // The list of bars that right-clicking a bar opens.
     QMenu* createPopupMenu() override;
 
@@ -65,6 +71,9 @@ protected:
 
 private:
     void OnLookCommand(platform::CommandId id) { OnApplicationLook(id); }
+    void CreateOverview();
+    void OnViewOverview();
+    void OnUpdateViewOverview(platform::CmdUI& ui);
     void SetDockingMode(platform::DockingMode mode);
     void LoadUserImages();
     void EnableMenuPersonalization();
@@ -77,6 +86,8 @@ private:
     std::unique_ptr<platform::RecentFileMenu> recentFileMenu_;
     QPointer<platform::CustomizeDialog> customizeDialog_;
     platform::DockingMode dockingMode_ = platform::DockingMode::Standard;
+    QDockWidget* overviewDock_ = nullptr;
+    OverviewPane* overview_ = nullptr;
     // The language chosen for the next start: the one shown until the user
     // picks another.
     res::Language chosenLanguage_;

@@ -21,6 +21,7 @@ constexpr AcceleratorEntry kMainAccelerators[] = {
     {Qt::CTRL | Qt::Key_Insert, platform::kIdEditCopy},
     {Qt::SHIFT | Qt::Key_Insert, platform::kIdEditPaste},
     {QKeyCombination(Qt::Key_F6), platform::kIdNextPane},
+    {QKeyCombination(Qt::Key_F5), kIdMazePlay},
     {Qt::SHIFT | Qt::Key_F6, platform::kIdPrevPane},
     {Qt::CTRL | Qt::Key_Plus, kIdViewZoomIn},
     {Qt::CTRL | Qt::Key_Equal, kIdViewZoomIn},

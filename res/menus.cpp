@@ -71,6 +71,7 @@ constexpr Item kViewMenu[] = {
     Popup("语言(&G)", kLanguageMenu),
     Separator(),
     Popup("缩放(&Z)", kZoomMenu),
+    Command("概览(&V)", kIdViewOverview),
 };
 
 constexpr Item kAlgorithmMenu[] = {
@@ -107,6 +108,7 @@ constexpr Item kMazeMenu[] = {
     Command("入口和出口(&E)...", kIdMazeDoors),
     Command("显示解答(&S)", kIdMazeSolution),
     Command("统计信息(&I)...", kIdMazeStatistics),
+    Command("走迷宫(&P)\tF5", kIdMazePlay),
     Separator(),
     Command("导出(&X)...", kIdMazeExport),
     Command("练习册(&B)...", kIdMazeBook),

@@ -136,6 +136,13 @@ inline constexpr const char* kPosterRows = "纵向页数(&R):";
 inline constexpr const char* kPosterNote = "迷宫放大铺满所有页面。相邻页面重叠 10 毫米，页边的裁切标记指出保留的部分。";
 inline constexpr const char* kPosterLabel = "第 %1 行，第 %2 列";
 
+// Walking the maze (迷宫 > 走迷宫): the status bar while playing, with the
+// steps and the time, and the message at the exit with the time, the steps
+// and the shortest path's length in steps.
+inline constexpr const char* kPlayStatus = "走迷宫：%1 步，用时 %2（按 Esc 键结束）";
+inline constexpr const char* kPlayFinished = "你走到了出口！\n用时 %1，走了 %2 步。\n最短的路是 %3 步。";
+inline constexpr const char* kPlayFinishedNoShortest = "你走到了出口！\n用时 %1，走了 %2 步。";
+
 // The export dialog. Its file types are the formats' own, in
 // formats::kOutputFormats, shown through Text as these are.
 inline constexpr const char* kExportTitle = "导出";

@@ -226,6 +226,18 @@ Fit to Window</translation>
 Workbook</translation>
     </message>
     <message>
+        <source>显示或隐藏整个迷宫的缩略图：框出窗口中看到的部分，单击或拖动可移到别处
+概览</source>
+        <translation>Show or hide a small picture of the whole maze with the part in the window framed; click or drag in it to move there
+Overview</translation>
+    </message>
+    <message>
+        <source>从入口走到出口：方向键走一格，Shift+方向键走到岔路口，也可用鼠标拖动；再选一次或按 Esc 键结束
+走迷宫</source>
+        <translation>Walk from the entrance to the exit: the arrow keys go one cell, Shift with an arrow runs to the next junction, or drag with the mouse; choose again or press Esc to stop
+Play</translation>
+    </message>
+    <message>
         <source>Halvek</source>
         <translation>Halvek</translation>
     </message>
@@ -485,6 +497,14 @@ Toggle Status Bar</translation>
     <message>
         <source>状态栏(&amp;S)</source>
         <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>概览(&amp;V)</source>
+        <translation>O&amp;verview</translation>
+    </message>
+    <message>
+        <source>走迷宫(&amp;P)	F5</source>
+        <translation>&amp;Play	F5</translation>
     </message>
     <message>
         <source>应用程序外观(&amp;A)</source>
@@ -1027,6 +1047,24 @@ Toggle Status Bar</translation>
     <message>
         <source>入口或出口不在这个迷宫的外墙上。</source>
         <translation>The entrance or the exit is not on this maze's outer wall.</translation>
+    </message>
+    <message>
+        <source>走迷宫：%1 步，用时 %2（按 Esc 键结束）</source>
+        <translation>Playing: %1 steps, time %2 (press Esc to stop)</translation>
+    </message>
+    <message>
+        <source>你走到了出口！
+用时 %1，走了 %2 步。
+最短的路是 %3 步。</source>
+        <translation>You reached the exit!
+Time %1, %2 steps.
+The shortest way is %3 steps.</translation>
+    </message>
+    <message>
+        <source>你走到了出口！
+用时 %1，走了 %2 步。</source>
+        <translation>You reached the exit!
+Time %1, %2 steps.</translation>
     </message>
     <message>
         <source>外墙</source>

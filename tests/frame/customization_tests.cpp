@@ -345,7 +345,8 @@ TEST_F(CustomizationTest, FreshMenusShowTheirBasicCommandsThenWhatWasUsedAndExpa
     QMenu* mazeMenu = frame().bars().menuBar()->actions().at(2)->menu();
     emit mazeMenu->aboutToShow();
     EXPECT_EQ(ShownItems(mazeMenu), (QStringList{"算法(&A)", "形状(&H)", "回路(&L)...", "墙厚(&W)...", "入口和出口(&E)...", "显示解答(&S)",
-                                                "统计信息(&I)...", "导出(&X)...", "练习册(&B)..."}));
+                                                 "统计信息(&I)...", "走迷宫(&P)\tF5", "导出(&X)...",
+                                                 "练习册(&B)..."}));
 
     // Choosing the expand item shows the whole menu and keeps it open.
     file->popup(QPoint(10, 10));

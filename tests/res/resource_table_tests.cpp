@@ -85,7 +85,7 @@ TEST(ResourceTables, EveryAcceleratorHasAPromptStringAndKeysShownInMenusMatchThe
         const QString keys = QKeySequence(text.mid(tab + 1)).toString(QKeySequence::PortableText);
         EXPECT_EQ(keyToCommand.value(keys), item->id) << text.toStdString();
     }
-    EXPECT_EQ(itemsWithKeys, 10);
+    EXPECT_EQ(itemsWithKeys, 11);
 }
 
 TEST(ResourceTables, ToolBarsHoldTheSameButtonsInOrderEachWithPromptAndTooltip) {

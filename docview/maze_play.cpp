@@ -1,0 +1,154 @@
+#include "docview/maze_play.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "res/window_texts.h"
+
+namespace docview {
+namespace {
+
+// h:mm:ss, or m:ss under an hour.
+QString ClockText(std::int64_t ms) {
+    const std::int64_t seconds = ms / 1000;
+    const QString minutesSeconds = QStringLiteral("%1:%2").arg(seconds / 60 % 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds < 3600) return minutesSeconds;
+    return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesSeconds.rightJustified(5, QLatin1Char('0')));
+}
+
+// The spacing at which a drag looks at the cells under the pointer: a
+// fraction of the walker's cell, so that no cell on the way is skipped.
+double DragSpacing(const shape::Passages& passages, std::int32_t cell) {
+    const shape::Point centre = passages.Centre(cell);
+    double nearest = 1e300;
+    for (int side = 0; side < passages.SideCount(cell); ++side) {
+        const shape::Point middle = passages.SideMiddle(cell, side);
+        nearest = std::min(nearest, std::hypot(middle.x - centre.x, middle.y - centre.y));
+    }
+    return std::max(0.25, nearest / 2);
+}
+
+} // namespace
+
+std::unique_ptr<MazePlay> MazePlay::Start(std::unique_ptr<shape::Passages> passages, shape::PlacedDoor entrance,
+                                          shape::PlacedDoor exit, ShortestSearch search) {
+    std::unique_ptr<MazePlay> play(new (std::nothrow) MazePlay);
+    if (!play) return nullptr;
+    play->walker_ = shape::Walker::Start(*passages, entrance, exit);
+    if (!play->walker_) return nullptr;
+    play->passages_ = std::move(passages);
+    if (search) {
+        try {
+            play->shortest_ = std::async(std::launch::async, std::move(search));
+            play->searching_ = true;
+        } catch (const std::system_error&) {
+            // Without a thread the message at the exit leaves the length out.
+        }
+    }
+    play->clock_.start();
+    return play;
+}
+
+MazePlay::~MazePlay() = default;
+
+std::int64_t MazePlay::ElapsedMs() const { return finished_ ? finishedMs_ : clock_.elapsed(); }
+
+bool MazePlay::AfterMove(bool moved) {
+    if (moved && !finished_ && walker_->AtExit()) {
+        finishedMs_ = clock_.elapsed();
+        finished_ = true;
+    }
+    return moved;
+}
+
+bool MazePlay::Arrow(double dx, double dy, bool run) {
+    if (finished_) return false;
+    const int side = shape::SideToward(*walker_, *passages_, dx, dy);
+    if (side < 0) return false;
+    return AfterMove(run ? walker_->Run(side) > 0 : walker_->Move(side));
+}
+
+bool MazePlay::PressAt(shape::Point point) {
+    // The drag starts at the walker, as if the pointer had been taken from
+    // there to where it was pressed.
+    pointer_ = passages_->Centre(walker_->Position());
+    pointerCell_ = walker_->Position();
+    following_ = true;
+    return DragTo(point);
+}
+
+bool MazePlay::DragTo(shape::Point point) {
+    if (finished_) return false;
+    const std::int32_t position = walker_->Position();
+    const std::vector<std::int32_t> crossed =
+        shape::CellsCrossed(*passages_, pointer_, point, pointerCell_, DragSpacing(*passages_, position));
+    pointer_ = point;
+    if (!crossed.empty()) pointerCell_ = crossed.back();
+    const std::int64_t moved = shape::FollowCells(*walker_, crossed, following_);
+    // Out through the exit's door the drag does not go; reaching its cell is enough.
+    return AfterMove(moved > 0);
+}
+
+QString MazePlay::StatusText() const {
+    return res::texts::Text(res::texts::kPlayStatus).arg(walker_->Steps()).arg(ClockText(ElapsedMs()));
+}
+
+QString MazePlay::FinishText() {
+    std::optional<std::int64_t> shortest;
+    if (searching_) {
+        shortest = shortest_.get();
+        searching_ = false;
+    } else {
+        // In a perfect maze the trail is the one path from the entrance.
+        shortest = static_cast<std::int64_t>(walker_->Trail().size()) - 1;
+    }
+    const QString time = ClockText(finishedMs_);
+    if (!shortest) return res::texts::Text(res::texts::kPlayFinishedNoShortest).arg(time).arg(walker_->Steps());
+    return res::texts::Text(res::texts::kPlayFinished).arg(time).arg(walker_->Steps()).arg(*shortest);
+}
+
+QColor MazePlay::TrailColor(platform::ColorRef background) {
+    const double lightness = 0.2126 * platform::RedOf(background) + 0.7152 * platform::GreenOf(background) +
+                             0.0722 * platform::BlueOf(background);
+    return lightness >= 128 ? QColor(0, 64, 192) : QColor(255, 214, 64);
+}
+
+void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point)>& toView,
+                     const QRectF& visible) const {
+    const std::int32_t position = walker_->Position();
+    const QPointF centre = toView(passages_->Centre(position));
+    const QPointF side = toView(passages_->SideMiddle(position, 0));
+    const double cell = std::hypot(side.x() - centre.x(), side.y() - centre.y());
+    const double width = std::clamp(cell * 0.4, 1.5, 12.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Only the stretches of the trail near the visible part: a long trail
+    // over a huge maze costs its length in arithmetic, not in drawing.
+    const QRectF near = visible.adjusted(-4 * cell - 4, -4 * cell - 4, 4 * cell + 4, 4 * cell + 4);
+    QPolygonF stretch;
+    std::optional<shape::Point> last;
+    for (const std::int32_t step : walker_->Trail()) {
+        const shape::Point point = passages_->Centre(step);
+        const bool inside = near.contains(point.x, point.y);
+        if (inside || (last && near.contains(last->x, last->y))) {
+            if (stretch.isEmpty() && last) stretch << toView(*last);
+            stretch << toView(point);
+        } else if (!stretch.isEmpty()) {
+            painter.drawPolyline(stretch);
+            stretch.clear();
+        }
+        last = point;
+    }
+    if (stretch.size() > 1) painter.drawPolyline(stretch);
+    const double radius = std::clamp(cell * 0.45, 3.0, 24.0);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(color_);
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
+} // namespace docview

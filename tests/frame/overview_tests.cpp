@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QScrollBar>
+#include <QTest>
+
+#include "frame/overview_pane.h"
+#include "res/resource_ids.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using app_test::AppTest;
+
+class OverviewTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(Start());
+        Activate();
+    }
+
+    bool Shown() { return frame().overviewDock()->isVisibleTo(&frame()); }
+
+    // The overview is made on the canvas's worker: paints until it is there.
+    QRect WaitForImage(OverviewPane* pane) {
+        const bool made = QTest::qWaitFor([pane] {
+            pane->repaint();
+            return !pane->ImageRect().isEmpty();
+        }, 5000);
+        EXPECT_TRUE(made) << "no overview within five seconds";
+        return pane->ImageRect();
+    }
+};
+
+TEST_F(OverviewTest, TheCommandShowsAndHidesTheDockWhichIsHiddenAtFirstAndRemembered) {
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(frame().QueryCommand(res::kIdViewOverview).checked, std::optional<bool>(false));
+    EXPECT_TRUE(frame().QueryCommand(res::kIdViewOverview).enabled);
+    EXPECT_TRUE(frame().RouteCommand(res::kIdViewOverview));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(frame().QueryCommand(res::kIdViewOverview).checked, std::optional<bool>(true));
+    EXPECT_EQ(frame().overviewDock()->windowTitle(), QStringLiteral("概览"));
+
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Shown()) << "shown again, as the layout was left";
+    EXPECT_TRUE(frame().RouteCommand(res::kIdViewOverview));
+    EXPECT_FALSE(Shown());
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Shown());
+}
+
+// The overview shows the whole picture; a press in it centres the view on
+// that point of the picture, and dragging follows the pointer.
+TEST_F(OverviewTest, PressingAndDraggingInItMoveTheView) {
+    view().GenerateMaze(3000, 2000, 150, 100);
+    ASSERT_TRUE(frame().RouteCommand(res::kIdViewOverview));
+    OverviewPane* pane = frame().overview();
+    const QRect image = WaitForImage(pane);
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_NEAR(double(image.width()) / image.height(), 3030.0 / 2030.0, 0.05) << "proportions kept";
+
+    QScrollBar* across = view().horizontalScrollBar();
+    QScrollBar* down = view().verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    ASSERT_GT(down->maximum(), 0);
+
+    const struct {
+        const char* name;
+        QPointF at;  // in fractions of the image
+        int x, y;    // the scroll position expected, before the scroll bars' limits
+    } rows[] = {
+        {"the middle", {0.5, 0.5}, 1515 - view().viewport()->width() / 2, 1015 - view().viewport()->height() / 2},
+        {"the top-left corner", {0, 0}, 0, 0},
+        {"the bottom-right corner", {1, 1}, across->maximum(), down->maximum()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QPoint press(image.left() + static_cast<int>(row.at.x() * (image.width() - 1)),
+                           image.top() + static_cast<int>(row.at.y() * (image.height() - 1)));
+        QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, press);
+        // Within a pixel of the overview, which is a few pixels of the picture.
+        const double slack = 3030.0 / image.width() + 1;
+        EXPECT_NEAR(across->value(), std::clamp(row.x, 0, across->maximum()), slack);
+        EXPECT_NEAR(down->value(), std::clamp(row.y, 0, down->maximum()), slack);
+        const QRectF shown = view().ShownFraction();
+        EXPECT_NEAR(shown.left(), double(across->value()) / 3030, 1e-9);
+        EXPECT_NEAR(shown.width(), double(view().viewport()->width()) / 3030, 1e-9);
+    }
+
+    QTest::mousePress(pane, Qt::LeftButton, Qt::NoModifier, image.topLeft());
+    QMouseEvent drag(QEvent::MouseMove, QPointF(image.center()), pane->mapToGlobal(QPointF(image.center())),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &drag);
+    QTest::mouseRelease(pane, Qt::LeftButton, Qt::NoModifier, image.center());
+    EXPECT_GT(across->value(), 0);
+    EXPECT_GT(down->value(), 0);
+}
+
+// The visible part is framed in the highlight colour, and the frame moves
+// with the view.
+TEST_F(OverviewTest, TheVisiblePartIsFramed) {
+    view().GenerateMaze(3000, 2000, 150, 100);
+    ASSERT_TRUE(frame().RouteCommand(res::kIdViewOverview));
+    OverviewPane* pane = frame().overview();
+    const QColor highlight = pane->palette().highlight().color();
+    const auto framedAt = [&](QPoint point) { return pane->grab().toImage().pixelColor(point) == highlight; };
+    const QRect image = WaitForImage(pane);
+    ASSERT_FALSE(image.isEmpty());
+    const QRectF shown = view().ShownFraction();
+    // The frame's right edge, half-way down its height.
+    const QPoint edge(image.left() + static_cast<int>(std::lround(shown.right() * image.width())),
+                      image.top() + static_cast<int>(shown.center().y() * image.height()));
+    EXPECT_TRUE(framedAt(edge) || framedAt(edge + QPoint(1, 0)) || framedAt(edge - QPoint(1, 0)));
+    view().horizontalScrollBar()->setValue(view().horizontalScrollBar()->maximum());
+    pane->repaint();
+    EXPECT_FALSE(framedAt(edge) || framedAt(edge + QPoint(1, 0)) || framedAt(edge - QPoint(1, 0)));
+}
+
+} // namespace
