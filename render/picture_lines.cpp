@@ -11,6 +11,12 @@ namespace render {
 
 namespace {
 
+// The middle of cell number `cell` (in reading order) of `maze`.
+PicturePoint CellMiddle(const PictureLattice& lattice, const maze::CarvedMaze& maze, std::int32_t cell) {
+    return PicturePoint{double(lattice.X(cell % maze.cols())) + double(lattice.cellW) / 2,
+                        double(lattice.Y(cell / maze.cols())) + double(lattice.cellH) / 2};
+}
+
 // Where the solution line leaves a door cell: on the outer wall's line.
 PicturePoint DoorPoint(const maze::Door& door, PicturePoint middle, const PictureLattice& lattice,
                        const maze::CarvedMaze& m) {
@@ -134,10 +140,7 @@ bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(st
     const PictureLattice lattice = LatticeOf(scene.parameters);
     const maze::CarvedMaze& m = *scene.maze;
     const auto& cells = scene.marks.solution;
-    const auto middle = [&](std::int32_t cell) {
-        return PicturePoint{double(lattice.X(cell % m.cols())) + double(lattice.cellW) / 2,
-                            double(lattice.Y(cell / m.cols())) + double(lattice.cellH) / 2};
-    };
+    const auto middle = [&](std::int32_t cell) { return CellMiddle(lattice, m, cell); };
     const auto reached = [&](std::size_t drawn) {
         return !progress || progress(WallPlaces(m) + std::int64_t(drawn), ProgressTotal(scene));
     };
@@ -165,10 +168,7 @@ bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& w
     const PictureLattice lattice = LatticeOf(scene.parameters);
     const maze::CarvedMaze& m = *scene.maze;
     const auto& cells = scene.marks.solution;
-    const auto middle = [&](std::int32_t cell) {
-        return PicturePoint{double(lattice.X(cell % m.cols())) + double(lattice.cellW) / 2,
-                            double(lattice.Y(cell / m.cols())) + double(lattice.cellH) / 2};
-    };
+    const auto middle = [&](std::int32_t cell) { return CellMiddle(lattice, m, cell); };
     const auto inside = [&](std::size_t k) { return window.Holds(cells[k] % m.cols(), cells[k] / m.cols()); };
     std::vector<PicturePoint> line;
     // Hands on the stretch gathered so far, ending at cell `last`.

@@ -13,6 +13,7 @@
 #include "tests/book/book_fixture.h"
 #include "tests/support/command_output.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/pdf_info.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ bool WriteBook(const book::BookOptions& options, const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     return platform::WritePagesPdf(*made.pages, file, QStringLiteral("Book"));
-}
-
-// pdfinfo's page boxes "W x H" in whole points, page by page.
-std::vector<std::string> PageSizes(const std::string& pdf, int pages) {
-    const std::string info = CommandOutput("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + pdf + "'");
-    std::vector<std::string> sizes;
-    for (std::size_t at = info.find("\nPage "); at != std::string::npos; at = info.find("\nPage ", at + 1)) {
-        const std::size_t size = info.find("size: ", at);
-        if (size == std::string::npos || size > info.find('\n', at + 1)) continue;
-        double width = 0, height = 0;
-        if (std::sscanf(info.c_str() + size + 6, "%lf x %lf", &width, &height) != 2) continue;
-        sizes.push_back(std::to_string(int(std::lround(width))) + " x " + std::to_string(int(std::lround(height))));
-    }
-    return sizes;
 }
 
 TEST(BookPdf, HoldsTheTitleLabelsPageNumbersAndSeedsInEmbeddedFonts) {
@@ -91,7 +78,7 @@ TEST(BookPdf, BookPaperIsBledOnEveryPage) {
     options.paper = book::Paper::Book;
     options.answers = true;
     ASSERT_TRUE(WriteBook(options, pdf));
-    EXPECT_EQ(PageSizes(pdf, 2), (std::vector<std::string>{"630 x 810", "630 x 810"}));
+    EXPECT_EQ(testing_support::PdfPageSizes(pdf, 2), (std::vector<std::string>{"630 x 810", "630 x 810"}));
 }
 
 TEST(BookPdf, TurnsPagesThatShowTheMazesLarger) {
@@ -101,7 +88,7 @@ TEST(BookPdf, TurnsPagesThatShowTheMazesLarger) {
     options.recipe.parameters.m_nWidth = options.recipe.parameters.m_nHeight = 400;
     ASSERT_TRUE(WriteBook(options, pdf));
     // Two square mazes side by side on a turned A4 page; answers not asked.
-    EXPECT_EQ(PageSizes(pdf, 2), (std::vector<std::string>{"842 x 595", "842 x 595"}));
+    EXPECT_EQ(testing_support::PdfPageSizes(pdf, 2), (std::vector<std::string>{"842 x 595", "842 x 595"}));
 }
 
 } // namespace

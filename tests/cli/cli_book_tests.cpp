@@ -17,6 +17,7 @@
 #include "tests/support/command_output.h"
 #include "tests/support/pdf_page_walls.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/pdf_info.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ using testing_support::CommandOutput;
 constexpr const char* kBareEnvironment = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR";
 
 constexpr const char* kSmall = "--width 240 --height 240 --cols 12 --rows 12";
-
-int PageCount(const std::string& pdf) {
-    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
 
 std::string PageText(const std::string& pdf, int first, int last) {
     return CommandOutput("pdftotext -layout -f " + std::to_string(first) + " -l " + std::to_string(last) + " '" + pdf +
@@ -103,7 +98,7 @@ TEST(CliBook, WritesAPageForEveryKMazesAndOneForEveryFourAnswers) {
         const CliRun run = RunCli(folder, arguments);
         ASSERT_EQ(run.status, 0) << arguments << ": " << run.err;
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"maze-book.pdf"});
-        EXPECT_EQ(PageCount(folder.File("maze-book.pdf")), c.pages) << arguments;
+        EXPECT_EQ(testing_support::PdfPageCount(folder.File("maze-book.pdf")), c.pages) << arguments;
     }
 }
 
@@ -190,7 +185,7 @@ TEST(CliBook, OnlyTheAnswerPagesAreRed) {
     const CliRun run = RunCli(folder, std::string(kSmall) + " --seed 5 --book 2 --per-page 2 --answers");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string pdf = folder.File("maze-book.pdf");
-    ASSERT_EQ(PageCount(pdf), 2);
+    ASSERT_EQ(testing_support::PdfPageCount(pdf), 2);
     EXPECT_EQ(RedPixels(PdfPage(pdf, 1, folder.File("one"), 40)), 0);
     EXPECT_GT(RedPixels(PdfPage(pdf, 2, folder.File("two"), 40)), 200);
 }

@@ -17,6 +17,7 @@
 #include "maze/solution_path.h"
 #include "render/poster_pages.h"
 #include "tests/support/pdf_page_walls.h"
+#include "tests/support/pdf_info.h"
 #endif
 
 namespace {
@@ -58,23 +59,6 @@ TEST(CliPoster, BadPostersAreRefused) {
 
 #if HALVEK_VECTOR_FORMATS
 
-// What a shell command prints.
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
-    pclose(pipe);
-    return text;
-}
-
-int PageCountOf(const std::string& pdf) {
-    const std::string info = Output("pdfinfo '" + pdf + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
 struct PosterCase {
     std::string arguments;
     std::string file;
@@ -99,10 +83,10 @@ TEST(CliPoster, WritesEveryPageLabelled) {
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.file}) << c.arguments;
         const std::string pdf = folder.File(c.file);
         EXPECT_TRUE(Slurp(pdf).starts_with("%PDF-")) << c.arguments;
-        ASSERT_EQ(PageCountOf(pdf), c.columns * c.rows) << c.arguments;
+        ASSERT_EQ(testing_support::PdfPageCount(pdf), c.columns * c.rows) << c.arguments;
         for (int page = 1; page <= c.columns * c.rows; ++page) {
             const std::string text =
-                Output("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+                testing_support::CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
             const std::string label = "row " + std::to_string((page - 1) / c.columns + 1) + ", column " +
                                       std::to_string((page - 1) % c.columns + 1);
             EXPECT_THAT(text, testing::HasSubstr(label)) << c.arguments << ", page " << page;
@@ -119,7 +103,7 @@ TEST(CliPoster, EachPageHoldsOnlyItsPart) {
     const std::string maze = "--cols 500 --rows 740 --width 1500 --height 2220 --seed 3 --solution";
     ASSERT_EQ(RunCli(folder, maze + " --poster 1x1 --output one.pdf").status, 0);
     ASSERT_EQ(RunCli(folder, maze + " --poster 4x4 --output many.pdf").status, 0);
-    ASSERT_EQ(PageCountOf(folder.File("many.pdf")), 16);
+    ASSERT_EQ(testing_support::PdfPageCount(folder.File("many.pdf")), 16);
     ASSERT_EQ(std::system(("pdfseparate '" + folder.File("one.pdf") + "' '" + folder.File("one-%d.pdf") + "'").c_str()), 0);
     ASSERT_EQ(std::system(("pdfseparate '" + folder.File("many.pdf") + "' '" + folder.File("page-%d.pdf") + "'").c_str()), 0);
     const auto whole = std::filesystem::file_size(folder.path() / "one-1.pdf");

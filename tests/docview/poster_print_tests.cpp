@@ -14,25 +14,9 @@
 #include "res/resource_ids.h"
 #include "tests/docview/docview_fixture.h"
 #include "tests/support/pdf_page_walls.h"
+#include "tests/support/pdf_info.h"
 
 namespace {
-
-// What a shell command prints.
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
-    pclose(pipe);
-    return text;
-}
-
-int PageCountOf(const std::string& pdf) {
-    const std::string info = Output("pdfinfo '" + pdf + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
 
 class PosterPrintTest : public docview_test::DocViewTest {
 protected:
@@ -101,7 +85,7 @@ TEST_F(PosterPrintTest, PrintsEveryPageOfTheGridAsked) {
     EXPECT_EQ(shownRows, 2);
     EXPECT_EQ(prompts_.printQuestions, 1);
     ASSERT_TRUE(view_->LastPrintSucceeded());
-    ASSERT_EQ(PageCountOf(PosterFile()), 6);
+    ASSERT_EQ(testing_support::PdfPageCount(PosterFile()), 6);
 
     render::PosterMaze maze;
     maze.grid = render::MazeScene{view_->Maze(), p, {view_->Doors(), {}}};
@@ -111,7 +95,7 @@ TEST_F(PosterPrintTest, PrintsEveryPageOfTheGridAsked) {
     const QRectF inside = pages->Printable().adjusted(3, 3, -3, -3);
     for (int page = 1; page <= 6; ++page) {
         const std::string number = std::to_string(page);
-        const std::string text = Output("pdftotext -f " + number + " -l " + number + " '" + PosterFile() + "' -");
+        const std::string text = testing_support::CommandOutput("pdftotext -f " + number + " -l " + number + " '" + PosterFile() + "' -");
         const std::string label = "第 " + std::to_string((page - 1) / 3 + 1) + " 行，第 " +
                                   std::to_string((page - 1) % 3 + 1) + " 列";
         EXPECT_THAT(text, testing::HasSubstr(label)) << "page " << page;
@@ -165,9 +149,9 @@ TEST_F(PosterPrintTest, PrintsAMazeOfAnotherShapeOnThePrintersPaper) {
     printer_.setPageSize(QPageSize(QPageSize::Letter));
     PrintPoster(1, 2);
     ASSERT_TRUE(view_->LastPrintSucceeded());
-    ASSERT_EQ(PageCountOf(PosterFile()), 2);
-    EXPECT_THAT(Output("pdfinfo '" + PosterFile() + "'"), testing::HasSubstr("(letter)"));
-    EXPECT_THAT(Output("pdftotext -f 2 -l 2 '" + PosterFile() + "' -"), testing::HasSubstr("第 2 行，第 1 列"));
+    ASSERT_EQ(testing_support::PdfPageCount(PosterFile()), 2);
+    EXPECT_THAT(testing_support::CommandOutput("pdfinfo '" + PosterFile() + "'"), testing::HasSubstr("(letter)"));
+    EXPECT_THAT(testing_support::CommandOutput("pdftotext -f 2 -l 2 '" + PosterFile() + "' -"), testing::HasSubstr("第 2 行，第 1 列"));
     // Ink on both pages: each holds its half of the maze.
     for (int page = 1; page <= 2; ++page) {
         const std::string number = std::to_string(page);

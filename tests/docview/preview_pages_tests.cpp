@@ -22,15 +22,9 @@
 #include "res/window_texts.h"
 #include "tests/docview/docview_fixture.h"
 #include "tests/support/command_output.h"
+#include "tests/support/pdf_info.h"
 
 namespace {
-
-// The number after "Pages:" in pdfinfo's report; -1 when there is none.
-int PdfPageCount(const QString& path) {
-    const std::string info = testing_support::CommandOutput("pdfinfo '" + path.toStdString() + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
 
 class PreviewPagesTest : public docview_test::DocViewTest {
 protected:
@@ -80,7 +74,7 @@ TEST_P(PreviewSaveTest, SavesThePagesAsAPdfWhereAsked) {
     ASSERT_EQ(prompts_.saveRequests.size(), 1u);
     EXPECT_EQ(prompts_.saveRequests[0].defaultSuffix, QStringLiteral("pdf"));
     if (*c.written) {
-        EXPECT_EQ(PdfPageCount(TempPath(QString::fromUtf8(c.written))), 1);
+        EXPECT_EQ(testing_support::PdfPageCount(TempPath(QString::fromUtf8(c.written)).toStdString()), 1);
     }
     EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files).size(), *c.written ? 1 : 0);
     ASSERT_EQ(prompts_.messages.size(), c.failureShown ? 1u : 0u);
@@ -180,7 +174,7 @@ TEST_P(BookCommandTest, TheDialogGivesThePreviewOfTheWholeBook) {
     const QString saved = TempPath(QStringLiteral("book.pdf"));
     prompts_.savePaths = {saved};
     ASSERT_TRUE(pane->RunCommand(platform::kIdPreviewSavePdf));
-    EXPECT_EQ(PdfPageCount(saved), c.pages);
+    EXPECT_EQ(testing_support::PdfPageCount(saved.toStdString()), c.pages);
     const std::string text = testing_support::CommandOutput("pdftotext -l 1 '" + saved.toStdString() + "' -");
     EXPECT_NE(text.find("练习"), std::string::npos) << "the title, on the first page: " << text;
     EXPECT_NE(text.find(res::texts::Text(res::texts::kBookName).toStdString()), std::string::npos)
@@ -192,7 +186,7 @@ TEST_P(BookCommandTest, TheDialogGivesThePreviewOfTheWholeBook) {
     EXPECT_EQ(frame_.GetPreview(), nullptr) << "printing ends the preview";
     EXPECT_EQ(prompts_.printQuestions, 1);
     EXPECT_TRUE(view_->LastPrintSucceeded());
-    EXPECT_EQ(PdfPageCount(printed), c.pages);
+    EXPECT_EQ(testing_support::PdfPageCount(printed.toStdString()), c.pages);
     EXPECT_TRUE(prompts_.messages.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/pages/write_pages_pdf.h"
 #include "tests/support/command_output.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/pdf_info.h"
 
 namespace {
 
@@ -60,21 +61,6 @@ std::vector<QPageLayout> ThreeLayouts() {
             Layout(QPageSize::Letter, QPageLayout::Portrait)};
 }
 
-// pdfinfo's "Page N size" lines, in order, as whole points (printers round
-// them), short side first.
-std::vector<std::string> PageSizes(const std::string& pdf, int pages) {
-    const std::string info = CommandOutput("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + pdf + "'");
-    std::vector<std::string> sizes;
-    for (std::size_t at = info.find("\nPage "); at != std::string::npos; at = info.find("\nPage ", at + 1)) {
-        const std::size_t size = info.find("size: ", at);
-        if (size == std::string::npos || size > info.find('\n', at + 1)) continue;
-        double width = 0, height = 0;
-        if (std::sscanf(info.c_str() + size + 6, "%lf x %lf", &width, &height) != 2) continue;
-        sizes.push_back(std::to_string(int(std::lround(width))) + " x " + std::to_string(int(std::lround(height))));
-    }
-    return sizes;
-}
-
 const std::vector<std::string> kThreeSizes = {"595 x 842", "842 x 595", "612 x 792"};
 
 bool WriteTo(const std::string& path, const platform::PageSource& pages, const platform::PagesProgress& progress = {}) {
@@ -88,7 +74,7 @@ TEST_F(WritePagesPdf, WritesEveryPageInItsOwnLayoutWithTextAndEmbeddedFonts) {
     const std::string pdf = folder.File("pages.pdf");
     SquarePages pages(ThreeLayouts());
     ASSERT_TRUE(WriteTo(pdf, pages));
-    EXPECT_EQ(PageSizes(pdf, 3), kThreeSizes);
+    EXPECT_EQ(testing_support::PdfPageSizes(pdf, 3), kThreeSizes);
     const std::string text = CommandOutput("pdftotext '" + pdf + "' -");
     for (const char* line : {"Page 1 第1页", "Page 2 第2页", "Page 3 第3页"}) EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
     const std::string fonts = CommandOutput("pdffonts '" + pdf + "'");
@@ -149,7 +135,7 @@ TEST_F(PrintPages, PrintsEachPageOnItsOwnPaperAndLeavesThePrinterAsItWas) {
     PdfPrinter(printer, pdf);
     const QPageLayout before = printer.pageLayout();
     ASSERT_TRUE(platform::PrintPages(SquarePages(ThreeLayouts()), printer));
-    EXPECT_EQ(PageSizes(pdf, 3), kThreeSizes);
+    EXPECT_EQ(testing_support::PdfPageSizes(pdf, 3), kThreeSizes);
     EXPECT_TRUE(printer.pageLayout().isEquivalentTo(before));
     EXPECT_FALSE(printer.fullPage());
 }
@@ -182,7 +168,7 @@ TEST_F(PrintPages, PrintsThePrintersRangeOnly) {
     SquarePages pages(ThreeLayouts());
     ASSERT_TRUE(platform::PrintPages(pages, printer));
     EXPECT_EQ(pages.painted, 2);
-    EXPECT_EQ(PageSizes(pdf, 2), std::vector<std::string>(kThreeSizes.begin() + 1, kThreeSizes.end()));
+    EXPECT_EQ(testing_support::PdfPageSizes(pdf, 2), std::vector<std::string>(kThreeSizes.begin() + 1, kThreeSizes.end()));
 }
 
 // As in a PDF written directly: the margins of each page's layout do not
