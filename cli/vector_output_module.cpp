@@ -1,10 +1,9 @@
 #include "cli/vector_output_module.h"
 
+#include "cli/module_application.h"
 #include <new>
 #include <string>
 #include <type_traits>
-
-#include <QGuiApplication>
 
 #include "render/poster_pages.h"
 #include "render/shape_picture.h"
@@ -49,34 +48,12 @@ extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_s
     });
 }
 
-namespace {
-
-// A poster's labels are text, and Qt reads fonts only once there is an
-// application; halvek-cli has none and no display, so one is made here, on
-// the platform without a screen, and kept for the rest of the run.
-void MakeFontsReadable() {
-    if (QCoreApplication::instance() != nullptr) return;
-    // Qt's notes about the desktop it finds (no runtime folder, say) mean
-    // nothing to halvek-cli's user, whose errors come as halvek-cli's lines.
-    static const QtMessageHandler qtOwn = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) qtOwn(type, context, message);
-        });
-    static int argc = 3;
-    static char name[] = "halvek-cli", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
-}
-
-} // namespace
-
 extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_poster(
     const render::MazeScene* grid, const shape::ShapeScene* shaped, const maze::MazeParameters* parameters,
     int columns, int rows, const char* path) {
     static_assert(std::is_same_v<decltype(&halvek_cli_write_poster), cli::PosterWriter>);
     return Reason(formats::Format::Pdf, [&] {
-        MakeFontsReadable();
+        cli::EnsureOffscreenApplication();
         render::PosterMaze maze;
         if (grid != nullptr) maze.grid = *grid;
         if (shaped != nullptr) maze.shaped = *shaped;

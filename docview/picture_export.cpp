@@ -4,17 +4,13 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <new>
 #include <vector>
 
 #include "docview/write_failure_text.h"
 #include "maze/maze_bands.h"
 #include "shape/shape_bands.h"
 #include "platform/framework/prompts.h"
-#include "platform/os/replacing_file.h"
-#include "platform/pages/write_pages_pdf.h"
 #include "pngfile/write_png_file.h"
-#include "render/sink_device.h"
 #include "render/write_vector_file.h"
 #include "res/window_texts.h"
 
@@ -118,24 +114,9 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const shape::Shap
 
 std::optional<QString> WritePagesPdfFile(const platform::PageSource& pages, const QString& title,
                                          const std::string& path, const platform::RowProgress& progress) {
-    const auto failed = [&path](const bmp::WriteResult& result) { return ExportFailureText(result, path); };
-    try {
-        platform::ReplacingFile file = platform::ReplacingFile::Open(path);
-        if (!file.is_open()) return failed({bmp::WriteResult::Status::FileError, file.error().reason, file.error().code});
-        render::SinkDevice device([&file](std::span<const std::byte> piece) { return file.Write(piece); });
-        bool cancelled = false;
-        const bool written = platform::WritePagesPdf(pages, device, title, [&](int done, int total) {
-            cancelled = progress && !progress(done, total);
-            return !cancelled;
-        });
-        if (cancelled) return std::nullopt;
-        if (device.failed()) return failed({bmp::WriteResult::Status::FileError, file.error().reason, file.error().code});
-        if (!written) return failed({bmp::WriteResult::Status::FileError, "the document could not be made", 0});
-        if (!file.Commit()) return failed({bmp::WriteResult::Status::FileError, file.error().reason, file.error().code});
-        return std::nullopt;
-    } catch (const std::bad_alloc&) {
-        return failed({bmp::WriteResult::Status::OutOfMemory, {}, 0});
-    }
+    return VectorFailure(render::WritePagesFile(pages, title, path,
+                                                [&progress](int done, int total) { return !progress || progress(done, total); }),
+                         path);
 }
 
 } // namespace docview
