@@ -14,6 +14,7 @@
 #include "maze/solution_overlay.h"
 #include "shape/carve_graph.h"
 #include "shape/shape_doors.h"
+#include "shape/shell_word.h"
 #include "platform/os/replacing_file.h"
 
 namespace cli {
@@ -433,18 +434,6 @@ std::string ReadValues(const Parser& parser, CliOptions& options) {
     return {};
 }
 
-// `value` as a shell reads it back: as it is when it holds only letters,
-// digits and . , / : _ + = -, else in single quotes.
-std::string ShellWord(const std::string& value) {
-    const bool plain = !value.empty() && std::all_of(value.begin(), value.end(), [](unsigned char c) {
-        return std::isalnum(c) || std::string_view(".,/:_+=-").find(char(c)) != std::string_view::npos;
-    });
-    if (plain) return value;
-    std::string quoted = "'";
-    for (const char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 // The options given that decide the maze and its picture, with the value
 // that counts, in the order of the help: a book's footer prints them so
 // that any of its mazes can be made again.
@@ -457,7 +446,7 @@ std::string RemakeArguments(const Parser& parser) {
         const CLI::results_t& values = parser.options.at(name)->results();
         if (values.empty()) continue;
         if (!arguments.empty()) arguments += ' ';
-        arguments += std::string(name) + " " + ShellWord(values.back());
+        arguments += std::string(name) + " " + shape::ShellWord(values.back());
     }
     return arguments;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "res/window_texts.h"
+#include "shape/shell_word.h"
 
 namespace docview {
 
@@ -28,16 +29,6 @@ std::optional<std::string> DoorText(const std::optional<shape::ShapeDoor>& door)
     return "outer:" + std::to_string(door->index);
 }
 
-// A word as a shell reads it back: plain when it is, else in single quotes.
-std::string ShellWord(const std::string& value) {
-    const bool plain = !value.empty() && value.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                                 "0123456789.,/:_+=-") == std::string::npos;
-    if (plain) return value;
-    std::string quoted = "'";
-    for (const char c : value) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 // A percentage as the share halvek-cli's --braid takes: 25 is 0.25.
 std::string BraidShare(int percent) {
     if (percent >= 100) return "1";
@@ -47,7 +38,7 @@ std::string BraidShare(int percent) {
 }
 
 // The options after "halvek-cli" that make the same maze, in the order of
-// its help; the doors are left to the book, which adds them.
+// its help. Doors not chosen are left to the book, which adds its own.
 std::string RemakeArguments(const shape::ShapedMazeRequest& request, int wallWidth, int braidPercent) {
     const maze::MazeParameters& p = request.parameters;
     std::string arguments = "--width " + std::to_string(p.m_nWidth) + " --height " + std::to_string(p.m_nHeight) +
@@ -56,11 +47,13 @@ std::string RemakeArguments(const shape::ShapedMazeRequest& request, int wallWid
         arguments += " --shape " + std::string(shape::InfoOf(request.kind).name);
     if (request.mask)
         arguments += (request.mask->kind == shape::MaskSource::Kind::Text ? " --mask-text " : " --mask ") +
-                     ShellWord(request.mask->value);
+                     shape::ShellWord(request.mask->value);
     if (wallWidth != 1) arguments += " --wall " + std::to_string(wallWidth);
     if (request.algorithm != maze::Algorithm::Backtracker)
         arguments += " --algorithm " + std::string(maze::InfoOf(request.algorithm).name);
     if (braidPercent > 0) arguments += " --braid " + BraidShare(braidPercent);
+    if (request.entrance) arguments += " --entrance " + shape::ShellWord(*request.entrance);
+    if (request.exit) arguments += " --exit " + shape::ShellWord(*request.exit);
     return arguments;
 }
 

@@ -21,7 +21,8 @@ docview::BookRecipe Recipe(maze::Algorithm algorithm, int braid, docview::ShapeO
 class BookRequestTest : public gui_test::GuiTest, public testing::WithParamInterface<RecipeCase> {};
 
 // Every maze of the book is made as the window's next maze would be, and
-// the footer names the options that make it again on the command line.
+// the footer names the options that make it again on the command line,
+// the doors chosen in the window among them.
 TEST_P(BookRequestTest, TheBookMakesTheWindowsNextMaze) {
     const RecipeCase& c = GetParam();
     const CBookDlg::Choice choice{12, 4, QStringLiteral("T"), true, CBookDlg::Paper::Book};
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecipeCase{"plain", Recipe(maze::Algorithm::Backtracker, 0, {}, {}),
                    "--width 200 --height 100 --cols 20 --rows 10", std::nullopt, std::nullopt},
         RecipeCase{"doors and loops", Recipe(maze::Algorithm::Prim, 25, {}, {Door{Side::Left, 3}, Door{Side::Bottom, 19}}),
-                   "--width 200 --height 100 --cols 20 --rows 10 --algorithm prim --braid 0.25", "left:3", "bottom:19"},
+                   "--width 200 --height 100 --cols 20 --rows 10 --algorithm prim --braid 0.25 --entrance left:3 --exit bottom:19",
+                   "left:3", "bottom:19"},
         RecipeCase{"a few loops", Recipe(maze::Algorithm::Backtracker, 5, {}, {}),
                    "--width 200 --height 100 --cols 20 --rows 10 --braid 0.05", std::nullopt, std::nullopt},
         RecipeCase{"no dead ends", Recipe(maze::Algorithm::Backtracker, 100, {}, {}),
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecipeCase{"hexagons, thick walls, the shape's doors",
                    Recipe(maze::Algorithm::Backtracker, 0, {shape::ShapeKind::Hex, std::nullopt, 3},
                           {Door{Side::Top, 0}, std::nullopt}, {ShapeDoor{ShapeDoor::Kind::Outer, 4}, ShapeDoor{ShapeDoor::Kind::Centre, 0}}),
-                   "--width 200 --height 100 --cols 20 --rows 10 --shape hex --wall 3", "outer:4", "centre"},
+                   "--width 200 --height 100 --cols 20 --rows 10 --shape hex --wall 3 --entrance outer:4 --exit centre",
+                   "outer:4", "centre"},
         RecipeCase{"an outline of text",
                    Recipe(maze::Algorithm::Backtracker, 0,
                           {shape::ShapeKind::Rect, shape::MaskSource{shape::MaskSource::Kind::Text, "it's 迷宫"}, 1}, {}),
