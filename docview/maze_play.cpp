@@ -1,5 +1,7 @@
 #include "docview/maze_play.h"
 
+#include <thread>
+
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -42,7 +44,12 @@ std::unique_ptr<MazePlay> MazePlay::Start(std::unique_ptr<shape::Passages> passa
     play->passages_ = std::move(passages);
     if (search) {
         try {
-            play->shortest_ = std::async(std::launch::async, std::move(search));
+            // A thread of its own, not std::async's, whose future would wait
+            // for the search when play ends early; the search shares what it
+            // reads, so it may finish after the play is gone.
+            std::packaged_task<std::optional<std::int64_t>()> task(std::move(search));
+            play->shortest_ = task.get_future();
+            std::thread(std::move(task)).detach();
             play->searching_ = true;
         } catch (const std::system_error&) {
             // Without a thread the message at the exit leaves the length out.

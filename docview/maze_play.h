@@ -30,7 +30,8 @@ public:
     using ShortestSearch = std::function<std::optional<std::int64_t>()>;
 
     // A game from `entrance` to `exit`. In a maze with loops the shortest
-    // path is looked for meanwhile on a thread of its own by `search`; in
+    // path is looked for meanwhile on a thread of its own by `search`, which
+    // shares what it reads, as it may outlive a game ended early; in
     // a perfect maze (no `search`) the trail at the exit is that path.
     // None when memory ran out.
     static std::unique_ptr<MazePlay> Start(std::unique_ptr<shape::Passages> passages, shape::PlacedDoor entrance,
