@@ -66,7 +66,7 @@ std::optional<Arrangement> MazeArrangement(const BookOptions& options, const QSi
     return ChooseArrangement(options.paper, options.perPage, picture, !options.title.isEmpty(), true, fixed);
 }
 
-std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture, double) {
+std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture) {
     // The answers are for the grown-up who checks them: fitted to their
     // places whatever size the mazes are printed at.
     return ChooseArrangement(options.paper, kAnswersPerPage, picture, !options.title.isEmpty(), false);
@@ -77,7 +77,7 @@ BookPages::BookPages(BookOptions options, double clearance)
     const maze::PictureSize size = maze::PictureSizeFor(options_.recipe.parameters);
     picture_ = QSizeF(size.width, size.height);
     mazeArrangement_ = MazeArrangement(options_, picture_, clearance_).value_or(Arrangement{});
-    answerArrangement_ = AnswerArrangement(options_, picture_, clearance_).value_or(Arrangement{});
+    answerArrangement_ = AnswerArrangement(options_, picture_).value_or(Arrangement{});
 }
 
 // Seeds run on from the first, round past the largest as the seed's type does.

@@ -76,6 +76,6 @@ double ScaleForCorridor(double millimetres, double clearance);
 // The ways of setting out the maze pages and the answer pages, as
 // ChooseArrangement finds them for `options`; none when a maze does not fit.
 std::optional<Arrangement> MazeArrangement(const BookOptions& options, const QSizeF& picture, double clearance);
-std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture, double clearance);
+std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture);
 
 } // namespace book

@@ -589,9 +589,7 @@ void CHalvekView::OnFilePoster() {
     const auto pages = render::PosterPages::Make(
         maze, {posterColumns_, posterRows_, printer_->pageLayout().pageSize(), res::texts::Text(res::texts::kPosterLabel)});
     lastPrintOk_ = pages != nullptr && platform::PrintPages(*pages, *printer_);
-    if (lastPrintOk_) return;
-    platform::Prompts::Current().Message(window(), platform::strings::Text(platform::strings::kPrintFailed),
-                                         platform::MessageIcon::Error);
+    if (!lastPrintOk_) ShowPrintFailed();
 }
 
 // Pages printed as a save goes: on their own thread, the window answering,

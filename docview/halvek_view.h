@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
-#include <functional>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -145,7 +144,8 @@ public:
     int PictureDepth() const { return pictureDepth_; }
 
     // The zoom the picture shows at: 1 shows a picture pixel on a screen
-    // pixel, as a new maze shows unless 适合窗口 is on.
+    // pixel. The first maze shows at 1, a later one at the zoom chosen
+    // (within its own limits), and every maze whole while 适合窗口 is on.
     double Zoom() const;
     // Shows the picture at `zoom`, kept between the fit of the picture and
     // the largest zoom, with the picture point at `anchor` (view pixels in
@@ -265,7 +265,7 @@ private:
     bool spaceHeld_ = false;
     // While dragging the picture: the last mouse position in the viewport.
     std::optional<QPoint> dragFrom_;
-    QLabel* zoomPane_ = nullptr;
+    QPointer<QLabel> zoomPane_;  // the status bar's, which may go first
     // What the picture is made from, shared with the tiles being made.
     std::shared_ptr<const maze::CarvedMaze> carved_;
     maze::MazeParameters pictureParameters_;

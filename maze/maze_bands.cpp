@@ -72,7 +72,8 @@ void MazeBands::ProduceColumns(std::int32_t top, std::int32_t count, std::int32_
     // the solution: make the first and copy it. With a solution the row is
     // kept before the solution is painted on it.
     const auto width = static_cast<std::size_t>(columns);
-    std::vector<std::uint8_t> kept(solution_.empty() ? 0 : width);
+    // Made when a row is first copied, so that a call for one row needs none.
+    std::vector<std::uint8_t> kept;
     std::int64_t madeBetweenRow = -1;
     const std::uint8_t* made = nullptr;
     for (std::int32_t k = 0; k < count; ++k, indices += stride) {
@@ -88,7 +89,10 @@ void MazeBands::ProduceColumns(std::int32_t top, std::int32_t count, std::int32_
             if (between) {
                 madeBetweenRow = r;
                 made = indices;
-                if (!kept.empty()) made = static_cast<const std::uint8_t*>(std::memcpy(kept.data(), indices, width));
+                if (!solution_.empty() && k + 1 < count) {
+                    kept.resize(width);
+                    made = static_cast<const std::uint8_t*>(std::memcpy(kept.data(), indices, width));
+                }
             }
         }
         solution_.PaintRow(y, row, kSolution);

@@ -93,7 +93,6 @@ void IdatStream::WriteChunk(png_structp png, std::size_t size) {
 }
 
 void IdatStream::CompressionFailed(png_structp png) {
-    compressionFailed_ = true;
     png_error(png, stream_.msg != nullptr ? stream_.msg : "the image data could not be compressed");
 }
 

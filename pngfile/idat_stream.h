@@ -32,16 +32,12 @@ public:
     // Ends the compressed data and writes its last chunk.
     void Finish(png_structp png);
 
-    // True when zlib, not the writing, failed.
-    bool compressionFailed() const { return compressionFailed_; }
-
 private:
     void WriteChunk(png_structp png, std::size_t size);
     [[noreturn]] void CompressionFailed(png_structp png);
 
     z_stream stream_{};
     bool started_ = false;
-    bool compressionFailed_ = false;
     bool firstChunk_ = true;
     // The uncompressed size libpng judges the window by: exact only up to
     // 15-bit widths and heights, which is all that makes a difference.

@@ -211,22 +211,12 @@ void PagePreview::Changed() {
 
 void PagePreview::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (fitted_) {
-        const int current = currentPage();
-        zoom_ = FitZoom();
-        UpdateScrollBars();
-        setCurrentPage(std::max(1, current));
-    } else {
-        UpdateScrollBars();
-    }
+    if (fitted_) return fitInView();
+    UpdateScrollBars();
     Changed();
 }
 
-void PagePreview::scrollContentsBy(int, int) {
-    Schedule();
-    viewport()->update();
-    if (onChanged) onChanged();
-}
+void PagePreview::scrollContentsBy(int, int) { Changed(); }
 
 void PagePreview::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());

@@ -91,7 +91,6 @@ private:
     };
 
     void LayOutPages();
-    QSizeF DeskSize() const { return desk_; }
     // The rows of pages: the index of the first page of each.
     int RowOf(int index) const { return mode_ == Mode::Facing ? index / 2 : index; }
     QRectF RowRect(int row) const;
