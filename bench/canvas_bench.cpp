@@ -7,11 +7,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "bench/bench_pictures.h"
 #include "docview/maze_canvas.h"
 #include "docview/zoomed_part.h"
 #include "maze/maze_bands.h"
+#include "maze/solution_path.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ constexpr QSize kView(1600, 1000);
 // The zoom that fits the large picture's height into the view.
 constexpr double kFit = 1000.0 / (16000 + maze::kPictureExtra);
 
+const maze::Doors kDoors{maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Bottom, 3999}};
+
+std::shared_ptr<const platform::BandSource> MakePicture(const maze::MazeMarks& marks) {
+    const maze::CarvedMaze* carved = bench::CarvedPicture(bench::kLargePicture);
+    return carved ? std::make_shared<const maze::MazeBands>(*carved, bench::kLargePicture.parameters,
+                                                            platform::kWhite, 32, marks)
+                  : nullptr;
+}
+
 QCoreApplication& Application() {
     static int argc = 1;
     static char name[] = "canvas_bench";
@@ -29,21 +40,23 @@ QCoreApplication& Application() {
     return application;
 }
 
-std::shared_ptr<const platform::BandSource> LargePicture() {
-    static const std::shared_ptr<const platform::BandSource> picture = [] {
+// The large maze's picture, plain or with its doors and solution (as
+// 显示解答 shows it).
+std::shared_ptr<const platform::BandSource> LargePicture(bool solved) {
+    static const std::vector<std::int32_t> path = [] {
         const maze::CarvedMaze* carved = bench::CarvedPicture(bench::kLargePicture);
-        return carved ? std::make_shared<const maze::MazeBands>(*carved, bench::kLargePicture.parameters,
-                                                                platform::kWhite, 32)
-                      : nullptr;
+        return carved ? maze::Solve(*carved, kDoors).cells : std::vector<std::int32_t>{};
     }();
-    return picture;
+    static const std::shared_ptr<const platform::BandSource> pictures[2] = {
+        MakePicture({}), MakePicture(maze::MazeMarks{kDoors, path})};
+    return pictures[solved ? 1 : 0];
 }
 
 // The large picture, with the application the canvas posts its news
 // through; null, and the benchmark skipped, without memory for it.
-std::shared_ptr<const platform::BandSource> StartWithPicture(benchmark::State& state) {
+std::shared_ptr<const platform::BandSource> StartWithPicture(benchmark::State& state, bool solved = false) {
     Application();
-    auto picture = LargePicture();
+    auto picture = LargePicture(solved);
     if (!picture) state.SkipWithError("no memory for the maze");
     return picture;
 }
@@ -99,8 +112,8 @@ void BM_CanvasFrame(benchmark::State& state, double zoom) {
 
 // From a canvas with no tile to the whole view made, repainting as each
 // batch of tiles arrives, as the window does after a new picture or zoom.
-void BM_CanvasAllTiles(benchmark::State& state, double zoom) {
-    const auto picture = StartWithPicture(state);
+void BM_CanvasAllTiles(benchmark::State& state, double zoom, bool solved = false) {
+    const auto picture = StartWithPicture(state, solved);
     if (!picture) return;
     docview::MazeCanvas canvas;
     canvas.SetZoom(zoom);
@@ -127,8 +140,8 @@ void BM_CanvasOverview(benchmark::State& state) {
 
 // One tile of 256 × 256 view pixels from the middle of the picture, made
 // on this thread: what the worker spends on a tile at each zoom.
-void BM_ZoomedTile(benchmark::State& state, double zoom) {
-    const auto picture = StartWithPicture(state);
+void BM_ZoomedTile(benchmark::State& state, double zoom, bool solved = false) {
+    const auto picture = StartWithPicture(state, solved);
     if (!picture) return;
     const QSize zoomed = docview::ZoomedSizeOf(QSize(picture->width(), picture->height()), zoom);
     const QRect tile = QRect(QPoint(zoomed.width() / 2, zoomed.height() / 2), QSize(256, 256)) & QRect(QPoint(), zoomed);
@@ -138,6 +151,7 @@ void BM_ZoomedTile(benchmark::State& state, double zoom) {
 }
 
 BENCHMARK_CAPTURE(BM_ZoomedTile, fit, kFit)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomedTile, fit_solved, kFit, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, quarter, 0.25)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, actual, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, eightfold, 8.0)->Unit(benchmark::kMillisecond);
@@ -146,6 +160,7 @@ BENCHMARK_CAPTURE(BM_CanvasFrame, quarter, 0.25)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CanvasFrame, actual, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CanvasFrame, eightfold, 8.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CanvasAllTiles, fit, kFit)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CanvasAllTiles, fit_solved, kFit, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CanvasAllTiles, quarter, 0.25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CanvasAllTiles, actual, 1.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CanvasAllTiles, eightfold, 8.0)->Unit(benchmark::kMillisecond)->UseRealTime();

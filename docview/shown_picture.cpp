@@ -31,6 +31,9 @@ public:
                         std::uint8_t* indices, std::size_t stride) const override {
         bands_->ProduceColumns(top, count, left, columns, indices, stride);
     }
+    bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const override {
+        return bands_->AreasOf(xs, ys, areas);
+    }
 
 private:
     Owned owned_;

@@ -166,9 +166,47 @@ void WriteMeans(const std::vector<double>& sums, const std::vector<Cover>& acros
     }
 }
 
+// The edges of view pixels from .. from + count − 1 in picture pixels,
+// the last no further than the picture's edge; empty when rounding leaves
+// a view pixel with no width, which the pixels then reduce.
+std::vector<double> EdgesOf(int from, int count, double zoom, std::int32_t limit) {
+    std::vector<double> edges(static_cast<std::size_t>(count) + 1);
+    for (int k = 0; k <= count; ++k) edges[std::size_t(k)] = std::min(double(std::int64_t{from} + k) / zoom, double(limit));
+    for (int k = 0; k < count; ++k)
+        if (!(edges[std::size_t(k)] < edges[std::size_t(k) + 1])) return {};
+    return edges;
+}
+
+// The means from the areas of each colour under each view pixel, where the
+// picture can tell them without making its pixels.
+bool ReduceFromAreas(const platform::BandSource& picture, double zoom, const QRect& part, const Levels& levels,
+                     QImage& image) {
+    const std::vector<double> xs = EdgesOf(part.left(), part.width(), zoom, picture.width());
+    const std::vector<double> ys = EdgesOf(part.top(), part.height(), zoom, picture.height());
+    if (xs.empty() || ys.empty()) return false;
+    const std::size_t indices = std::min<std::size_t>(picture.colors().size(), levels.exact.size());
+    if (indices == 0) return false;
+    std::vector<double> areas(std::size_t(part.width()) * std::size_t(part.height()) * picture.colors().size());
+    if (!picture.AreasOf(xs, ys, areas)) return false;
+    const double* area = areas.data();
+    for (int y = 0; y < part.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < part.width(); ++x, area += picture.colors().size()) {
+            std::array<double, 3> sum{};
+            for (std::size_t i = 0; i < indices; ++i)
+                for (std::size_t k = 0; k < 3; ++k) sum[k] += area[i] * levels.exact[i][k];
+            const double total = (xs[std::size_t(x) + 1] - xs[std::size_t(x)]) * (ys[std::size_t(y) + 1] - ys[std::size_t(y)]);
+            const auto level = [&](std::size_t k) { return static_cast<int>(std::clamp(sum[k] / total + 0.5, 0.0, 255.0)); };
+            out[x] = qRgb(level(0), level(1), level(2));
+        }
+    }
+    return true;
+}
+
 QImage Reduce(const platform::BandSource& picture, double zoom, const QRect& part, QImage image,
               const std::function<bool()>& keepGoing) {
     const Levels levels = LevelsOf(picture.colors());
+    if (ReduceFromAreas(picture, zoom, part, levels, image)) return image;
     const std::vector<Cover> across = CoversOf(part.left(), part.width(), zoom, picture.width());
     const std::vector<Cover> down = CoversOf(part.top(), part.height(), zoom, picture.height());
     const std::int32_t left = across.front().first, columns = across.back().last - left + 1;

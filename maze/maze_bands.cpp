@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "maze/lattice.h"
+#include "maze/lattice_walls.h"
 
 namespace maze {
 
@@ -151,29 +152,16 @@ void MazeBands::LatticeRow(std::int32_t j, const RowPart& row) const {
     if (above && below && cellW_ > 1) {
         const RowPart::Span cells = row.CellsIn(kMargin, cellW_, cols_);
         for (std::int64_t c = cells.first; c <= cells.last; ++c) {
-            if ((below[c] & CarvedMaze::kEnteredDown) != 0 || (above[c] & CarvedMaze::kEnteredUp) != 0) {
-                row.Fill(X(c) + 1, X(c + 1), kBackground);
-            }
+            if (WallBelowOpen(above, below, c)) row.Fill(X(c) + 1, X(c + 1), kBackground);
         }
     }
     LatticePoints(above, below, row);
 }
 
-// Lattice point (c, j) is cleared by the stroke that starts there (an Up
-// stroke along the wall to its right, a Right stroke down the wall below)
-// or ends there (a Down stroke from its left, a Left stroke from above);
-// the strokes that merely pass their other end keep it.
 void MazeBands::LatticePoints(const std::uint8_t* above, const std::uint8_t* below, const RowPart& row) const {
-    const bool hasAbove = above != nullptr, hasBelow = below != nullptr;
     const RowPart::Span points = row.LinesIn(kMargin, cellW_, cols_);
-    for (std::int64_t c = points.first; c <= points.last; ++c) {
-        const bool hasLeft = c > 0, hasRight = c < cols_;
-        const bool upStroke = hasAbove && hasBelow && hasRight && (above[c] & CarvedMaze::kEnteredUp) != 0;
-        const bool downStroke = hasAbove && hasBelow && hasLeft && (below[c - 1] & CarvedMaze::kEnteredDown) != 0;
-        const bool leftStroke = hasAbove && hasLeft && hasRight && (above[c - 1] & CarvedMaze::kEnteredLeft) != 0;
-        const bool rightStroke = hasBelow && hasLeft && hasRight && (below[c] & CarvedMaze::kEnteredRight) != 0;
-        if (upStroke || downStroke || leftStroke || rightStroke) row[X(c)] = kBackground;
-    }
+    for (std::int64_t c = points.first; c <= points.last; ++c)
+        if (LatticePointCleared(above, below, c, cols_)) row[X(c)] = kBackground;
 }
 
 // A row strictly inside cell row r: one pixel of every vertical line, the
@@ -181,12 +169,7 @@ void MazeBands::LatticePoints(const std::uint8_t* above, const std::uint8_t* bel
 void MazeBands::BetweenLatticeRows(std::int32_t r, const RowPart& row) const {
     const std::uint8_t* cells = RowCodes(r);
     const RowPart::Span lines = row.LinesIn(kMargin, cellW_, cols_);
-    for (std::int64_t i = lines.first; i <= lines.last; ++i) {
-        const bool open = i > 0 && i < cols_ &&
-                          ((cells[i] & CarvedMaze::kEnteredRight) != 0 ||
-                           (cells[i - 1] & CarvedMaze::kEnteredLeft) != 0);
-        row[X(i)] = open ? kBackground : kWall;
-    }
+    for (std::int64_t i = lines.first; i <= lines.last; ++i) row[X(i)] = LineOpen(cells, i, cols_) ? kBackground : kWall;
 }
 
 // Cells zero pixels high: every horizontal line and every Up and Down

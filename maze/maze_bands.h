@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "maze/carve/cell_row_source.h"
@@ -54,6 +56,10 @@ public:
     // part and the cells it meets; a source of rows is read as for whole rows.
     void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
                         std::uint8_t* indices, std::size_t stride) const override;
+    // Tells the areas from the cells each grid cell covers, not from its
+    // pixels, for a whole table of cells at least a pixel wide and high;
+    // false for the rest (a source of rows, cells of no width or height).
+    bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const override;
 
 private:
     std::int64_t X(std::int64_t i) const { return kMargin + i * cellW_; }
@@ -84,6 +90,17 @@ private:
         std::int64_t to;
     };
     DoorStroke StrokeOf(const Door& door) const;
+    std::vector<std::pair<std::int64_t, std::int64_t>> DoorWallPixels() const;
+    bool WallAt(std::int64_t x, std::int64_t y) const;
+    // A path cell of a part of the picture: its column from the part's
+    // first, and the pieces of it the line covers.
+    struct PlacedPathCell {
+        std::uint32_t k;
+        std::uint16_t pieces;
+    };
+    void AddSolutionRow(std::int64_t r, double low, double high, std::span<const PlacedPathCell> placed,
+                        std::array<std::vector<double>, 3>& covered) const;
+    std::pair<std::size_t, std::size_t> InnerItems(std::int64_t first, std::size_t count, bool between) const;
 
     // The whole table, or else the source of its rows.
     const std::uint8_t* codes_;

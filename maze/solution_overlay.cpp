@@ -52,28 +52,41 @@ void SolutionOverlay::PaintRow(std::int32_t y, const RowPart& row, std::uint8_t 
 }
 
 void SolutionOverlay::PaintCellRow(std::int64_t r, std::int32_t y, const RowPart& row, std::uint8_t index) const {
+    const Runs rows = RowRunsOf(r);
+    const auto part = std::find_if(rows.begin(), rows.end(), [y](const Run& run) { return y >= run.first && y <= run.last; });
+    if (part == rows.end()) return;
+    const auto rowsPart = static_cast<Part>(part - rows.begin());
     const RowPart::Span columns = row.CellsIn(kMargin, cellW_, cols_);
-    if (columns.first > columns.last) return;
-    const auto first = std::lower_bound(cells_.begin(), cells_.end(), r * cols_ + columns.first,
-                                        [](const PathCell& p, std::int64_t cell) { return p.cell < cell; });
-    const std::int64_t top = kMargin + r * cellH_, bottom = top + cellH_;
-    // The band's first row and column inside the cell, centred in the room
-    // between its walls.
-    const std::int64_t bandTop = top + 1 + (cellH_ - 1 - thickness_) / 2, bandBottom = bandTop + thickness_ - 1;
-    const bool inBand = y >= bandTop && y <= bandBottom;
-    for (auto it = first; it != cells_.end() && it->cell <= r * cols_ + columns.last; ++it) {
-        const std::int64_t left = kMargin + (it->cell - r * cols_) * cellW_, right = left + cellW_;
-        const std::int64_t bandLeft = left + 1 + (cellW_ - 1 - thickness_) / 2, bandRight = bandLeft + thickness_ - 1;
-        const std::uint8_t links = it->links;
-        if (inBand) {
-            const std::int64_t from = links & Bit(Direction::Left) ? left : bandLeft;
-            const std::int64_t to = links & Bit(Direction::Right) ? right : bandRight;
-            PaintSpan(row, from, to, index);
-        } else if ((y < bandTop && (links & Bit(Direction::Up)) && y >= top) ||
-                   (y > bandBottom && (links & Bit(Direction::Down)) && y <= bottom)) {
-            PaintSpan(row, bandLeft, bandRight, index);
-        }
-    }
+    ForEachCellIn(r, columns.first, columns.last, [&](const PathCell& cell) {
+        const std::uint16_t pieces = PiecesOf(cell.links);
+        const Runs runs = ColumnRunsOf(cell.cell - r * cols_);
+        for (const Part columnsPart : {kBefore, kMiddle, kAfter})
+            if (pieces & Piece(rowsPart, columnsPart)) PaintSpan(row, runs[columnsPart].first, runs[columnsPart].last, index);
+    });
+}
+
+// The band's first row and column inside the cell are centred in the room
+// between its walls.
+SolutionOverlay::Runs SolutionOverlay::RowRunsOf(std::int64_t r) const {
+    const std::int64_t top = kMargin + r * cellH_, bandTop = top + 1 + (cellH_ - 1 - thickness_) / 2;
+    const std::int64_t bandBottom = bandTop + thickness_ - 1;
+    return {Run{r > 0 ? top + 1 : top, bandTop - 1}, Run{bandTop, bandBottom}, Run{bandBottom + 1, top + cellH_}};
+}
+
+SolutionOverlay::Runs SolutionOverlay::ColumnRunsOf(std::int64_t c) const {
+    const std::int64_t left = kMargin + c * cellW_, bandLeft = left + 1 + (cellW_ - 1 - thickness_) / 2;
+    const std::int64_t bandRight = bandLeft + thickness_ - 1;
+    return {Run{c > 0 ? left + 1 : left, bandLeft - 1}, Run{bandLeft, bandRight}, Run{bandRight + 1, left + cellW_}};
+}
+
+std::uint16_t SolutionOverlay::PiecesOf(std::uint8_t links) {
+    const auto linked = [links](Direction side) { return (links & Bit(side)) != 0; };
+    std::uint16_t pieces = Piece(kMiddle, kMiddle);
+    if (linked(Direction::Left)) pieces |= Piece(kMiddle, kBefore);
+    if (linked(Direction::Right)) pieces |= Piece(kMiddle, kAfter);
+    if (linked(Direction::Up)) pieces |= Piece(kBefore, kMiddle);
+    if (linked(Direction::Down)) pieces |= Piece(kAfter, kMiddle);
+    return pieces;
 }
 
 } // namespace maze

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,6 +36,48 @@ public:
     // picture row y, in time of the path cells the part meets.
     void PaintRow(std::int32_t y, const RowPart& row, std::uint8_t index) const;
 
+    // The line in a path cell is pieces of the cell: a run of its rows by
+    // a run of its columns, each run's ends inclusive. Across the cell run
+    // the part left of the line's middle, the middle and the part right of
+    // it; down it the arm up, the band across and the arm down. A cell
+    // covers the band in the middle, and the band in a side part or an arm
+    // in the middle for each side the line leaves it by. The pixels a cell
+    // shares with the path cell to its left or above are its neighbour's,
+    // so every pixel the line paints lies in one piece, and all are
+    // background in the picture of a maze whose path runs through open
+    // walls and doors.
+    struct Run {
+        std::int64_t first;
+        std::int64_t last;
+    };
+    enum Part : std::size_t { kBefore, kMiddle, kAfter };  // above or left of the middle, the middle, below or right
+    using Runs = std::array<Run, 3>;
+    // The runs of rows of cell row r and of columns of column c.
+    Runs RowRunsOf(std::int64_t r) const;
+    Runs ColumnRunsOf(std::int64_t c) const;
+    // Calls `visit(r, c, pieces)` for the path cells of cell rows
+    // firstRow .. lastRow and columns firstCol .. lastCol, with a bit
+    // Piece(rows, columns) set in `pieces` for each piece the cell covers.
+    static constexpr std::uint16_t Piece(Part rows, Part columns) { return std::uint16_t(1u << (3 * rows + columns)); }
+    template <class Visit>
+    void ForEachPathCell(std::int64_t firstRow, std::int64_t lastRow, std::int64_t firstCol, std::int64_t lastCol,
+                         Visit&& visit) const {
+        firstCol = std::max<std::int64_t>(firstCol, 0), lastCol = std::min(lastCol, cols_ - 1);
+        if (firstCol > lastCol) return;
+        // Each row's cells are looked for from the last row's on, in steps
+        // that double: near, where a whole search of the path would roam.
+        auto from = cells_.begin();
+        for (std::int64_t r = std::max<std::int64_t>(firstRow, 0); r <= std::min(lastRow, rows_ - 1); ++r) {
+            const std::int64_t first = r * cols_ + firstCol, last = r * cols_ + lastCol;
+            auto low = from, high = from;
+            for (std::ptrdiff_t step = 1; high != cells_.end() && high->cell < first; step *= 2)
+                low = high, high = cells_.end() - high > step ? high + step : cells_.end();
+            auto it = std::lower_bound(low, high, first, [](const PathCell& p, std::int64_t cell) { return p.cell < cell; });
+            for (; it != cells_.end() && it->cell <= last; ++it) visit(r, std::int64_t{it->cell} - r * cols_, PiecesOf(it->links));
+            from = it;
+        }
+    }
+
 private:
     struct PathCell {
         std::int32_t cell;
@@ -41,6 +85,16 @@ private:
     };
 
     void PaintCellRow(std::int64_t r, std::int32_t y, const RowPart& row, std::uint8_t index) const;
+    static std::uint16_t PiecesOf(std::uint8_t links);
+    // Calls `visit(cell)` for the path cells of row r in columns first .. last.
+    template <class Visit>
+    void ForEachCellIn(std::int64_t r, std::int64_t first, std::int64_t last, Visit&& visit) const {
+        first = std::max<std::int64_t>(first, 0), last = std::min(last, cols_ - 1);
+        if (first > last) return;
+        auto it = std::lower_bound(cells_.begin(), cells_.end(), r * cols_ + first,
+                                   [](const PathCell& p, std::int64_t cell) { return p.cell < cell; });
+        for (; it != cells_.end() && it->cell <= r * cols_ + last; ++it) visit(*it);
+    }
 
     std::vector<PathCell> cells_;  // sorted by cell
     std::int64_t cols_ = 0;

@@ -18,4 +18,8 @@ void BandSource::ProduceColumns(std::int32_t top, std::int32_t count, std::int32
     }
 }
 
+bool BandSource::AreasOf(std::span<const double>, std::span<const double>, std::span<double>) const {
+    return false;
+}
+
 } // namespace platform

@@ -31,6 +31,16 @@ public:
     // row and keeps the part.
     virtual void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
                                 std::uint8_t* indices, std::size_t stride) const;
+    // How much of each colour lies in each cell of a grid laid over the
+    // picture, a pixel being the unit square at its column and row: grid
+    // column k spans x from xs[k] to xs[k + 1] and grid row m spans y from
+    // ys[m] to ys[m + 1], both ascending and within the picture, with at
+    // least two edges each. Writes the area of colour i in cell (m, k) to
+    // areas[(m × (xs.size() − 1) + k) × colors().size() + i], which must be
+    // that long. A source that can tell this from what it is drawn from,
+    // without making its pixels, overrides this and returns true; this one
+    // returns false, and the caller then sums the pixels.
+    virtual bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const;
 };
 
 } // namespace platform
