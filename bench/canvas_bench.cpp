@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_pictures.h"
@@ -31,6 +32,27 @@ std::shared_ptr<const platform::BandSource> MakePicture(const maze::MazeMarks& m
                                                             platform::kWhite, 32, marks)
                   : nullptr;
 }
+
+// The picture with only its pixels to go by, as every picture was reduced
+// before pictures told the areas of their colours: the reference the
+// reduction from the cells is measured against in the same run.
+class PixelsOnly : public platform::BandSource {
+public:
+    explicit PixelsOnly(std::shared_ptr<const platform::BandSource> inner) : inner_(std::move(inner)) {}
+    std::int32_t width() const override { return inner_->width(); }
+    std::int32_t height() const override { return inner_->height(); }
+    std::span<const platform::Pixel> colors() const override { return inner_->colors(); }
+    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override {
+        inner_->Produce(top, count, indices, stride);
+    }
+    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                        std::uint8_t* indices, std::size_t stride) const override {
+        inner_->ProduceColumns(top, count, left, columns, indices, stride);
+    }
+
+private:
+    std::shared_ptr<const platform::BandSource> inner_;
+};
 
 QCoreApplication& Application() {
     static int argc = 1;
@@ -140,9 +162,10 @@ void BM_CanvasOverview(benchmark::State& state) {
 
 // One tile of 256 × 256 view pixels from the middle of the picture, made
 // on this thread: what the worker spends on a tile at each zoom.
-void BM_ZoomedTile(benchmark::State& state, double zoom, bool solved = false) {
-    const auto picture = StartWithPicture(state, solved);
+void BM_ZoomedTile(benchmark::State& state, double zoom, bool solved = false, bool fromPixels = false) {
+    auto picture = StartWithPicture(state, solved);
     if (!picture) return;
+    if (fromPixels) picture = std::make_shared<const PixelsOnly>(picture);
     const QSize zoomed = docview::ZoomedSizeOf(QSize(picture->width(), picture->height()), zoom);
     const QRect tile = QRect(QPoint(zoomed.width() / 2, zoomed.height() / 2), QSize(256, 256)) & QRect(QPoint(), zoomed);
     for (auto _ : state) benchmark::DoNotOptimize(docview::MakeZoomedPart(*picture, zoom, tile));
@@ -152,7 +175,10 @@ void BM_ZoomedTile(benchmark::State& state, double zoom, bool solved = false) {
 
 BENCHMARK_CAPTURE(BM_ZoomedTile, fit, kFit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, fit_solved, kFit, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomedTile, fit_from_pixels, kFit, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomedTile, fit_solved_from_pixels, kFit, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, quarter, 0.25)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomedTile, quarter_from_pixels, 0.25, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, actual, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZoomedTile, eightfold, 8.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CanvasFrame, fit, kFit)->Unit(benchmark::kMillisecond);
