@@ -36,22 +36,16 @@ std::shared_ptr<const platform::BandSource> MakePicture(const maze::MazeMarks& m
 // The picture with only its pixels to go by, as every picture was reduced
 // before pictures told the areas of their colours: the reference the
 // reduction from the cells is measured against in the same run.
-class PixelsOnly : public platform::BandSource {
+class PixelsOnly : public platform::ForwardingBandSource {
 public:
-    explicit PixelsOnly(std::shared_ptr<const platform::BandSource> inner) : inner_(std::move(inner)) {}
-    std::int32_t width() const override { return inner_->width(); }
-    std::int32_t height() const override { return inner_->height(); }
-    std::span<const platform::Pixel> colors() const override { return inner_->colors(); }
-    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override {
-        inner_->Produce(top, count, indices, stride);
-    }
-    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
-                        std::uint8_t* indices, std::size_t stride) const override {
-        inner_->ProduceColumns(top, count, left, columns, indices, stride);
-    }
+    explicit PixelsOnly(std::shared_ptr<const platform::BandSource> shown) : shown_(std::move(shown)) {}
+    bool AreasOf(std::span<const double>, std::span<const double>, std::span<double>) const override { return false; }
+
+protected:
+    const platform::BandSource& inner() const override { return *shown_; }
 
 private:
-    std::shared_ptr<const platform::BandSource> inner_;
+    std::shared_ptr<const platform::BandSource> shown_;
 };
 
 QCoreApplication& Application() {

@@ -13,7 +13,7 @@ namespace {
 // Bands that own what they are made from; `Bands` refers to the members
 // declared before it, which therefore never move.
 template <class Owned, class Bands>
-class OwningBands : public platform::BandSource {
+class OwningBands : public platform::ForwardingBandSource {
 public:
     template <class MakeBands>
     OwningBands(Owned owned, MakeBands makeBands) : owned_(std::move(owned)), bands_(makeBands(owned_)) {}
@@ -21,19 +21,9 @@ public:
     OwningBands& operator=(const OwningBands&) = delete;
 
     bool made() const { return bands_.has_value(); }
-    std::int32_t width() const override { return bands_->width(); }
-    std::int32_t height() const override { return bands_->height(); }
-    std::span<const platform::Pixel> colors() const override { return bands_->colors(); }
-    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override {
-        bands_->Produce(top, count, indices, stride);
-    }
-    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
-                        std::uint8_t* indices, std::size_t stride) const override {
-        bands_->ProduceColumns(top, count, left, columns, indices, stride);
-    }
-    bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const override {
-        return bands_->AreasOf(xs, ys, areas);
-    }
+
+protected:
+    const platform::BandSource& inner() const override { return *bands_; }
 
 private:
     Owned owned_;

@@ -43,4 +43,26 @@ public:
     virtual bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const;
 };
 
+// A picture that hands every request on to another, for pictures that
+// keep alive, watch or hide something of the one they show.
+class ForwardingBandSource : public BandSource {
+public:
+    std::int32_t width() const override { return inner().width(); }
+    std::int32_t height() const override { return inner().height(); }
+    std::span<const Pixel> colors() const override { return inner().colors(); }
+    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override {
+        inner().Produce(top, count, indices, stride);
+    }
+    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
+                        std::uint8_t* indices, std::size_t stride) const override {
+        inner().ProduceColumns(top, count, left, columns, indices, stride);
+    }
+    bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const override {
+        return inner().AreasOf(xs, ys, areas);
+    }
+
+protected:
+    virtual const BandSource& inner() const = 0;
+};
+
 } // namespace platform
