@@ -33,6 +33,12 @@ double DragSpacing(const shape::Passages& passages, std::int32_t cell) {
     return std::max(0.25, nearest / 2);
 }
 
+// Cells smaller than this, centre to side in view pixels, are drawn as
+// a line of pixels below full size.
+constexpr double kPixelLineCell = 2;
+// The side of the square tiles the stroke is drawn in, in view pixels.
+constexpr int kTile = 256;
+
 } // namespace
 
 std::unique_ptr<MazePlay> MazePlay::Start(std::unique_ptr<shape::Passages> passages, shape::PlacedDoor entrance,
@@ -42,6 +48,7 @@ std::unique_ptr<MazePlay> MazePlay::Start(std::unique_ptr<shape::Passages> passa
     play->walker_ = shape::Walker::Start(*passages, entrance, exit);
     if (!play->walker_) return nullptr;
     play->passages_ = std::move(passages);
+    play->runs_.emplace(*play->passages_);
     if (search) {
         try {
             // A thread of its own, not std::async's, whose future would wait
@@ -64,6 +71,12 @@ MazePlay::~MazePlay() = default;
 std::int64_t MazePlay::ElapsedMs() const { return finished_ ? finishedMs_ : clock_.elapsed(); }
 
 bool MazePlay::AfterMove(bool moved) {
+    try {
+        runs_->Update(walker_->Trail(), walker_->TrailKept());
+    } catch (const std::bad_alloc&) {
+        // The runs already made stay right; the rest is walked step by step.
+    }
+    walker_->MarkTrail();
     if (moved && !finished_ && walker_->AtExit()) {
         finishedMs_ = clock_.elapsed();
         finished_ = true;
@@ -130,32 +143,83 @@ void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point
     const QPointF side = toView(passages_->SideMiddle(position, 0));
     const double cell = std::hypot(side.x() - centre.x(), side.y() - centre.y());
     const double width = std::clamp(cell * 0.4, 1.5, 12.0);
+    const QPointF origin = toView({0, 0});
+    const ViewScale view{origin, toView({1, 0}).x() - origin.x()};
+    // Whole view pixels, and no more than the painter's device holds.
+    const QRectF device = painter.transform().inverted().mapRect(
+        QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    const QRect shown =
+        QRectF(toView({visible.left(), visible.top()}), toView({visible.right(), visible.bottom()})).toAlignedRect() &
+        device.toAlignedRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Only the stretches of the trail near the visible part: a long trail
-    // over a huge maze costs its length in arithmetic, not in drawing.
-    const QRectF near = visible.adjusted(-4 * cell - 4, -4 * cell - 4, 4 * cell + 4, 4 * cell + 4);
-    QPolygonF stretch;
-    std::optional<shape::Point> last;
-    for (const std::int32_t step : walker_->Trail()) {
-        const shape::Point point = passages_->Centre(step);
-        const bool inside = near.contains(point.x, point.y);
-        if (inside || (last && near.contains(last->x, last->y))) {
-            if (stretch.isEmpty() && last) stretch << toView(*last);
-            stretch << toView(point);
-        } else if (!stretch.isEmpty()) {
-            painter.drawPolyline(stretch);
-            stretch.clear();
+    if (!shown.isEmpty()) {
+        if (view.scale < 1 && cell < kPixelLineCell) {
+            // Steps shorter than the margin, so that one crossing the view
+            // has an end in it.
+            const double margin = (4 * cell + 4) / view.scale;
+            PaintPixels(painter, view, shown, visible.adjusted(-margin, -margin, margin, margin));
+        } else {
+            PaintStretches(painter, toView, view, shown, 4 * cell + 4);
         }
-        last = point;
     }
-    if (stretch.size() > 1) painter.drawPolyline(stretch);
     const double radius = std::clamp(cell * 0.45, 3.0, 24.0);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(color_);
     painter.drawEllipse(centre, radius, radius);
     painter.restore();
+}
+
+// The view in tiles, each drawn by itself with its own stretches of the
+// trail and clipped to it: the stroke of one long polyline costs far more
+// than its pieces, and where the pieces end lies outside the tile by more
+// than the pen's width, so every pixel comes out as the whole trail's.
+void MazePlay::PaintStretches(QPainter& painter, const std::function<QPointF(shape::Point)>& toView,
+                              const ViewScale& view, const QRect& shown, double margin) const {
+    const std::span<const std::int32_t> trail = walker_->Trail();
+    const auto toPicture = [&view](QPointF point) { return (point - view.offset) / view.scale; };
+    const auto gridLine = [](int at) { return at >= 0 ? at / kTile * kTile : -((-at + kTile - 1) / kTile) * kTile; };
+    QPolygonF stretch;
+    for (int y = gridLine(shown.top()); y <= shown.bottom(); y += kTile) {
+        for (int x = gridLine(shown.left()); x <= shown.right(); x += kTile) {
+            const QRect tile = QRect(x, y, kTile, kTile) & shown;
+            const QRectF near = QRectF(toPicture(tile.topLeft()), toPicture(tile.topLeft() + QPoint(tile.width(), tile.height())))
+                                    .adjusted(-margin, -margin, margin, margin);
+            painter.save();
+            painter.setClipRect(tile, Qt::IntersectClip);
+            runs_->ForEachStretch(trail, near, [&](std::size_t first, std::size_t last) {
+                stretch.clear();
+                for (std::size_t i = first; i <= last; ++i) stretch << toView(passages_->Centre(trail[i]));
+                painter.drawPolyline(stretch);
+            });
+            painter.restore();
+        }
+    }
+}
+
+// Each pixel the trail passes through, and the three right of and below
+// it, in the trail's colour: at a zoom where cells are a pixel or two, the
+// stroke's look at a fraction of its cost.
+void MazePlay::PaintPixels(QPainter& painter, const ViewScale& view, const QRect& shown, const QRectF& near) const {
+    if (layer_.size() != shown.size()) layer_ = QImage(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer_.isNull()) return;
+    layer_.fill(Qt::transparent);
+    const QRgb rgb = color_.rgba();
+    auto* const bits = reinterpret_cast<QRgb*>(layer_.bits());
+    const qsizetype stride = layer_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int width = shown.width(), height = shown.height();
+    try {
+        runs_->ForEachPixel(walker_->Trail(), near, view, [&](QPoint pixel) {
+            const int x = pixel.x() - shown.left(), y = pixel.y() - shown.top();
+            for (int row = std::max(y, 0); row <= y + 1 && row < height; ++row)
+                for (int column = std::max(x, 0); column <= x + 1 && column < width; ++column)
+                    bits[row * stride + column] = rgb;
+        });
+    } catch (const std::bad_alloc&) {
+        return;  // no trail rather than part of one
+    }
+    painter.drawImage(shown.topLeft(), layer_);
 }
 
 } // namespace docview
