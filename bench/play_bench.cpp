@@ -237,7 +237,8 @@ QPointF ScrollAround(const docview::MazePlay& play, double zoom) {
 }
 
 // A frame of the trail and walker after range(0) cells of the solution
-// walked (0: all of it), the view around the walker.
+// walked (0: all of it), the view around the walker, painted over and over
+// as when the window repaints with nothing changed.
 void BM_PlayPaint(benchmark::State& state, CourseOf courseOf, double zoom) {
     const Course* course = Prepare(state, courseOf);
     if (!course) return;
@@ -251,6 +252,27 @@ void BM_PlayPaint(benchmark::State& state, CourseOf courseOf, double zoom) {
         benchmark::DoNotOptimize(frame.constBits());
     }
     state.counters["trail"] = double(play->walker().Trail().size());
+}
+
+// Frames with nothing kept from the one before: the view around the walker
+// and one a view's width to its left in turn, as after a jump of the
+// scroll bar or a new zoom, every tile drawn afresh.
+void BM_PlayPaintAfresh(benchmark::State& state, CourseOf courseOf, double zoom) {
+    const Course* course = Prepare(state, courseOf);
+    if (!course) return;
+    auto play = PlayedAlong(state, *course, static_cast<std::size_t>(state.range(0)));
+    if (!play) return;
+    QImage frame(kView, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    const QPointF around = ScrollAround(*play, zoom);
+    const QPointF beside(std::max(0.0, around.x() - kView.width()), around.y());
+    for (auto _ : state) {
+        PaintGame(*play, frame, zoom, around);
+        PaintGame(*play, frame, zoom, beside);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["trail"] = double(play->walker().Trail().size());
+    state.SetItemsProcessed(state.iterations() * 2);
 }
 
 // A step back at the end of the whole solution's trail and a frame, then
@@ -286,6 +308,8 @@ BENCHMARK_CAPTURE(BM_PlayStatusText, square, SquareCourse)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlayPaint, square_actual, SquareCourse, 1.0)
     ->Arg(10000)->Arg(100000)->Arg(kWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlayPaint, square_fit, SquareCourse, kFit)
+    ->Arg(10000)->Arg(100000)->Arg(kWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PlayPaintAfresh, square_actual, SquareCourse, 1.0)
     ->Arg(10000)->Arg(100000)->Arg(kWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlayStepAndPaint, square_actual, SquareCourse, 1.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PlayStepAndPaint, square_fit, SquareCourse, kFit)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,8 +36,6 @@ double DragSpacing(const shape::Passages& passages, std::int32_t cell) {
 // Cells smaller than this, centre to side in view pixels, are drawn as
 // a line of pixels below full size.
 constexpr double kPixelLineCell = 2;
-// The side of the square tiles the stroke is drawn in, in view pixels.
-constexpr int kTile = 256;
 
 } // namespace
 
@@ -76,6 +74,7 @@ bool MazePlay::AfterMove(bool moved) {
     } catch (const std::bad_alloc&) {
         // The runs already made stay right; the rest is walked step by step.
     }
+    tiles_.AfterChange(*passages_, walker_->Trail(), walker_->TrailKept());
     walker_->MarkTrail();
     if (moved && !finished_ && walker_->AtExit()) {
         finishedMs_ = clock_.elapsed();
@@ -154,14 +153,14 @@ void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Farther than a step and the pen's half width beyond what is drawn, in
+    // picture pixels: a step that is not looked at cannot reach it.
+    const double margin = (4 * cell + 4) / view.scale;
     if (!shown.isEmpty()) {
         if (view.scale < 1 && cell < kPixelLineCell) {
-            // Steps shorter than the margin, so that one crossing the view
-            // has an end in it.
-            const double margin = (4 * cell + 4) / view.scale;
             PaintPixels(painter, view, shown, visible.adjusted(-margin, -margin, margin, margin));
         } else {
-            PaintStretches(painter, toView, view, shown, 4 * cell + 4);
+            tiles_.Paint(painter, *passages_, *runs_, walker_->Trail(), {toView, view, painter.pen(), margin}, shown);
         }
     }
     const double radius = std::clamp(cell * 0.45, 3.0, 24.0);
@@ -169,33 +168,6 @@ void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point
     painter.setBrush(color_);
     painter.drawEllipse(centre, radius, radius);
     painter.restore();
-}
-
-// The view in tiles, each drawn by itself with its own stretches of the
-// trail and clipped to it: the stroke of one long polyline costs far more
-// than its pieces, and where the pieces end lies outside the tile by more
-// than the pen's width, so every pixel comes out as the whole trail's.
-void MazePlay::PaintStretches(QPainter& painter, const std::function<QPointF(shape::Point)>& toView,
-                              const ViewScale& view, const QRect& shown, double margin) const {
-    const std::span<const std::int32_t> trail = walker_->Trail();
-    const auto toPicture = [&view](QPointF point) { return (point - view.offset) / view.scale; };
-    const auto gridLine = [](int at) { return at >= 0 ? at / kTile * kTile : -((-at + kTile - 1) / kTile) * kTile; };
-    QPolygonF stretch;
-    for (int y = gridLine(shown.top()); y <= shown.bottom(); y += kTile) {
-        for (int x = gridLine(shown.left()); x <= shown.right(); x += kTile) {
-            const QRect tile = QRect(x, y, kTile, kTile) & shown;
-            const QRectF near = QRectF(toPicture(tile.topLeft()), toPicture(tile.topLeft() + QPoint(tile.width(), tile.height())))
-                                    .adjusted(-margin, -margin, margin, margin);
-            painter.save();
-            painter.setClipRect(tile, Qt::IntersectClip);
-            runs_->ForEachStretch(trail, near, [&](std::size_t first, std::size_t last) {
-                stretch.clear();
-                for (std::size_t i = first; i <= last; ++i) stretch << toView(passages_->Centre(trail[i]));
-                painter.drawPolyline(stretch);
-            });
-            painter.restore();
-        }
-    }
 }
 
 // Each pixel the trail passes through, and the three right of and below

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "docview/trail_runs.h"
+#include "docview/trail_tiles.h"
 #include "platform/raster/color.h"
 #include "shape/passages.h"
 #include "shape/shape_scene.h"
@@ -74,15 +75,14 @@ public:
 private:
     MazePlay() = default;
     bool AfterMove(bool moved);
-    void PaintStretches(QPainter& painter, const std::function<QPointF(shape::Point)>& toView, const ViewScale& view,
-                        const QRect& shown, double margin) const;
     void PaintPixels(QPainter& painter, const ViewScale& view, const QRect& shown, const QRectF& near) const;
 
     std::unique_ptr<shape::Passages> passages_;
     std::optional<shape::Walker> walker_;
-    // The trail's runs, and the layer the pixel line is drawn in, both kept
-    // from frame to frame.
+    // The trail's runs, its tiles and the layer the pixel line is drawn in,
+    // all kept from frame to frame.
     mutable std::optional<TrailRuns> runs_;
+    mutable TrailTiles tiles_;
     mutable QImage layer_;
     std::future<std::optional<std::int64_t>> shortest_;
     bool searching_ = false;

@@ -145,6 +145,33 @@ TEST_F(MazePlayPaint, AfterADragBackAndOnThePixelsAreTheWholeTrails) {
     ExpectSameAsWholeTrail();
 }
 
+// Frames kept from one move to the next: painting every third step, the
+// view following the walker, forward over several runs and back again,
+// each frame matches the whole trail.
+TEST_F(MazePlayPaint, FrameAfterFrameWhileWalkingMatchesTheWholeTrail) {
+    const std::size_t from = docview::TrailRuns::kRun / 2, to = from + 2 * docview::TrailRuns::kRun + 30;
+    for (const double zoom : {1.0, std::sqrt(2.0), 4.0}) {
+        SCOPED_TRACE(zoom);
+        WalkSolution(0, from);
+        const auto frame = [&](std::size_t step) {
+            if (step % 3 != 0) return;
+            const QPointF at = ToView(play_->passages().Centre(play_->walker().Position()), zoom);
+            const QRect shown(std::max(0, int(at.x()) - 200), std::max(0, int(at.y()) - 150), 400, 300);
+            const QImage painted = Painted(zoom, shown);
+            if (step % 99 != 0) return;
+            EXPECT_TRUE(painted == WholeTrail(zoom, shown)) << "at step " << step;
+        };
+        for (std::size_t i = from + 1; i <= to; ++i) {
+            StepTo(solution_[i]);
+            frame(i);
+        }
+        for (std::size_t i = to; i-- > 0;) {
+            StepTo(solution_[i]);
+            frame(i);
+        }
+    }
+}
+
 // Where cells come out a pixel or two the trail is a line of pixels: every
 // cell walked shows in the trail's colour (but under the walker's ring)
 // and nothing away from the trail is touched.
