@@ -128,12 +128,13 @@ void BM_PlayStart(benchmark::State& state, CourseOf courseOf) {
 }
 
 // One arrow forward along the solution and one back, at the end of a trail
-// of range(0) cells (0: the whole solution less its last cell).
+// of range(0) cells (0: the whole solution but the exit's cell, where the
+// game would end).
 void BM_PlayStepBackAndForth(benchmark::State& state, CourseOf courseOf) {
     const Course* course = Prepare(state, courseOf);
     if (!course) return;
     const std::size_t cells =
-        state.range(0) == 0 ? course->solution.size() - 1 : static_cast<std::size_t>(state.range(0));
+        state.range(0) == 0 ? course->solution.size() - 2 : static_cast<std::size_t>(state.range(0));
     auto play = PlayedAlong(state, *course, cells);
     if (!play) return;
     const std::int32_t here = course->solution[cells - 1], next = course->solution[cells];
