@@ -237,28 +237,11 @@ QPointF ScrollAround(const docview::MazePlay& play, double zoom) {
     return {std::floor(clamp((at.x + 0.5) * zoom, kView.width())), std::floor(clamp((at.y + 0.5) * zoom, kView.height()))};
 }
 
-// A frame of the trail and walker after range(0) cells of the solution
-// walked (0: all of it), the view around the walker, painted over and over
-// as when the window repaints with nothing changed.
-void BM_PlayPaint(benchmark::State& state, CourseOf courseOf, double zoom) {
-    const Course* course = Prepare(state, courseOf);
-    if (!course) return;
-    auto play = PlayedAlong(state, *course, static_cast<std::size_t>(state.range(0)));
-    if (!play) return;
-    QImage frame(kView, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    const QPointF scroll = ScrollAround(*play, zoom);
-    for (auto _ : state) {
-        PaintGame(*play, frame, zoom, scroll);
-        benchmark::DoNotOptimize(frame.constBits());
-    }
-    state.counters["trail"] = double(play->walker().Trail().size());
-}
-
-// Frames with nothing kept from the one before: the view around the walker
-// and one a view's width to its left in turn, as after a jump of the
-// scroll bar or a new zoom, every tile drawn afresh.
-void BM_PlayPaintAfresh(benchmark::State& state, CourseOf courseOf, double zoom) {
+// Frames of the trail and walker after range(0) cells of the solution
+// walked (0: all of it), the view around the walker; `afresh`, in turn with
+// one a view's width to its left, so that nothing is kept from the frame
+// before, as after a jump of the scroll bar or a new zoom.
+void PaintFrames(benchmark::State& state, CourseOf courseOf, double zoom, bool afresh) {
     const Course* course = Prepare(state, courseOf);
     if (!course) return;
     auto play = PlayedAlong(state, *course, static_cast<std::size_t>(state.range(0)));
@@ -266,14 +249,20 @@ void BM_PlayPaintAfresh(benchmark::State& state, CourseOf courseOf, double zoom)
     QImage frame(kView, QImage::Format_RGB32);
     frame.fill(Qt::white);
     const QPointF around = ScrollAround(*play, zoom);
-    const QPointF beside(std::max(0.0, around.x() - kView.width()), around.y());
+    std::vector<QPointF> scrolls{around};
+    if (afresh) scrolls.emplace_back(std::max(0.0, around.x() - kView.width()), around.y());
     for (auto _ : state) {
-        PaintGame(*play, frame, zoom, around);
-        PaintGame(*play, frame, zoom, beside);
+        for (const QPointF& scroll : scrolls) PaintGame(*play, frame, zoom, scroll);
         benchmark::DoNotOptimize(frame.constBits());
     }
     state.counters["trail"] = double(play->walker().Trail().size());
-    state.SetItemsProcessed(state.iterations() * 2);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(scrolls.size()));
+}
+
+// The same frame over and over, as when the window repaints with nothing changed.
+void BM_PlayPaint(benchmark::State& state, CourseOf courseOf, double zoom) { PaintFrames(state, courseOf, zoom, false); }
+void BM_PlayPaintAfresh(benchmark::State& state, CourseOf courseOf, double zoom) {
+    PaintFrames(state, courseOf, zoom, true);
 }
 
 // A step back at the end of the whole solution's trail and a frame, then
