@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -160,7 +159,8 @@ void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point
         if (view.scale < 1 && cell < kPixelLineCell) {
             PaintPixels(painter, view, shown, visible.adjusted(-margin, -margin, margin, margin));
         } else {
-            tiles_.Paint(painter, *passages_, *runs_, walker_->Trail(), {toView, view, painter.pen(), margin}, shown);
+            tiles_.Paint(painter, *passages_, *runs_, walker_->Trail(),
+                         {toView, view, painter.pen(), margin, painter.device()->devicePixelRatio()}, shown);
         }
     }
     const double radius = std::clamp(cell * 0.45, 3.0, 24.0);

@@ -2,6 +2,7 @@
 
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
 namespace docview {
 namespace {
@@ -39,7 +40,7 @@ void TrailTiles::AfterChange(const shape::Passages& passages, std::span<const st
 }
 
 bool TrailTiles::SameStroke(const TrailStroke& stroke) const {
-    return stroke.view == view_ && stroke.pen == pen_ && stroke.margin == margin_;
+    return stroke.view == view_ && stroke.pen == pen_ && stroke.margin == margin_ && stroke.pixelRatio == pixelRatio_;
 }
 
 TrailTiles::Tile TrailTiles::Draw(QPoint at, const shape::Passages& passages, const TrailRuns& runs,
@@ -48,8 +49,12 @@ TrailTiles::Tile TrailTiles::Draw(QPoint at, const shape::Passages& passages, co
     Tile tile;
     tile.near = QRectF(toPicture(at), toPicture(at + QPoint(kTile, kTile)))
                     .adjusted(-stroke.margin, -stroke.margin, stroke.margin, stroke.margin);
-    tile.layer = QImage(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    // In the device's pixels, so that a screen of several pixels a view
+    // pixel gets the stroke as sharp as it would straight onto it.
+    const int side = static_cast<int>(std::ceil(kTile * stroke.pixelRatio));
+    tile.layer = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     if (tile.layer.isNull()) return tile;
+    tile.layer.setDevicePixelRatio(stroke.pixelRatio);
     tile.layer.fill(Qt::transparent);
     QPainter painter(&tile.layer);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -66,6 +71,7 @@ void TrailTiles::Paint(QPainter& painter, const shape::Passages& passages, const
         view_ = stroke.view;
         pen_ = stroke.pen;
         margin_ = stroke.margin;
+        pixelRatio_ = stroke.pixelRatio;
     }
     std::map<std::pair<int, int>, Tile> used;
     for (int y = GridLine(shown.top()); y <= shown.bottom(); y += kTile) {
@@ -82,7 +88,8 @@ void TrailTiles::Paint(QPainter& painter, const shape::Passages& passages, const
                 painter.restore();
                 continue;
             }
-            painter.drawImage(part.topLeft(), tile.layer, part.translated(-at));
+            const QRectF source(QPointF(part.topLeft() - at) * stroke.pixelRatio, QSizeF(part.size()) * stroke.pixelRatio);
+            painter.drawImage(QPointF(part.topLeft()), tile.layer, source);
             used.emplace(std::make_pair(y, x), std::move(tile));
         }
     }

@@ -26,6 +26,7 @@ struct TrailStroke {
     ViewScale view;  // what toView does, to tell one stroke from another
     QPen pen;
     double margin = 0;
+    double pixelRatio = 1;  // the painter's device pixels a view pixel, across
 };
 
 // The trail stroked in square tiles of the zoomed picture, each tile kept
@@ -62,6 +63,7 @@ private:
     ViewScale view_;
     QPen pen_;
     double margin_ = 0;
+    double pixelRatio_ = 1;
 };
 
 } // namespace docview

@@ -21,6 +21,15 @@ namespace {
 constexpr maze::MazeParameters kParameters{480, 360, 80, 60};
 const maze::Doors kDoors{maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Bottom, 79}};
 
+// The pixels that differ between two images of one size.
+int Different(const QImage& a, const QImage& b) {
+    if (a == b) return 0;
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) different += a.pixel(x, y) != b.pixel(x, y);
+    return different;
+}
+
 QPointF ToView(shape::Point point, double zoom) { return {(point.x + 0.5) * zoom, (point.y + 0.5) * zoom}; }
 
 class MazePlayPaint : public ::testing::Test {
@@ -52,8 +61,9 @@ protected:
     }
 
     // The view `shown` (zoomed pixels) of the game as the window paints it.
-    QImage Painted(double zoom, const QRect& shown) const {
-        QImage image(shown.size(), QImage::Format_RGB32);
+    QImage Painted(double zoom, const QRect& shown, int pixelRatio = 1) const {
+        QImage image(shown.size() * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(-shown.topLeft());
@@ -65,8 +75,9 @@ protected:
 
     // The same view with the whole trail stroked as one polyline and the
     // walker over it, in the trail's pen and the walker's size.
-    QImage WholeTrail(double zoom, const QRect& shown) const {
-        QImage image(shown.size(), QImage::Format_RGB32);
+    QImage WholeTrail(double zoom, const QRect& shown, int pixelRatio = 1) const {
+        QImage image(shown.size() * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(-shown.topLeft());
@@ -102,14 +113,19 @@ protected:
                 {"odd offset", around(trail[trail.size() / 3]).translated(37, -11)}};
     }
 
+    // At each zoom and view, on a screen of one device pixel a view pixel
+    // and on one of two.
     void ExpectSameAsWholeTrail() {
-        for (const double zoom : {1.0, std::sqrt(2.0), 2.0, 8.0}) {
-            for (const auto& [name, shown] : Views(zoom)) {
-                const QImage painted = Painted(zoom, shown), whole = WholeTrail(zoom, shown);
-                int different = 0;
-                for (int y = 0; y < shown.height(); ++y)
-                    for (int x = 0; x < shown.width(); ++x) different += painted.pixel(x, y) != whole.pixel(x, y);
-                EXPECT_EQ(different, 0) << name << " at zoom " << zoom << ", trail " << play_->walker().Trail().size();
+        const struct {
+            double zoom;
+            int ratio;
+        } rows[] = {{1, 1}, {std::sqrt(2.0), 1}, {2, 1}, {8, 1}, {1, 2}, {std::sqrt(2.0), 2}};
+        for (const auto& row : rows) {
+            for (const auto& [name, shown] : Views(row.zoom)) {
+                const QImage painted = Painted(row.zoom, shown, row.ratio);
+                EXPECT_EQ(Different(painted, WholeTrail(row.zoom, shown, row.ratio)), 0)
+                    << name << " at zoom " << row.zoom << " and " << row.ratio << " device pixels a pixel, trail "
+                    << play_->walker().Trail().size();
             }
         }
     }
@@ -159,7 +175,7 @@ TEST_F(MazePlayPaint, FrameAfterFrameWhileWalkingMatchesTheWholeTrail) {
             const QRect shown(std::max(0, int(at.x()) - 200), std::max(0, int(at.y()) - 150), 400, 300);
             const QImage painted = Painted(zoom, shown);
             if (step % 99 != 0) return;
-            EXPECT_TRUE(painted == WholeTrail(zoom, shown)) << "at step " << step;
+            EXPECT_EQ(Different(painted, WholeTrail(zoom, shown)), 0) << "at step " << step;
         };
         for (std::size_t i = from + 1; i <= to; ++i) {
             StepTo(solution_[i]);
