@@ -103,7 +103,14 @@ void TrailRuns::ForEachPixel(std::span<const std::int32_t> trail, const QRectF& 
     pixels_.resize(boxes_.size());
     for (std::size_t run = 0; run < boxes_.size(); ++run) {
         if (!boxes_[run].Meets(near)) continue;
-        if (pixels_[run].empty()) AddPixels(trail.subspan(run * kRun, kRun + 1), view, pixels_[run]);
+        if (pixels_[run].empty()) {
+            // A run winding through few pixels, as at a small zoom, keeps each once.
+            std::vector<QPoint>& pixels = pixels_[run];
+            AddPixels(trail.subspan(run * kRun, kRun + 1), view, pixels);
+            std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+            pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+            pixels.shrink_to_fit();
+        }
         for (const QPoint pixel : pixels_[run]) plot(pixel);
     }
     std::vector<QPoint> tail;
