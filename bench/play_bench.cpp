@@ -233,8 +233,10 @@ void PaintGame(const docview::MazePlay& play, QImage& frame, double zoom, QPoint
 QPointF ScrollAround(const docview::MazePlay& play, double zoom) {
     const shape::Point at = play.passages().Centre(play.walker().Position());
     const double side = (16000 + maze::kPictureExtra) * zoom;
-    const auto clamp = [side](double centre, int room) { return std::clamp(centre - room / 2.0, 0.0, std::max(0.0, side - room)); };
-    return {std::floor(clamp((at.x + 0.5) * zoom, kView.width())), std::floor(clamp((at.y + 0.5) * zoom, kView.height()))};
+    const auto clamp = [side](double centre, int room) {
+        return std::floor(std::clamp(centre - room / 2.0, 0.0, std::max(0.0, side - room)));
+    };
+    return {clamp((at.x + 0.5) * zoom, kView.width()), clamp((at.y + 0.5) * zoom, kView.height())};
 }
 
 // Frames of the trail and walker after range(0) cells of the solution
@@ -260,7 +262,9 @@ void PaintFrames(benchmark::State& state, CourseOf courseOf, double zoom, bool a
 }
 
 // The same frame over and over, as when the window repaints with nothing changed.
-void BM_PlayPaint(benchmark::State& state, CourseOf courseOf, double zoom) { PaintFrames(state, courseOf, zoom, false); }
+void BM_PlayPaint(benchmark::State& state, CourseOf courseOf, double zoom) {
+    PaintFrames(state, courseOf, zoom, false);
+}
 void BM_PlayPaintAfresh(benchmark::State& state, CourseOf courseOf, double zoom) {
     PaintFrames(state, courseOf, zoom, true);
 }

@@ -159,8 +159,13 @@ void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point
         if (view.scale < 1 && cell < kPixelLineCell) {
             PaintPixels(painter, view, shown, visible.adjusted(-margin, -margin, margin, margin));
         } else {
-            tiles_.Paint(painter, *passages_, *runs_, walker_->Trail(),
-                         {toView, view, painter.pen(), margin, painter.device()->devicePixelRatio()}, shown);
+            try {
+                tiles_.Paint(painter, *passages_, *runs_, walker_->Trail(),
+                             {toView, view, painter.pen(), margin, painter.device()->devicePixelRatio()}, shown);
+            } catch (const std::bad_alloc&) {
+                // Short of memory the frame shows what was drawn so far; the
+                // tiles kept stay right.
+            }
         }
     }
     const double radius = std::clamp(cell * 0.45, 3.0, 24.0);

@@ -107,7 +107,8 @@ void TrailRuns::ForEachPixel(std::span<const std::int32_t> trail, const QRectF& 
             // A run winding through few pixels, as at a small zoom, keeps each once.
             std::vector<QPoint>& pixels = pixels_[run];
             AddPixels(trail.subspan(run * kRun, kRun + 1), view, pixels);
-            std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+            std::sort(pixels.begin(), pixels.end(),
+                      [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
             pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
             pixels.shrink_to_fit();
         }

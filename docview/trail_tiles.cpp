@@ -8,7 +8,10 @@ namespace docview {
 namespace {
 
 // The grid line at or before `at`.
-int GridLine(int at) { return at >= 0 ? at / TrailTiles::kTile * TrailTiles::kTile : -((TrailTiles::kTile - 1 - at) / TrailTiles::kTile) * TrailTiles::kTile; }
+int GridLine(int at) {
+    constexpr int kTile = TrailTiles::kTile;
+    return at >= 0 ? at / kTile * kTile : -((kTile - 1 - at) / kTile) * kTile;
+}
 
 // Strokes the stretches of `trail` near `near` with `painter`; returns one
 // past the last trail index drawn, 0 for none.
@@ -88,7 +91,8 @@ void TrailTiles::Paint(QPainter& painter, const shape::Passages& passages, const
                 painter.restore();
                 continue;
             }
-            const QRectF source(QPointF(part.topLeft() - at) * stroke.pixelRatio, QSizeF(part.size()) * stroke.pixelRatio);
+            const QRectF source(QPointF(part.topLeft() - at) * stroke.pixelRatio,
+                                QSizeF(part.size()) * stroke.pixelRatio);
             painter.drawImage(QPointF(part.topLeft()), tile.layer, source);
             used.emplace(std::make_pair(y, x), std::move(tile));
         }

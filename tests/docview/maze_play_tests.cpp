@@ -67,8 +67,8 @@ protected:
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(-shown.topLeft());
-        const QRectF visible(QPointF(shown.topLeft()) / zoom - QPointF(0.5, 0.5),
-                             QPointF(shown.topLeft() + QPoint(shown.width(), shown.height())) / zoom - QPointF(0.5, 0.5));
+        const QPointF end = shown.topLeft() + QPoint(shown.width(), shown.height());
+        const QRectF visible(QPointF(shown.topLeft()) / zoom - QPointF(0.5, 0.5), end / zoom - QPointF(0.5, 0.5));
         play_->Paint(painter, [zoom](shape::Point point) { return ToView(point, zoom); }, visible);
         return image;
     }
@@ -152,12 +152,14 @@ TEST_F(MazePlayPaint, FromFullSizeUpPaintsThePixelsOfTheWholeTrail) {
 // A drag back over several runs and on again, a cell a pointer move: the
 // frame after it still matches the whole trail.
 TEST_F(MazePlayPaint, AfterADragBackAndOnThePixelsAreTheWholeTrails) {
-    WalkSolution(0, 2 * docview::TrailRuns::kRun + 100);
+    constexpr std::size_t kRun = docview::TrailRuns::kRun, kFar = 2 * kRun + 100, kBack = kRun - 5;
+    WalkSolution(0, kFar);
     const auto centre = [this](std::size_t i) { return play_->passages().Centre(solution_[i]); };
-    play_->PressAt(centre(2 * docview::TrailRuns::kRun + 100));
-    for (std::size_t i = 2 * docview::TrailRuns::kRun + 100; i-- > docview::TrailRuns::kRun - 5;) play_->DragTo(centre(i));
-    for (std::size_t i = docview::TrailRuns::kRun - 5; i <= 3 * docview::TrailRuns::kRun; ++i) play_->DragTo(centre(i));
-    ASSERT_EQ(play_->walker().Position(), solution_[3 * docview::TrailRuns::kRun]);
+    play_->PressAt(centre(kFar));
+    for (std::size_t i = kFar; i-- > kBack;) play_->DragTo(centre(i));
+    ASSERT_EQ(play_->walker().Position(), solution_[kBack]);
+    for (std::size_t i = kBack; i <= 3 * kRun; ++i) play_->DragTo(centre(i));
+    ASSERT_EQ(play_->walker().Position(), solution_[3 * kRun]);
     ExpectSameAsWholeTrail();
 }
 

@@ -126,7 +126,8 @@ TEST(Walker, TellsHowMuchOfTheTrailNoMoveTookOff) {
         std::size_t kept;
     } rows[] = {
         {"nothing yet", {}, {}, 1},
-        {"walking on keeps it all", {{Action::Run, Sq::kRight, 2}}, {{Action::Move, Sq::kDown, 1}, {Action::Run, Sq::kLeft, 2}}, 3},
+        {"walking on keeps it all", {{Action::Run, Sq::kRight, 2}},
+         {{Action::Move, Sq::kDown, 1}, {Action::Run, Sq::kLeft, 2}}, 3},
         {"a step back takes one off", {{Action::Run, Sq::kRight, 2}}, {{Action::Move, Sq::kLeft, 1}}, 2},
         {"back and on again still counts the cut", {{Action::Run, Sq::kRight, 2}},
          {{Action::Move, Sq::kLeft, 1}, {Action::Move, Sq::kRight, 1}}, 2},
