@@ -30,6 +30,15 @@ int Different(const QImage& a, const QImage& b) {
     return different;
 }
 
+// A white image of `shown`'s size on a device of `pixelRatio` pixels a
+// view pixel.
+QImage White(const QRect& shown, int pixelRatio) {
+    QImage image(shown.size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    return image;
+}
+
 QPointF ToView(shape::Point point, double zoom) { return {(point.x + 0.5) * zoom, (point.y + 0.5) * zoom}; }
 
 class MazePlayPaint : public ::testing::Test {
@@ -62,9 +71,7 @@ protected:
 
     // The view `shown` (zoomed pixels) of the game as the window paints it.
     QImage Painted(double zoom, const QRect& shown, int pixelRatio = 1) const {
-        QImage image(shown.size() * pixelRatio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(pixelRatio);
-        image.fill(Qt::white);
+        QImage image = White(shown, pixelRatio);
         QPainter painter(&image);
         painter.translate(-shown.topLeft());
         const QPointF end = shown.topLeft() + QPoint(shown.width(), shown.height());
@@ -76,9 +83,7 @@ protected:
     // The same view with the whole trail stroked as one polyline and the
     // walker over it, in the trail's pen and the walker's size.
     QImage WholeTrail(double zoom, const QRect& shown, int pixelRatio = 1) const {
-        QImage image(shown.size() * pixelRatio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(pixelRatio);
-        image.fill(Qt::white);
+        QImage image = White(shown, pixelRatio);
         QPainter painter(&image);
         painter.translate(-shown.topLeft());
         const shape::Passages& passages = play_->passages();
