@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -33,6 +32,10 @@ double DragSpacing(const shape::Passages& passages, std::int32_t cell) {
     return std::max(0.25, nearest / 2);
 }
 
+// Cells smaller than this, centre to side in view pixels, are drawn as
+// a line of pixels below full size.
+constexpr double kPixelLineCell = 2;
+
 } // namespace
 
 std::unique_ptr<MazePlay> MazePlay::Start(std::unique_ptr<shape::Passages> passages, shape::PlacedDoor entrance,
@@ -42,6 +45,7 @@ std::unique_ptr<MazePlay> MazePlay::Start(std::unique_ptr<shape::Passages> passa
     play->walker_ = shape::Walker::Start(*passages, entrance, exit);
     if (!play->walker_) return nullptr;
     play->passages_ = std::move(passages);
+    play->runs_.emplace(*play->passages_);
     if (search) {
         try {
             // A thread of its own, not std::async's, whose future would wait
@@ -64,6 +68,13 @@ MazePlay::~MazePlay() = default;
 std::int64_t MazePlay::ElapsedMs() const { return finished_ ? finishedMs_ : clock_.elapsed(); }
 
 bool MazePlay::AfterMove(bool moved) {
+    try {
+        runs_->Update(walker_->Trail(), walker_->TrailKept());
+    } catch (const std::bad_alloc&) {
+        // The runs already made stay right; the rest is walked step by step.
+    }
+    tiles_.AfterChange(*passages_, walker_->Trail(), walker_->TrailKept());
+    walker_->MarkTrail();
     if (moved && !finished_ && walker_->AtExit()) {
         finishedMs_ = clock_.elapsed();
         finished_ = true;
@@ -130,32 +141,62 @@ void MazePlay::Paint(QPainter& painter, const std::function<QPointF(shape::Point
     const QPointF side = toView(passages_->SideMiddle(position, 0));
     const double cell = std::hypot(side.x() - centre.x(), side.y() - centre.y());
     const double width = std::clamp(cell * 0.4, 1.5, 12.0);
+    const QPointF origin = toView({0, 0});
+    const ViewScale view{origin, toView({1, 0}).x() - origin.x()};
+    // Whole view pixels, and no more than the painter's device holds.
+    const QRectF device = painter.transform().inverted().mapRect(
+        QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    const QRect shown =
+        QRectF(toView({visible.left(), visible.top()}), toView({visible.right(), visible.bottom()})).toAlignedRect() &
+        device.toAlignedRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Only the stretches of the trail near the visible part: a long trail
-    // over a huge maze costs its length in arithmetic, not in drawing.
-    const QRectF near = visible.adjusted(-4 * cell - 4, -4 * cell - 4, 4 * cell + 4, 4 * cell + 4);
-    QPolygonF stretch;
-    std::optional<shape::Point> last;
-    for (const std::int32_t step : walker_->Trail()) {
-        const shape::Point point = passages_->Centre(step);
-        const bool inside = near.contains(point.x, point.y);
-        if (inside || (last && near.contains(last->x, last->y))) {
-            if (stretch.isEmpty() && last) stretch << toView(*last);
-            stretch << toView(point);
-        } else if (!stretch.isEmpty()) {
-            painter.drawPolyline(stretch);
-            stretch.clear();
+    // Farther than a step and the pen's half width beyond what is drawn, in
+    // picture pixels: a step that is not looked at cannot reach it.
+    const double margin = (4 * cell + 4) / view.scale;
+    if (!shown.isEmpty()) {
+        if (view.scale < 1 && cell < kPixelLineCell) {
+            PaintPixels(painter, view, shown, visible.adjusted(-margin, -margin, margin, margin));
+        } else {
+            try {
+                tiles_.Paint(painter, *passages_, *runs_, walker_->Trail(),
+                             {toView, view, painter.pen(), margin, painter.device()->devicePixelRatio()}, shown);
+            } catch (const std::bad_alloc&) {
+                // Short of memory the frame shows what was drawn so far; the
+                // tiles kept stay right.
+            }
         }
-        last = point;
     }
-    if (stretch.size() > 1) painter.drawPolyline(stretch);
     const double radius = std::clamp(cell * 0.45, 3.0, 24.0);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(color_);
     painter.drawEllipse(centre, radius, radius);
     painter.restore();
+}
+
+// Each pixel the trail passes through, and the three right of and below
+// it, in the trail's colour: at a zoom where cells are a pixel or two, the
+// stroke's look at a fraction of its cost.
+void MazePlay::PaintPixels(QPainter& painter, const ViewScale& view, const QRect& shown, const QRectF& near) const {
+    if (layer_.size() != shown.size()) layer_ = QImage(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer_.isNull()) return;
+    layer_.fill(Qt::transparent);
+    const QRgb rgb = color_.rgba();
+    auto* const bits = reinterpret_cast<QRgb*>(layer_.bits());
+    const qsizetype stride = layer_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int width = shown.width(), height = shown.height();
+    try {
+        runs_->ForEachPixel(walker_->Trail(), near, view, [&](QPoint pixel) {
+            const int x = pixel.x() - shown.left(), y = pixel.y() - shown.top();
+            for (int row = std::max(y, 0); row <= y + 1 && row < height; ++row)
+                for (int column = std::max(x, 0); column <= x + 1 && column < width; ++column)
+                    bits[row * stride + column] = rgb;
+        });
+    } catch (const std::bad_alloc&) {
+        return;  // no trail rather than part of one
+    }
+    painter.drawImage(shown.topLeft(), layer_);
 }
 
 } // namespace docview

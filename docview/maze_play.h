@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "docview/trail_runs.h"
+#include "docview/trail_tiles.h"
 #include "platform/raster/color.h"
 #include "shape/passages.h"
 #include "shape/shape_scene.h"
@@ -59,8 +62,10 @@ public:
     QString FinishText();
 
     // Draws the trail and the walker with `painter`, `toView` taking picture
-    // points to the painter's; only the part within `visible` (picture
-    // pixels) is drawn.
+    // points to the painter's (a scale and a shift); only the part within
+    // `visible` (picture pixels) is drawn. Where cells come out smaller
+    // than a few view pixels below full size, the trail is a line of whole
+    // pixels rather than a stroke, so that a frame of a long trail stays quick.
     void Paint(QPainter& painter, const std::function<QPointF(shape::Point)>& toView, const QRectF& visible) const;
     // The colour of trail and walker over a picture of `background`: dark
     // over light backgrounds, light over dark, never the solution's red.
@@ -70,9 +75,15 @@ public:
 private:
     MazePlay() = default;
     bool AfterMove(bool moved);
+    void PaintPixels(QPainter& painter, const ViewScale& view, const QRect& shown, const QRectF& near) const;
 
     std::unique_ptr<shape::Passages> passages_;
     std::optional<shape::Walker> walker_;
+    // The trail's runs, its tiles and the layer the pixel line is drawn in,
+    // all kept from frame to frame.
+    mutable std::optional<TrailRuns> runs_;
+    mutable TrailTiles tiles_;
+    mutable QImage layer_;
     std::future<std::optional<std::int64_t>> shortest_;
     bool searching_ = false;
     QElapsedTimer clock_;

@@ -1,5 +1,6 @@
 #include "shape/walker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -37,6 +38,7 @@ void Walker::Enter(std::int32_t cell) {
             onTrail_[static_cast<std::size_t>(trail_.back())] = false;
             trail_.pop_back();
         }
+        kept_ = std::min(kept_, trail_.size());
         return;
     }
     trail_.push_back(cell);

@@ -29,6 +29,11 @@ public:
     std::span<const std::int32_t> Trail() const { return trail_; }
     bool OnTrail(std::int32_t cell) const { return onTrail_[static_cast<std::size_t>(cell)]; }
     std::int64_t Steps() const { return steps_; }
+    // How many cells at the trail's beginning no move has taken off since
+    // the last MarkTrail (since the start before the first): what a copy of
+    // the trail made then may keep when it catches up.
+    std::size_t TrailKept() const { return kept_; }
+    void MarkTrail() { kept_ = trail_.size(); }
     // Whether the walker stands in the exit's cell, or has stepped out
     // through its door.
     bool AtExit() const { return out_ || Position() == exit_.cell; }
@@ -60,6 +65,7 @@ private:
     std::vector<std::int32_t> trail_;
     std::vector<bool> onTrail_;
     std::int64_t steps_ = 0;
+    std::size_t kept_ = 1;
     bool out_ = false;
 };
 

@@ -114,6 +114,40 @@ TEST(Walker, WalksTheHandDrawnMaze) {
     }
 }
 
+// What a copy of the trail may keep: the cells no move since the mark took
+// off, though the trail may have grown back over them.
+TEST(Walker, TellsHowMuchOfTheTrailNoMoveTookOff) {
+    const maze::CarvedMaze carved = HandMaze();
+    const Sq passages(carved, kHandParameters);
+    const struct {
+        std::string name;
+        std::vector<Action> before;  // then the mark
+        std::vector<Action> after;
+        std::size_t kept;
+    } rows[] = {
+        {"nothing yet", {}, {}, 1},
+        {"walking on keeps it all", {{Action::Run, Sq::kRight, 2}},
+         {{Action::Move, Sq::kDown, 1}, {Action::Run, Sq::kLeft, 2}}, 3},
+        {"a step back takes one off", {{Action::Run, Sq::kRight, 2}}, {{Action::Move, Sq::kLeft, 1}}, 2},
+        {"back and on again still counts the cut", {{Action::Run, Sq::kRight, 2}},
+         {{Action::Move, Sq::kLeft, 1}, {Action::Move, Sq::kRight, 1}}, 2},
+        {"a run back to the entrance and out another way", {{Action::Run, Sq::kRight, 2}, {Action::Move, Sq::kDown, 1}},
+         {{Action::Run, Sq::kUp, 1}, {Action::Run, Sq::kLeft, 2}, {Action::Move, Sq::kRight, 1}}, 1},
+        {"walls and the entrance's door take nothing", {{Action::Run, Sq::kRight, 2}},
+         {{Action::Move, Sq::kUp, 0}, {Action::Run, Sq::kUp, 0}}, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<Walker> walker = Walker::Start(passages, {0, Sq::kUp}, {8, Sq::kDown});
+        ASSERT_TRUE(walker);
+        for (const Action& action : row.before) ASSERT_EQ(Do(*walker, action), action.moved);
+        walker->MarkTrail();
+        EXPECT_EQ(walker->TrailKept(), walker->Trail().size());
+        for (const Action& action : row.after) ASSERT_EQ(Do(*walker, action), action.moved);
+        EXPECT_EQ(walker->TrailKept(), row.kept);
+    }
+}
+
 // All four cells of a 2 × 2 grid joined in a ring: no junction, no dead end.
 TEST(Walker, RunsRoundALoopOnceAndCutsTheTrailWhereItCrossesItself) {
     std::optional<maze::CarvedMaze> ring = maze::CarvedMaze::Allocate(2, 2);
