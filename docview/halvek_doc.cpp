@@ -74,9 +74,18 @@ void CHalvekDoc::OnMazeBook() {
     if (dialog.exec() != QDialog::Accepted) return;
     bookChoice_ = dialog.choice();
     CHalvekView& view = *views.front();
+    if (view.IsBusy()) return;
     const docview::BookRecipe recipe{Parameters(), ChosenAlgorithm(), BraidPercent(), ChosenShape(),
                                      view.Doors(),  view.ChosenShapeDoors(), maze::ClockSeed()};
-    book::BookResult made = book::MakeBook(docview::BookOptionsOf(bookChoice_, recipe));
+    // The book makes its first maze to learn whether any of them can be
+    // made, which for a large maze takes a while: not on the window's thread.
+    book::BookResult made;
+    bool cancelled = false;
+    view.RunBusy(res::texts::kMakingBook, [&](platform::TaskControl& control) {
+        made = book::MakeBook(docview::BookOptionsOf(bookChoice_, recipe));
+        cancelled = control.Cancelled();
+    });
+    if (cancelled) return;
     if (!made.pages) {
         ShowMessage(res::texts::Text(res::texts::kBookFailed).arg(QString::fromStdString(made.error)));
         return;

@@ -405,9 +405,7 @@ std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& c
     return failure;
 }
 
-// Runs `work` on its own thread and returns once it has ended, keeping the
-// window answering meanwhile. Commands that need the picture are disabled
-// for the time, and closing the window cancels the work.
+// Closing the window meanwhile cancels the work.
 void CHalvekView::RunBusy(const char* message, platform::BackgroundTask::Work work) {
     QEventLoop loop;
     platform::BackgroundTask task(std::move(work), [&loop] { loop.quit(); });

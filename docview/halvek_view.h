@@ -114,6 +114,10 @@ public:
 
     // Whether a generation or a save is running.
     bool IsBusy() const { return busyTask_ != nullptr; }
+    // Runs `work` on its own thread and returns once it has ended, keeping
+    // the window answering, `message` in the status bar, Esc asking the
+    // work to stop and the commands that need the picture disabled.
+    void RunBusy(const char* message, platform::BackgroundTask::Work work);
 
     // Whether the last print or direct print reached the printer.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
@@ -223,7 +227,6 @@ private:
     void ReleasePicture();
     // "Memory Error!", when a maze or its picture could not be had.
     void ShowMemoryError();
-    void RunBusy(const char* message, platform::BackgroundTask::Work work);
     void ShowProgress();
     bool PrintTo(QPrinter& printer);
     std::shared_ptr<const platform::PageSource> PagesOn(const QPageLayout& layout) const;

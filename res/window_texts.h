@@ -28,6 +28,7 @@ inline constexpr const char* kSaving = "正在保存... %1%（按 Esc 键取消�
 inline constexpr const char* kDrawing = "正在绘制... %1%（按 Esc 键取消）";
 inline constexpr const char* kCounting = "正在统计...（按 Esc 键取消）";
 inline constexpr const char* kPrinting = "正在打印...（按 Esc 键取消）";
+inline constexpr const char* kMakingBook = "正在制作练习册...（按 Esc 键取消）";
 
 // After a choice in 视图 > 语言, each shown in the language chosen.
 inline constexpr const char* kChineseAfterRestart = "重新启动 Halvek 后，界面将使用中文。";

@@ -773,6 +773,10 @@ Toggle Status Bar</translation>
         <translation>Counting... (press Esc to cancel)</translation>
     </message>
     <message>
+        <source>正在制作练习册...（按 Esc 键取消）</source>
+        <translation>Making the workbook... (press Esc to cancel)</translation>
+    </message>
+    <message>
         <source>正在打印...（按 Esc 键取消）</source>
         <translation>Printing... (press Esc to cancel)</translation>
     </message>
