@@ -141,7 +141,7 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
         const render::SavedPainterState saved(painter);
         painter.translate(placement.origin);
         painter.scale(scale, scale);
-        render::PaintShape(painter, picture.walls, picture.solution, style);
+        if (!render::PaintShape(painter, picture.walls, picture.solution, style, keepGoing)) return false;
     }
     if (!answers) PaintDoorMarks(painter, *made.maze->graph, made.maze->doors, placement.origin, scale, cellPoints);
     return true;

@@ -30,7 +30,8 @@ bool MazePageSource::PaintPage(QPainter& painter, int index, qreal devicePixelsP
     const QRectF target(area.topLeft() * devicePixelsPerPoint, area.size() * devicePixelsPerPoint);
     if (shaped_) {
         const shape::ShapeScene scene = shaped_->Scene(shapeMarks_, withSolution_);
-        return render::PaintFitted(painter, render::ShapePictureOf(scene, parameters_), target, devicePixelsPerPoint);
+        return render::PaintFitted(painter, render::ShapePictureOf(scene, parameters_), target, devicePixelsPerPoint,
+                                   keepGoing);
     }
     const render::MazeScene scene{carved_.get(), parameters_, {doors_, solution_}};
     return render::PaintFitted(painter, scene, target, devicePixelsPerPoint,

@@ -67,12 +67,12 @@ bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
     });
 }
 
-bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint) {
+bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint,
+                 const std::function<bool()>& keepGoing) {
     return PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
         ShapePaintStyle style = StyleOf(picture, QColor());
         style.wallWidth = FittedWallWidth(picture, scale, devicePixelsPerPoint);
-        PaintShape(painter, picture.walls, picture.solution, style);
-        return true;
+        return PaintShape(painter, picture.walls, picture.solution, style, keepGoing);
     });
 }
 

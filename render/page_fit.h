@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QSizeF>
+#include <functional>
 
 #include "render/maze_scene.h"
 #include "render/picture_lines.h"
@@ -25,7 +26,9 @@ bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target
 // and keep their width (never thinner than one device pixel); thin ones are
 // drawn as the square grid's, a third of a cell being two thirds of the
 // picture's clearance.
-bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint);
+// `keepGoing` is asked between batches of walls; false when it said to stop.
+bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint,
+                 const std::function<bool()>& keepGoing = {});
 
 // The width PaintFitted draws the walls at, in picture units, when one
 // picture unit is `scale` device pixels.

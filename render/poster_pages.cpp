@@ -55,10 +55,6 @@ qreal PosterScale(const QSizeF& picture, const QPageLayout& layout, const Poster
 
 shape::Box BoxOf(const QRectF& rect) { return {rect.left(), rect.top(), rect.right(), rect.bottom()}; }
 
-// Unwinds a shape's painting, which does not ask between walls, when its
-// walls are told to stop.
-struct Stopped {};
-
 } // namespace
 
 std::unique_ptr<PosterPages> PosterPages::Make(PosterMaze maze, const PosterOptions& options) {
@@ -131,22 +127,7 @@ bool PosterPages::PaintPicture(QPainter& painter, int index, qreal devicePixelsP
     const ShapePicture part = ShapePicturePart(*maze_.shaped, maze_.parameters, region);
     ShapePaintStyle style = StyleOf(part, QColor());
     style.wallWidth = FittedWallWidth(part, deviceScale, devicePixelsPerPoint);
-    WallSource walls = part.walls;
-    if (keepGoing) {
-        walls = [&](const WallEmit& hand) {
-            std::int64_t handed = 0;
-            part.walls([&](const shape::SideDrawing& wall) {
-                hand(wall);
-                if ((++handed & 4095) == 0 && !keepGoing()) throw Stopped{};
-            });
-        };
-    }
-    try {
-        PaintShape(painter, walls, part.solution, style);
-    } catch (const Stopped&) {
-        return false;
-    }
-    return true;
+    return PaintShape(painter, part.walls, part.solution, style, keepGoing);
 }
 
 void PosterPages::PaintCutMarks(QPainter& painter, int index, qreal devicePixelsPerPoint) const {

@@ -73,14 +73,24 @@ ShapePaintStyle StyleOf(const ShapePicture& picture, const QColor& background) {
             QColor(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color))};
 }
 
-void PaintShape(QPainter& painter, const WallSource& walls, const SolutionSource& solution,
-                const ShapePaintStyle& style) {
+bool PaintShape(QPainter& painter, const WallSource& walls, const SolutionSource& solution,
+                const ShapePaintStyle& style, const std::function<bool()>& keepGoing) {
     const SavedPainterState saved(painter);
     if (style.background.isValid()) painter.fillRect(QRectF(QPointF(0, 0), style.size), style.background);
     // Lines run through the centres of the bitmap's pixels.
     painter.translate(0.5, 0.5);
     PaintSolution(painter, solution, style.solutionColor, style.solutionWidth);
-    PaintWalls(painter, walls, style.wallWidth);
+    if (!keepGoing) {
+        PaintWalls(painter, walls, style.wallWidth);
+        return true;
+    }
+    try {
+        PaintWalls(painter, WatchedWalls(walls, 0, [&keepGoing](std::int64_t, std::int64_t) { return keepGoing(); }),
+                   style.wallWidth);
+    } catch (const WallsStopped&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace render

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QSizeF>
+#include <functional>
 
 #include "render/shape_picture.h"
 
@@ -29,7 +30,9 @@ ShapePaintStyle StyleOf(const ShapePicture& picture, const QColor& background);
 // the walls in black through the pixel centres, square ends and mitred
 // corners. Walls go in batches of paths, so memory stays bounded however
 // many there are. The painter ends with the state it began with.
-void PaintShape(QPainter& painter, const WallSource& walls, const SolutionSource& solution,
-                const ShapePaintStyle& style);
+// `keepGoing`, when given, is asked every few thousand walls; once it says
+// no, nothing more is painted and PaintShape returns false.
+bool PaintShape(QPainter& painter, const WallSource& walls, const SolutionSource& solution,
+                const ShapePaintStyle& style, const std::function<bool()>& keepGoing = {});
 
 } // namespace render

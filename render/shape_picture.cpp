@@ -78,4 +78,17 @@ ShapePicture ShapePicturePart(const shape::ShapeScene& scene, const maze::MazePa
     return picture;
 }
 
+WallSource WatchedWalls(WallSource walls, std::int64_t estimate,
+                        std::function<bool(std::int64_t handed, std::int64_t total)> going) {
+    return [walls = std::move(walls), total = std::max<std::int64_t>(estimate, 1),
+            going = std::move(going)](const WallEmit& hand) {
+        std::int64_t handed = 0;
+        walls([&](const shape::SideDrawing& wall) {
+            hand(wall);
+            if ((++handed & 4095) == 0 && !going(std::min(handed, total - 1), total)) throw WallsStopped{};
+        });
+        if (!going(total, total)) throw WallsStopped{};
+    };
+}
+
 } // namespace render

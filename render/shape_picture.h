@@ -41,6 +41,17 @@ struct ShapePicture {
     std::int64_t wallEstimate = 0;
 };
 
+// Thrown out of WatchedWalls' source when its watcher says to stop, so that
+// the walls stop coming and whatever draws them is left; the caller of the
+// drawing catches it.
+struct WallsStopped {};
+
+// `walls`, with `going(handed, total)` told every few thousand walls and
+// after the last, `total` being `estimate` (at least one, and never reached
+// before the end); once it says no the source throws WallsStopped.
+WallSource WatchedWalls(WallSource walls, std::int64_t estimate,
+                        std::function<bool(std::int64_t handed, std::int64_t total)> going);
+
 // The picture of a maze over a graph: its walls as the runs of
 // shape::ForEachWallRun, its solution as shape::SolutionPolyline, at the
 // scene's widths and colour, in the picture of `parameters` (which must

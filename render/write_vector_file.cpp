@@ -80,25 +80,14 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& pictu
     if (auto refused = RefusedFormat(format)) return *refused;
     // Progress is told from the walls as they go by; a stop unwinds out of
     // the drawing, and the file, not yet in place, is abandoned.
-    struct Stopped {};
     ShapePicture watched = picture;
-    if (progress) {
-        watched.walls = [&](const WallEmit& hand) {
-            const std::int64_t total = std::max<std::int64_t>(picture.wallEstimate, 1);
-            std::int64_t drawn = 0;
-            picture.walls([&](const shape::SideDrawing& wall) {
-                hand(wall);
-                if ((++drawn & 4095) == 0 && !progress(std::min(drawn, total - 1), total)) throw Stopped{};
-            });
-            if (!progress(total, total)) throw Stopped{};
-        };
-    }
+    if (progress) watched.walls = WatchedWalls(picture.walls, picture.wallEstimate, progress);
     try {
         if (format == formats::Format::Svg)
             return WriteSvgFile(path,
                                 [&](const bmp::ByteSink& sink) { return StreamShapeSvg(watched, background, sink); });
         return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, watched, pdfOrientation); });
-    } catch (const Stopped&) {
+    } catch (const WallsStopped&) {
         return Cancelled();
     }
 }

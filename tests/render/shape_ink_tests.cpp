@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -212,6 +213,34 @@ TEST(ShapeFitted, DrawsWallsAsThickAsThePictureSaysOrAsThinAsPaperWants) {
         painter.end();
         EXPECT_NEAR(InkDown(image, 50), c.expected, 0.15);
     }
+}
+
+// Fitted painting asks whether to go on as the walls go by, stops painting
+// once told no and says so; told yes throughout, it paints what it paints
+// unasked.
+TEST(ShapeFitted, StopsPaintingWhenAsked) {
+    std::vector<SideDrawing> walls;
+    for (int k = 0; k < 10000; ++k) walls.push_back(Segment({1, 1 + k * 0.01}, {99, 1 + k * 0.01}));
+    const render::ShapePicture picture = HandMadePicture(100, 102, walls, {}, 1);
+    const auto paint = [&](const std::function<bool()>& keepGoing, bool& finished) {
+        QImage image(100, 102, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        finished = render::PaintFitted(painter, picture, QRectF(0, 0, 100, 102), 1, keepGoing);
+        return image;
+    };
+    bool finished = false;
+    const QImage unasked = paint({}, finished);
+    EXPECT_TRUE(finished);
+    int asked = 0;
+    EXPECT_EQ(paint([&asked] { return ++asked > 0; }, finished), unasked);
+    EXPECT_TRUE(finished);
+    EXPECT_GE(asked, 2) << "asked as the walls go by and at the end";
+    asked = 0;
+    const QImage stopped = paint([&asked] { return ++asked < 2; }, finished);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(asked, 2) << "nothing more is asked once it stops";
+    EXPECT_LT(InkDown(stopped, 50), InkDown(unasked, 50)) << "the walls after the stop are not painted";
 }
 
 // Least brightness round a point of the picture on a rendered page, a
