@@ -887,7 +887,7 @@ void CHalvekView::mousePressEvent(QMouseEvent* event) {
     const bool drags = event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
     // While playing, the left button drags the walker, not the picture.
     if (play_ && !drags && event->button() == Qt::LeftButton) {
-        AfterPlayMove(play_->PressAt(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+        AfterPlayMove(play_->PressAt(PictureUnder(event->position())));
         event->accept();
         return;
     }
@@ -902,7 +902,7 @@ void CHalvekView::mousePressEvent(QMouseEvent* event) {
 
 void CHalvekView::mouseMoveEvent(QMouseEvent* event) {
     if (play_ && !dragFrom_ && (event->buttons() & Qt::LeftButton) != 0) {
-        AfterPlayMove(play_->DragTo(FromContent(event->position() + QPointF(GetDeviceScrollPosition()))));
+        AfterPlayMove(play_->DragTo(PictureUnder(event->position())));
         event->accept();
         return;
     }
@@ -1010,6 +1010,10 @@ QPointF CHalvekView::ToContent(const shape::Point& point) const {
 shape::Point CHalvekView::FromContent(QPointF point) const {
     const QPointF picture = canvas_->ToPicture(point);
     return {picture.x() - 0.5, picture.y() - 0.5};
+}
+
+shape::Point CHalvekView::PictureUnder(QPointF position) const {
+    return FromContent(position + QPointF(GetDeviceScrollPosition()));
 }
 
 // The view scrolls as little as keeps the walker a few cells clear of the

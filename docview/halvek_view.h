@@ -260,6 +260,8 @@ private:
     // Between picture pixels and the zoomed content the view scrolls over.
     QPointF ToContent(const shape::Point& point) const;
     shape::Point FromContent(QPointF point) const;
+    // The picture point under `position` in the viewport.
+    shape::Point PictureUnder(QPointF position) const;
 
     std::unique_ptr<docview::MazeCanvas> canvas_;
     std::shared_ptr<const platform::BandSource> picture_;

@@ -184,16 +184,16 @@ bool ReduceFromAreas(const platform::BandSource& picture, double zoom, const QRe
     const std::vector<double> xs = EdgesOf(part.left(), part.width(), zoom, picture.width());
     const std::vector<double> ys = EdgesOf(part.top(), part.height(), zoom, picture.height());
     if (xs.empty() || ys.empty()) return false;
-    const std::size_t indices = std::min<std::size_t>(picture.colors().size(), levels.exact.size());
-    if (indices == 0) return false;
-    std::vector<double> areas(std::size_t(part.width()) * std::size_t(part.height()) * picture.colors().size());
+    const std::size_t colours = picture.colors().size(), levelled = std::min(colours, levels.exact.size());
+    if (colours == 0) return false;
+    std::vector<double> areas(std::size_t(part.width()) * std::size_t(part.height()) * colours);
     if (!picture.AreasOf(xs, ys, areas)) return false;
     const double* area = areas.data();
     for (int y = 0; y < part.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < part.width(); ++x, area += picture.colors().size()) {
+        for (int x = 0; x < part.width(); ++x, area += colours) {
             std::array<double, 3> sum{};
-            for (std::size_t i = 0; i < indices; ++i)
+            for (std::size_t i = 0; i < levelled; ++i)
                 for (std::size_t k = 0; k < 3; ++k) sum[k] += area[i] * levels.exact[i][k];
             const double total = (xs[std::size_t(x) + 1] - xs[std::size_t(x)]) * (ys[std::size_t(y) + 1] - ys[std::size_t(y)]);
             const auto level = [&](std::size_t k) { return static_cast<int>(std::clamp(sum[k] / total + 0.5, 0.0, 255.0)); };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -92,15 +91,6 @@ private:
     DoorStroke StrokeOf(const Door& door) const;
     std::vector<std::pair<std::int64_t, std::int64_t>> DoorWallPixels() const;
     bool WallAt(std::int64_t x, std::int64_t y) const;
-    // A path cell of a part of the picture: its column from the part's
-    // first, and the pieces of it the line covers.
-    struct PlacedPathCell {
-        std::uint32_t k;
-        std::uint16_t pieces;
-    };
-    void AddSolutionRow(std::int64_t r, double low, double high, std::span<const PlacedPathCell> placed,
-                        std::array<std::vector<double>, 3>& covered) const;
-    std::pair<std::size_t, std::size_t> InnerItems(std::int64_t first, std::size_t count, bool between) const;
 
     // The whole table, or else the source of its rows.
     const std::uint8_t* codes_;

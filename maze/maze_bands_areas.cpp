@@ -85,7 +85,9 @@ private:
 
 // The lattice rules read a row at a time into flags, 1 for a standing
 // wall, so that the compiler can take many cells at once: nothing the
-// flags are written to is read.
+// flags are written to is read. The rows are read through pointers of
+// their own, as the compiler takes a loop inlined far from its arguments
+// one cell at a time otherwise.
 void InnerPointsStanding(const std::uint8_t* __restrict above, const std::uint8_t* __restrict below, std::int64_t first,
                          std::size_t count, std::uint8_t* __restrict flags) {
     const std::uint8_t* __restrict fromAbove = above + first;
@@ -95,12 +97,15 @@ void InnerPointsStanding(const std::uint8_t* __restrict above, const std::uint8_
 
 void GapsStanding(const std::uint8_t* __restrict above, const std::uint8_t* __restrict below, std::int64_t first,
                   std::size_t count, std::uint8_t* __restrict flags) {
-    for (std::size_t k = 0; k < count; ++k) flags[k] = !WallBelowOpen(above, below, first + std::int64_t(k));
+    const std::uint8_t* __restrict fromAbove = above + first;
+    const std::uint8_t* __restrict fromBelow = below + first;
+    for (std::size_t k = 0; k < count; ++k) flags[k] = !WallBelowOpen(fromAbove, fromBelow, std::int64_t(k));
 }
 
 void InnerLinesStanding(const std::uint8_t* __restrict cells, std::int64_t first, std::size_t count,
                         std::uint8_t* __restrict flags) {
-    for (std::size_t k = 0; k < count; ++k) flags[k] = !InnerLineOpen(cells, first + std::int64_t(k));
+    const std::uint8_t* __restrict from = cells + first;
+    for (std::size_t k = 0; k < count; ++k) flags[k] = !InnerLineOpen(from, std::int64_t(k));
 }
 
 void AddWeighted(const std::uint8_t* __restrict flags, std::size_t count, double weight, double* __restrict into) {
@@ -122,17 +127,60 @@ std::pair<std::int64_t, std::int64_t> LinesMeeting(double low, double high, std:
             static_cast<std::int64_t>(std::clamp(line(high), -1.0, double(count)))};
 }
 
-} // namespace
+// Adds each item's amount times its shares to the slots. Items lie left to
+// right, so their shares come slot by slot: summed in a register and
+// stored once a slot.
+void SpreadOver(const Spread& spread, const std::vector<double>& amounts, std::vector<double>& slots) {
+    std::int32_t slot = -1;
+    double sum = 0;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        if (amounts[k] == 0) continue;
+        for (const Share& share : spread[k]) {
+            if (share.slot != slot) {
+                if (slot >= 0) slots[std::size_t(slot)] += sum;
+                slot = share.slot, sum = 0;
+            }
+            sum += amounts[k] * share.length;
+        }
+    }
+    if (slot >= 0) slots[std::size_t(slot)] += sum;
+}
 
-// Of `count` lattice lines from `first`, those k .. end − 1 with cells on
+// A path cell of a part of the picture: its column from the part's first,
+// and the pieces of it the line covers.
+struct PlacedPathCell {
+    std::uint32_t k;
+    std::uint16_t pieces;
+};
+
+// Of `count` lattice lines from `first` of a grid `cols` cells wide, those k .. end − 1 with cells on
 // both sides (and, `between` two cell rows, above and below): read without
 // a branch, the rest one at a time.
-std::pair<std::size_t, std::size_t> MazeBands::InnerItems(std::int64_t first, std::size_t count, bool between) const {
+std::pair<std::size_t, std::size_t> InnerItems(std::int64_t first, std::size_t count, bool between, std::int64_t cols) {
     if (!between || count == 0) return {0, 0};
-    const std::int64_t from = std::max<std::int64_t>(first, 1), to = std::min<std::int64_t>(first + std::int64_t(count), cols_);
+    const std::int64_t from = std::max<std::int64_t>(first, 1), to = std::min<std::int64_t>(first + std::int64_t(count), cols);
     if (from >= to) return {0, 0};
     return {std::size_t(from - first), std::size_t(to - first)};
 }
+
+// Adds to `covered` how much of each part of the path cells `placed` of
+// cell row r `solution` covers between rows low and high.
+void AddSolutionRow(const SolutionOverlay& solution, std::int64_t r, double low, double high,
+                    std::span<const PlacedPathCell> placed, std::array<std::vector<double>, 3>& covered) {
+    using Overlay = SolutionOverlay;
+    const Overlay::Runs rows = solution.RowRunsOf(r);
+    std::array<double, 3> weights{};
+    for (std::size_t part = 0; part < rows.size(); ++part)
+        weights[part] = Overlap(double(rows[part].first), double(rows[part].last + 1), low, high);
+    if (weights[0] <= 0 && weights[1] <= 0 && weights[2] <= 0) return;
+    constexpr Overlay::Part kParts[] = {Overlay::kBefore, Overlay::kMiddle, Overlay::kAfter};
+    for (const PlacedPathCell& cell : placed)
+        for (const Overlay::Part rowsPart : kParts)
+            for (const Overlay::Part columnsPart : kParts)
+                covered[columnsPart][cell.k] += (cell.pieces & Overlay::Piece(rowsPart, columnsPart)) ? weights[rowsPart] : 0.0;
+}
+
+} // namespace
 
 bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const {
     if (!codes_ || cellW_ < 1 || cellH_ < 1 || xs.size() < 2 || ys.size() < 2) return false;
@@ -167,11 +215,12 @@ bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, 
     std::vector<std::uint8_t> flags(std::max(lines, cells));
     // The tile's path cells, row by row: cell row r's are
     // placed[pathRows[r − pathTop] .. pathRows[r − pathTop + 1]).
-    const std::int64_t pathTop = std::max<std::int64_t>(LinesMeeting(ys.front(), ys.back(), cellH_, rows_).first - 1, 0);
+    const auto [firstTileRow, lastTileRow] = LinesMeeting(ys.front(), ys.back(), cellH_, rows_);
+    const std::int64_t pathTop = std::max<std::int64_t>(firstTileRow - 1, 0);
     std::vector<PlacedPathCell> placed;
     std::vector<std::size_t> pathRows;
     if (solved) {
-        const std::int64_t pathBottom = std::min(LinesMeeting(ys.front(), ys.back(), cellH_, rows_).second, rows_ - 1);
+        const std::int64_t pathBottom = std::min(lastTileRow, rows_ - 1);
         pathRows.assign(static_cast<std::size_t>(std::max<std::int64_t>(pathBottom - pathTop + 2, 1)), 0);
         solution_.ForEachPathCell(pathTop, pathBottom, firstLine, lastCell, [&](std::int64_t r, std::int64_t c, std::uint16_t pieces) {
             placed.push_back({static_cast<std::uint32_t>(c - firstLine), pieces});
@@ -179,23 +228,6 @@ bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, 
         });
         for (std::size_t k = 1; k < pathRows.size(); ++k) pathRows[k] += pathRows[k - 1];
     }
-    // Items lie left to right, so their shares come slot by slot: summed
-    // in a register and stored once a slot.
-    const auto spreadOver = [](const Spread& spread, const std::vector<double>& amounts, std::vector<double>& slots) {
-        std::int32_t slot = -1;
-        double sum = 0;
-        for (std::size_t k = 0; k < amounts.size(); ++k) {
-            if (amounts[k] == 0) continue;
-            for (const Share& share : spread[k]) {
-                if (share.slot != slot) {
-                    if (slot >= 0) slots[std::size_t(slot)] += sum;
-                    slot = share.slot, sum = 0;
-                }
-                sum += amounts[k] * share.length;
-            }
-        }
-        if (slot >= 0) slots[std::size_t(slot)] += sum;
-    };
     for (std::size_t m = 0; m < slotsY; ++m) {
         for (std::vector<double>* zeroed : {&standing, &gapStanding, &wall, &shown, &covered[0], &covered[1], &covered[2]})
             std::fill(zeroed->begin(), zeroed->end(), 0.0);
@@ -206,7 +238,7 @@ bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, 
             if (weight <= 0) continue;
             const std::uint8_t* above = j > 0 ? RowCodes(j - 1) : nullptr;
             const std::uint8_t* below = j < rows_ ? RowCodes(j) : nullptr;
-            const auto [inner, innerEnd] = InnerItems(firstLine, lines, above && below);
+            const auto [inner, innerEnd] = InnerItems(firstLine, lines, above && below, cols_);
             if (inner < innerEnd) {
                 InnerPointsStanding(above, below, firstLine + std::int64_t(inner), innerEnd - inner, flags.data());
                 AddWeighted(flags.data(), innerEnd - inner, weight, standing.data() + inner);
@@ -227,12 +259,12 @@ bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, 
         for (std::int64_t r = std::max<std::int64_t>(firstRow - 1, 0); r <= std::min(lastRow, rows_ - 1); ++r) {
             if (solved && r >= pathTop && std::size_t(r - pathTop) + 1 < pathRows.size()) {
                 const std::size_t at = std::size_t(r - pathTop);
-                AddSolutionRow(r, low, high, std::span(placed).subspan(pathRows[at], pathRows[at + 1] - pathRows[at]), covered);
+                AddSolutionRow(solution_, r, low, high, std::span(placed).subspan(pathRows[at], pathRows[at + 1] - pathRows[at]), covered);
             }
             const double weight = Overlap(double(Y(r) + 1), double(Y(r + 1)), low, high);
             if (weight <= 0) continue;
             const std::uint8_t* row = RowCodes(r);
-            const auto [inner, innerEnd] = InnerItems(firstLine, lines, true);
+            const auto [inner, innerEnd] = InnerItems(firstLine, lines, true, cols_);
             if (inner < innerEnd) {
                 InnerLinesStanding(row, firstLine + std::int64_t(inner), innerEnd - inner, flags.data());
                 AddWeighted(flags.data(), innerEnd - inner, weight, standing.data() + inner);
@@ -241,9 +273,9 @@ bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, 
                 if (!LineOpen(row, firstLine + std::int64_t(k), cols_)) standing[k] += weight;
             });
         }
-        spreadOver(points, standing, wall);
-        spreadOver(gaps, gapStanding, wall);
-        for (std::size_t part = 0; part < covered.size(); ++part) spreadOver(pieceColumns[part], covered[part], shown);
+        SpreadOver(points, standing, wall);
+        SpreadOver(gaps, gapStanding, wall);
+        for (std::size_t part = 0; part < covered.size(); ++part) SpreadOver(pieceColumns[part], covered[part], shown);
         for (std::size_t k = 0; k < slotsX; ++k) {
             double* cell = areas.data() + (m * slotsX + k) * indices;
             cell[kWall] = wall[k];
@@ -266,23 +298,6 @@ bool MazeBands::AreasOf(std::span<const double> xs, std::span<const double> ys, 
             }
     }
     return true;
-}
-
-// Adds to `covered` how much of each part of the path cells `placed` of
-// cell row r the solution covers between rows low and high.
-void MazeBands::AddSolutionRow(std::int64_t r, double low, double high, std::span<const PlacedPathCell> placed,
-                               std::array<std::vector<double>, 3>& covered) const {
-    using Overlay = SolutionOverlay;
-    const Overlay::Runs rows = solution_.RowRunsOf(r);
-    std::array<double, 3> weights{};
-    for (std::size_t part = 0; part < rows.size(); ++part)
-        weights[part] = Overlap(double(rows[part].first), double(rows[part].last + 1), low, high);
-    if (weights[0] <= 0 && weights[1] <= 0 && weights[2] <= 0) return;
-    constexpr Overlay::Part kParts[] = {Overlay::kBefore, Overlay::kMiddle, Overlay::kAfter};
-    for (const PlacedPathCell& cell : placed)
-        for (const Overlay::Part rowsPart : kParts)
-            for (const Overlay::Part columnsPart : kParts)
-                covered[columnsPart][cell.k] += (cell.pieces & Overlay::Piece(rowsPart, columnsPart)) ? weights[rowsPart] : 0.0;
 }
 
 // The pixels the doors erase that the carving left as wall, each once.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <cstdint>
 #include <utility>
@@ -38,6 +39,26 @@ protected:
     TestHost host_;
     CHalvekDoc document_{&host_};
     CHalvekView* view_;
+};
+
+// The view in a frame, printing into PDF files at the printer's high
+// resolution.
+class PrintingViewTest : public DocViewTest {
+protected:
+    void SetUp() override {
+        DocViewTest::SetUp();
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        view_->SetPrinter(&printer_);
+        frame_.SetView(view_);
+    }
+    void TearDown() override {
+        frame_.EndPreview();
+        view_->setParent(nullptr);  // the fixture owns the view
+        DocViewTest::TearDown();
+    }
+
+    QPrinter printer_{QPrinter::HighResolution};
+    platform::FrameWindow frame_;
 };
 
 QLineEdit* Field(QWidget* dialog, int id);

@@ -61,21 +61,9 @@ QRectF InkPoints(const testing_support::PageImage& page) {
     return QRectF(ink.left() * points, ink.top() * points, (ink.width()) * points, (ink.height()) * points);
 }
 
-class PageOrientationTest : public docview_test::DocViewTest,
+class PageOrientationTest : public docview_test::PrintingViewTest,
                             public testing::WithParamInterface<OrientationCase> {
 protected:
-    void SetUp() override {
-        DocViewTest::SetUp();
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        view_->SetPrinter(&printer_);
-        frame_.SetView(view_);
-    }
-    void TearDown() override {
-        frame_.EndPreview();
-        view_->setParent(nullptr);  // the fixture owns the view
-        DocViewTest::TearDown();
-    }
-
     // Prints through `command` into a PDF file and reads its page back.
     testing_support::PageImage PrintedPage(platform::CommandId command, const QString& name) {
         printer_.setOutputFileName(TempPath(name + QStringLiteral(".pdf")));
@@ -84,9 +72,6 @@ protected:
         return testing_support::RenderPdfPage(printer_.outputFileName().toStdString(),
                                               TempPath(name).toStdString(), 36);
     }
-
-    QPrinter printer_{QPrinter::HighResolution};
-    platform::FrameWindow frame_;
 };
 
 const auto IsLandscape = [](const testing_support::PageImage& page) { return page.width > page.height; };

@@ -18,18 +18,11 @@
 
 namespace {
 
-class PosterPrintTest : public docview_test::DocViewTest {
+class PosterPrintTest : public docview_test::PrintingViewTest {
 protected:
     void SetUp() override {
-        DocViewTest::SetUp();
-        printer_.setOutputFormat(QPrinter::PdfFormat);
+        PrintingViewTest::SetUp();
         printer_.setOutputFileName(TempPath(QStringLiteral("poster.pdf")));
-        view_->SetPrinter(&printer_);
-        frame_.SetView(view_);
-    }
-    void TearDown() override {
-        view_->setParent(nullptr);  // the fixture owns the view
-        DocViewTest::TearDown();
     }
 
     // Runs 文件 > 海报 through its command id, answering its dialog with
@@ -53,9 +46,6 @@ protected:
     }
 
     std::string PosterFile() const { return printer_.outputFileName().toStdString(); }
-
-    QPrinter printer_{QPrinter::HighResolution};
-    platform::FrameWindow frame_;
 };
 
 TEST_F(PosterPrintTest, OnlyWithAMaze) {

@@ -26,30 +26,19 @@
 
 namespace {
 
-class PreviewPagesTest : public docview_test::DocViewTest {
+class PreviewPagesTest : public docview_test::PrintingViewTest {
 protected:
     void SetUp() override {
-        DocViewTest::SetUp();
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        view_->SetPrinter(&printer_);
-        frame_.SetView(view_);
+        PrintingViewTest::SetUp();
         frame_.resize(700, 600);
         frame_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame_));
-    }
-    void TearDown() override {
-        frame_.EndPreview();
-        view_->setParent(nullptr);  // the fixture owns the view
-        DocViewTest::TearDown();
     }
 
     platform::PrintPreviewPane* OpenPreview() {
         EXPECT_TRUE(frame_.RouteCommand(platform::kIdFilePrintPreview));
         return frame_.GetPreview();
     }
-
-    QPrinter printer_{QPrinter::HighResolution};
-    platform::FrameWindow frame_;
 };
 
 struct SaveCase {
