@@ -1,0 +1,97 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+#include "maze/carved_maze.h"
+#include "maze/direction.h"
+#include "maze/open_sides.h"
+
+// One model for every kind of maze: a grid of cells, each with its sides in
+// a fixed order, a side leading to one neighbour or out of the maze, and a
+// maze over it telling which sides are open. The square grid, hexagons,
+// triangles, circles and masked grids are kinds of grid. Code that reads or
+// carves a maze is written once against these concepts, as templates, so
+// that the square grid (which computes its neighbours inline) pays no
+// virtual call a step; where speed does not matter, shape::MazeGraph is the
+// same grid behind virtual calls and satisfies the concept too.
+namespace maze {
+
+// The neighbour a side has when it leads out of the maze.
+inline constexpr std::int32_t kOutside = -1;
+
+template <class G>
+concept Grid = requires(const G& grid, std::int32_t cell, int side) {
+    { grid.cellCount() } -> std::convertible_to<std::int64_t>;
+    // The number of sides of `cell`, at most 8.
+    { grid.SideCount(cell) } -> std::convertible_to<int>;
+    // The cell beyond side `side` of `cell`, or kOutside.
+    { grid.Neighbour(cell, side) } -> std::convertible_to<std::int32_t>;
+    // For a side with a neighbour: the neighbour's side that leads back.
+    { grid.BackSide(cell, side) } -> std::convertible_to<int>;
+};
+
+// A maze over a grid: which sides of each cell are open. A side between two
+// cells is open from both or from neither; an open outer side is a door.
+template <class M>
+concept OpenSides = requires(const M& maze, std::int32_t cell, int side) {
+    { maze.IsOpen(cell, side) } -> std::convertible_to<bool>;
+};
+
+// The square grid as a kind of grid, its neighbours computed inline. Its
+// sides are in the order of Direction (Up, Down, Left, Right; side =
+// Direction − 1), which is the order of the compact table's bits, so a side
+// leads back by side ^ 1.
+class SquareGrid {
+public:
+    static constexpr int kUp = 0, kDown = 1, kLeft = 2, kRight = 3;
+
+    SquareGrid(std::int32_t cols, std::int32_t rows) : cols_(cols), rows_(rows) {}
+    explicit SquareGrid(const CarvedMaze& maze) : SquareGrid(maze.cols(), maze.rows()) {}
+
+    std::int32_t cols() const { return cols_; }
+    std::int32_t rows() const { return rows_; }
+    std::int64_t cellCount() const { return std::int64_t{cols_} * rows_; }
+    int SideCount(std::int32_t) const { return 4; }
+    std::int32_t Neighbour(std::int32_t cell, int side) const {
+        switch (side) {
+        case kUp: return cell >= cols_ ? cell - cols_ : kOutside;
+        case kDown: return cell < cellCount() - cols_ ? cell + cols_ : kOutside;
+        case kLeft: return cell % cols_ != 0 ? cell - 1 : kOutside;
+        default: return cell % cols_ != cols_ - 1 ? cell + 1 : kOutside;
+        }
+    }
+    int BackSide(std::int32_t, int side) const { return side ^ 1; }
+
+    static constexpr Direction DirectionOf(int side) { return static_cast<Direction>(side + 1); }
+    static constexpr int SideOf(Direction direction) { return static_cast<int>(direction) - 1; }
+
+private:
+    std::int32_t cols_;
+    std::int32_t rows_;
+};
+
+// The compact table read as open sides of the square grid, in SquareGrid's
+// side order. Nothing is copied: the maze must outlive this.
+class SquareSides {
+public:
+    explicit SquareSides(const CarvedMaze& maze) : maze_(maze) {}
+    bool IsOpen(std::int32_t cell, int side) const { return maze_.IsOpen(cell, SquareGrid::DirectionOf(side)); }
+    // All four at once, a bit a side: the table tells them without finding
+    // the cell's row and column for each.
+    unsigned OpenMask(std::int32_t cell) const {
+        // From the data formats' bits (up 1, right 2, down 4, left 8) to
+        // the sides' order.
+        static constexpr std::uint8_t kSidesOf[16] = {0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15};
+        return kSidesOf[OpenSidesOf(maze_, cell)];
+    }
+    const CarvedMaze& maze() const { return maze_; }
+
+private:
+    const CarvedMaze& maze_;
+};
+
+static_assert(Grid<SquareGrid>);
+static_assert(OpenSides<SquareSides>);
+
+} // namespace maze
