@@ -66,7 +66,7 @@ bool WalkLevels(const G& grid, const M& maze, std::span<const std::int32_t> sour
             for (const std::int32_t cell : level) {
                 for (unsigned open = detail::OpenInnerSides(grid, maze, cell); open != 0; open &= open - 1) {
                     const int side = std::countr_zero(open);
-                    const std::int32_t other = grid.Neighbour(cell, side);
+                    const std::int32_t other = NeighbourAcross(grid, cell, side);
                     if (ways[other] != 0) continue;
                     ways[other] = static_cast<std::uint8_t>(1 + grid.BackSide(cell, side));
                     next.push_back(other);

@@ -62,6 +62,11 @@ public:
         }
     }
     int BackSide(std::int32_t, int side) const { return side ^ 1; }
+    // The neighbour beyond a side known to lead to one: a step, without
+    // finding the cell's column.
+    std::int32_t Across(std::int32_t cell, int side) const {
+        return cell + (side < kLeft ? (side == kUp ? -cols_ : cols_) : (side == kLeft ? -1 : 1));
+    }
 
     static constexpr Direction DirectionOf(int side) { return static_cast<Direction>(side + 1); }
     static constexpr int SideOf(Direction direction) { return static_cast<int>(direction) - 1; }
@@ -90,6 +95,16 @@ public:
 private:
     const CarvedMaze& maze_;
 };
+
+// The neighbour beyond side `side` of `cell`, which must lead to one. Kinds
+// of grid that can step without looking at the border say so with Across.
+template <Grid G>
+std::int32_t NeighbourAcross(const G& grid, std::int32_t cell, int side) {
+    if constexpr (requires { { grid.Across(cell, side) } -> std::convertible_to<std::int32_t>; })
+        return grid.Across(cell, side);
+    else
+        return grid.Neighbour(cell, side);
+}
 
 static_assert(Grid<SquareGrid>);
 static_assert(OpenSides<SquareSides>);
