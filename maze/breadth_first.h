@@ -4,7 +4,12 @@
 #include <functional>
 #include <span>
 
+#include <new>
+#include <vector>
+
 #include "maze/carved_maze.h"
+#include "maze/grid.h"
+#include "platform/os/big_block.h"
 
 namespace maze {
 
@@ -14,7 +19,7 @@ using LevelVisitor = std::function<bool(std::int32_t distance, std::span<const s
 
 // What the walk's table holds for a source; other cells reached hold the
 // Direction that leads back one step towards the sources, unreached ones 0.
-inline constexpr std::uint8_t kWalkSource = 5;
+inline constexpr std::uint8_t kWalkSource = 0xFF;
 
 // Walks the open walls outward from `sources` (distance 0, each listed
 // once), one level of distance at a time, trying each cell's sides in the
@@ -24,5 +29,41 @@ inline constexpr std::uint8_t kWalkSource = 5;
 // case the levels seen so far are all that was walked.
 bool WalkLevels(const CarvedMaze& maze, std::span<const std::int32_t> sources, const LevelVisitor& visit,
                 std::uint8_t* ways = nullptr);
+
+// The same over any kind of grid: a reached cell's mark is 1 + the side of
+// it that leads back (on the square grid the Direction, as above), doors
+// lead nowhere.
+template <Grid G, OpenSides M>
+bool WalkLevels(const G& grid, const M& sides, std::span<const std::int32_t> sources, const LevelVisitor& visit,
+                std::uint8_t* ways = nullptr) {
+    platform::BigBlock table;
+    if (ways == nullptr) {
+        table = platform::BigBlock::Allocate(static_cast<std::size_t>(grid.cellCount()));
+        if (!table) return false;
+        ways = reinterpret_cast<std::uint8_t*>(table.data());
+    }
+    try {
+        std::vector<std::int32_t> level(sources.begin(), sources.end()), next;
+        for (const std::int32_t cell : level) ways[cell] = kWalkSource;
+        for (std::int32_t distance = 0; !level.empty(); ++distance) {
+            if (!visit(distance, level)) break;
+            next.clear();
+            for (const std::int32_t cell : level) {
+                const int count = grid.SideCount(cell);
+                for (int side = 0; side < count; ++side) {
+                    if (!sides.IsOpen(cell, side)) continue;
+                    const std::int32_t other = grid.Neighbour(cell, side);
+                    if (other == kOutside || ways[other] != 0) continue;
+                    ways[other] = static_cast<std::uint8_t>(1 + grid.BackSide(cell, side));
+                    next.push_back(other);
+                }
+            }
+            level.swap(next);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 } // namespace maze
