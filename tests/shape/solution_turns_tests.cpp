@@ -124,7 +124,7 @@ TEST(SolutionTurns, GoStraightOnlyBetweenSidesAcrossEachOther) {
             const int sides = graph->SideCount(cell);
             for (int entered = 0; entered < sides; ++entered) {
                 int expected = -1;
-                if (kind == ShapeKind::Rect) expected = entered ^ 1;
+                if (kind == ShapeKind::Rect) expected = (entered + 2) % 4;
                 if (kind == ShapeKind::Hex) expected = (entered + 3) % 6;
                 if (circle && cell == 0) expected = (entered + 3) % 6;
                 if (circle && cell > 0 && sides == 4 && entered % 2 == 0) expected = 2 - entered;
