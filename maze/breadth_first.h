@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
-
 #include <new>
+#include <span>
 #include <vector>
 
 #include "maze/carved_maze.h"
@@ -30,8 +29,34 @@ inline constexpr std::uint8_t kWalkSource = 0xFF;
 bool WalkLevels(const CarvedMaze& maze, std::span<const std::int32_t> sources, const LevelVisitor& visit,
                 std::uint8_t* ways = nullptr);
 
+namespace detail {
+
+// Calls reach(side, neighbour) for each open side of `cell` that leads to
+// another cell. The square grid's compact table tells a cell's open sides
+// at once, and none of them leads out: its neighbours are then computed
+// inline, as fast as a walk written for it alone.
+template <Grid G, OpenSides M, class Reach>
+void ForEachOpenNeighbour(const G& grid, const M& sides, std::int32_t cell, const Reach& reach) {
+    if constexpr (requires { sides.OpenMask(cell); grid.cols(); }) {
+        const unsigned open = sides.OpenMask(cell);
+        const std::int32_t cols = grid.cols();
+        const std::int32_t neighbours[] = {cell - cols, cell + cols, cell - 1, cell + 1};
+        for (int side = 0; side < 4; ++side)
+            if ((open >> side & 1u) != 0) reach(side, neighbours[side]);
+    } else {
+        const int count = grid.SideCount(cell);
+        for (int side = 0; side < count; ++side) {
+            if (!sides.IsOpen(cell, side)) continue;
+            const std::int32_t other = grid.Neighbour(cell, side);
+            if (other != kOutside) reach(side, other);
+        }
+    }
+}
+
+} // namespace detail
+
 // The same over any kind of grid: a reached cell's mark is 1 + the side of
-// it that leads back (on the square grid the Direction, as above), doors
+// it that leads back (on the square grid the Direction, as above); doors
 // lead nowhere.
 template <Grid G, OpenSides M>
 bool WalkLevels(const G& grid, const M& sides, std::span<const std::int32_t> sources, const LevelVisitor& visit,
@@ -49,14 +74,11 @@ bool WalkLevels(const G& grid, const M& sides, std::span<const std::int32_t> sou
             if (!visit(distance, level)) break;
             next.clear();
             for (const std::int32_t cell : level) {
-                const int count = grid.SideCount(cell);
-                for (int side = 0; side < count; ++side) {
-                    if (!sides.IsOpen(cell, side)) continue;
-                    const std::int32_t other = grid.Neighbour(cell, side);
-                    if (other == kOutside || ways[other] != 0) continue;
+                detail::ForEachOpenNeighbour(grid, sides, cell, [&](int side, std::int32_t other) {
+                    if (ways[other] != 0) return;
                     ways[other] = static_cast<std::uint8_t>(1 + grid.BackSide(cell, side));
                     next.push_back(other);
-                }
+                });
             }
             level.swap(next);
         }
