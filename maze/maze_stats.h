@@ -48,20 +48,9 @@ struct MazeStats : MazeFigures {
 
 namespace detail {
 
-// The open sides of `cell` that lead to another cell. A maze that tells all
-// of a cell's sides at once (the compact table, which holds no doors) is
-// read so.
 template <Grid G, OpenSides M>
 int InnerDegree(const G& grid, const M& sides, std::int32_t cell) {
-    if constexpr (requires { sides.OpenMask(cell); }) {
-        return std::popcount(sides.OpenMask(cell));
-    } else {
-        int open = 0;
-        const int count = grid.SideCount(cell);
-        for (int side = 0; side < count; ++side)
-            open += sides.IsOpen(cell, side) && grid.Neighbour(cell, side) != kOutside ? 1 : 0;
-        return open;
-    }
+    return std::popcount(OpenInnerSides(grid, sides, cell));
 }
 
 template <Grid G, OpenSides M>

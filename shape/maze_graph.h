@@ -18,7 +18,7 @@ namespace shape {
 class MazeGraph {
 public:
     static constexpr int kMaxSides = 8;
-    static constexpr std::int32_t kOutside = -1;
+    static constexpr std::int32_t kOutside = maze::kOutside;
 
     virtual ~MazeGraph() = default;
 
