@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 
@@ -30,6 +31,41 @@ concept Grid = requires(const G& grid, std::int32_t cell, int side) {
     // For a side with a neighbour: the neighbour's side that leads back.
     { grid.BackSide(cell, side) } -> std::convertible_to<int>;
 };
+
+// A direction in the picture (y grows downwards), of any length.
+struct Heading {
+    double x = 0;
+    double y = 0;
+};
+
+// A grid that also tells where its sides lie: the direction from a cell's
+// centre to the middle of each of its sides. What reads the way a path
+// bends (the solution's turns) needs no more of the geometry.
+template <class G>
+concept GridGeometry = Grid<G> && requires(const G& grid, std::int32_t cell, int side) {
+    { grid.SideHeading(cell, side) } -> std::convertible_to<Heading>;
+};
+
+// Whether a path that came into a cell by side `entered` goes on straight
+// when it leaves by side `left`: whether the side it leaves by lies the way
+// it was going, entered's heading reversed. The tolerance only absorbs
+// rounding. Headings come from picture coordinates, so a cell n times
+// smaller than the picture carries an error of some n·1e-15 rad: under
+// 2e-6 rad on the thinnest grid of 2^31 cells, where opposite sides of a
+// square or a hexagon (any cell symmetric about its centre, however the
+// picture stretches it) are otherwise exactly opposite. A triangle's sides
+// are 60° or more off the way on; a circle's ring cell bends a path along
+// its ring by half its angle, 1.6e-5 rad or more on the largest circle of
+// 2^31 cells. 4e-6 rad lies between.
+template <GridGeometry G>
+bool GoesStraight(const G& grid, std::int32_t cell, int entered, int left) {
+    constexpr double kStraightWithin = 4e-6;  // radians
+    const Heading in = grid.SideHeading(cell, entered);
+    const Heading out = grid.SideHeading(cell, left);
+    const double cross = out.x * -in.y - out.y * -in.x;
+    const double dot = out.x * -in.x + out.y * -in.y;
+    return std::atan2(std::abs(cross), dot) <= kStraightWithin;
+}
 
 // A maze over a grid: which sides of each cell are open. A side between two
 // cells is open from both or from neither; an open outer side is a door.
@@ -66,6 +102,10 @@ public:
     // finding the cell's column.
     std::int32_t Across(std::int32_t cell, int side) const {
         return cell + (side < kLeft ? (side == kUp ? -cols_ : cols_) : (side == kLeft ? -1 : 1));
+    }
+    static constexpr Heading SideHeading(std::int32_t, int side) {
+        constexpr Heading kHeadings[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        return kHeadings[side];
     }
 
     static constexpr Direction DirectionOf(int side) { return static_cast<Direction>(side + 1); }
@@ -106,7 +146,7 @@ std::int32_t NeighbourAcross(const G& grid, std::int32_t cell, int side) {
         return grid.Neighbour(cell, side);
 }
 
-static_assert(Grid<SquareGrid>);
+static_assert(GridGeometry<SquareGrid>);
 static_assert(OpenSides<SquareSides>);
 
 } // namespace maze

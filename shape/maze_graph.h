@@ -34,6 +34,9 @@ public:
     virtual SideDrawing Side(std::int32_t cell, int side) const = 0;
     // Where a path through the cell passes: inside it, clear of its walls.
     virtual Point Centre(std::int32_t cell) const = 0;
+    // The direction from the cell's centre to the middle of side `side`,
+    // which tells how a path through the cell bends.
+    maze::Heading SideHeading(std::int32_t cell, int side) const;
     // The cells whose sides may reach picture rows `top` .. `bottom`
     // (a superset is fine), each once, in increasing order. Drawing a band
     // visits only these, so a shape keeps this close to exact.
@@ -49,6 +52,6 @@ public:
     virtual std::string_view name() const = 0;
 };
 
-static_assert(maze::Grid<MazeGraph>);
+static_assert(maze::GridGeometry<MazeGraph>);
 
 } // namespace shape

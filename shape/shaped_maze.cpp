@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <new>
 #include <string>
 #include <variant>
 
 #include "maze/carve/algorithm.h"
 #include "maze/door.h"
+#include "maze/grid_parts.h"
 #include "shape/graph_braid.h"
 #include "shape/graph_solution.h"
 #include "shape/masked_graph.h"
@@ -88,28 +90,47 @@ std::optional<PlacedDoor> OuterSideOf(const MazeGraph& graph, std::int32_t cell,
     return found;
 }
 
-// The default doors of a mask of several parts: a solution cannot cross
+// The default doors of a graph of several parts: a solution cannot cross
 // from one part to another, so both lie in the largest part (the first of
 // equals), at its first and last cells with an outer side, as DefaultDoors
 // places them in a maze of one part.
-std::array<PlacedDoor, 2> DefaultDoorsInLargestPart(const MaskedGraph& graph) {
-    std::vector<std::int32_t> sizes(static_cast<std::size_t>(graph.partCount()), 0);
-    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) ++sizes[static_cast<std::size_t>(graph.PartOf(cell))];
+template <class PartOf>
+std::array<PlacedDoor, 2> DefaultDoorsInLargestPart(const MazeGraph& graph, std::int32_t parts, const PartOf& partOf) {
+    std::vector<std::int32_t> sizes(static_cast<std::size_t>(parts), 0);
+    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) ++sizes[static_cast<std::size_t>(partOf(cell))];
     const auto largest = static_cast<std::int32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
     std::optional<PlacedDoor> first;
     std::optional<PlacedDoor> last;
     for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
-        if (graph.PartOf(cell) != largest) continue;
+        if (partOf(cell) != largest) continue;
         if (!first) first = OuterSideOf(graph, cell, false);
         if (auto lowest = OuterSideOf(graph, cell, true)) last = lowest;
     }
-    // Every part of a mask has an outer side: its cells along its edge.
+    // Every part of a mask or a shape has an outer side: its cells along its edge.
     return {*first, *last};
 }
 
+// A mask knows its parts; a shape that falls apart (a triangle one cell
+// wide) has them counted here, which is rare and small enough to do again
+// each time. Without the memory for that, the doors of one part are the
+// best left.
 std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t parts) {
-    if (parts > 1) return DefaultDoorsInLargestPart(static_cast<const MaskedGraph&>(graph));
-    return DefaultDoors(graph);
+    if (parts <= 1) return DefaultDoors(graph);
+    if (const auto* masked = dynamic_cast<const MaskedGraph*>(&graph))
+        return DefaultDoorsInLargestPart(graph, parts, [masked](std::int32_t cell) { return masked->PartOf(cell); });
+    const std::optional<maze::GridParts> found = maze::FindParts(graph);
+    if (!found) return DefaultDoors(graph);
+    return DefaultDoorsInLargestPart(graph, found->count(),
+                                     [&found](std::int32_t cell) { return found->partOf[static_cast<std::size_t>(cell)]; });
+}
+
+// A carving is a tree over each part of its graph, so before loops or doors
+// are opened the parts are the cells its openings leave unjoined: counted
+// without a table.
+std::int32_t PartsOfCarved(const GraphMaze& maze) {
+    std::int64_t openSides = 0;
+    for (std::int32_t cell = 0; cell < maze.cellCount(); ++cell) openSides += std::popcount(maze.OpenSides(cell));
+    return static_cast<std::int32_t>(maze.cellCount() - openSides / 2);
 }
 
 } // namespace
@@ -212,6 +233,7 @@ ShapedMazeResult MakeShapedMaze(const ShapedMazeRequest& request, const SideSink
             return Failed(result == maze::CarveResult::Cancelled ? ShapedMazeError::Cancelled
                                                                  : ShapedMazeError::OutOfMemory,
                           CarveFailure(result, request));
+        if (!request.mask && !squareGrid) made.parts = PartsOfCarved(made.maze);
         if (request.braid != 0.0 &&
             BraidGraph(*made.graph, made.maze, request.braid, request.seed, sink).status != maze::BraidStatus::Done)
             return OutOfMemory("to braid the maze");

@@ -45,7 +45,7 @@ struct ShapedMaze {
     // there, a missing one as the middle of its default cell (kInside).
     std::vector<PlacedDoor> doors;
     std::vector<std::int32_t> solution;  // path cells from the entrance; empty unless asked for
-    std::int32_t parts = 1;              // separate mazes a mask made
+    std::int32_t parts = 1;              // separate mazes a mask or a shape falls into
 
     // The scene to draw; the maze must outlive it.
     ShapeScene Scene(std::int32_t wallWidth, platform::ColorRef solutionColor, bool withSolution) const;
@@ -70,8 +70,8 @@ struct ShapedMazeResult {
 };
 
 // Where a solution begins and ends at a place without a door: the middles
-// of the cells of DefaultDoors, no wall opened; on a mask of several
-// parts (`parts` > 1, `graph` a MaskedGraph), of its largest part.
+// of the cells of DefaultDoors, no wall opened; on a graph of several
+// parts (`parts` > 1), of its largest part.
 std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts);
 
 // Makes the shape (cut to the mask), carves it, braids it, places and opens

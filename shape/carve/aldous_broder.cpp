@@ -9,8 +9,8 @@
 // draw each, Pick(side count), an outer side passed over.
 
 #include "maze/carve/cell_grid.h"
+#include "maze/grid_parts.h"
 #include "shape/carve/graph_carving.h"
-#include "shape/graph_parts.h"
 
 namespace shape::carve {
 
@@ -18,7 +18,7 @@ CarveResult AldousBroder(GraphCarving& run) {
     const MazeGraph& graph = run.graph;
     maze::carve::WorkTable<std::uint8_t> table(run.cells);
     if (!table) return CarveResult::OutOfMemory;
-    std::optional<GraphParts> parts = FindParts(graph);
+    std::optional<maze::GridParts> parts = maze::FindParts(graph);
     if (!parts) return CarveResult::OutOfMemory;
     std::uint8_t* entered = table.data();
     maze::carve::WalkChecks checks(run.progress, run.cells);

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "maze/carve/cell_grid.h"
+#include "maze/grid_parts.h"
 #include "shape/carve/graph_carving.h"
-#include "shape/graph_parts.h"
 
 namespace shape::carve {
 
@@ -37,7 +37,7 @@ CarveResult Wilson(GraphCarving& run) {
     const MazeGraph& graph = run.graph;
     maze::carve::WorkTable<std::uint8_t> states(run.cells);
     if (!states) return CarveResult::OutOfMemory;
-    std::optional<GraphParts> parts = FindParts(graph);
+    std::optional<maze::GridParts> parts = maze::FindParts(graph);
     if (!parts) return CarveResult::OutOfMemory;
     std::vector<bool> reached(static_cast<std::size_t>(parts->count()), false);
     std::uint8_t* state = states.data();

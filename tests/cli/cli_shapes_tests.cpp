@@ -181,4 +181,30 @@ TEST(CliShapes, ThickWallsDrawTheMazeThePlainPictureDraws) {
     EXPECT_EQ(thick, plain);
 }
 
+// Without doors, a maze that falls into parts has its solution, and the
+// figures of it, in its largest part, as its picture does.
+TEST(CliShapes, FiguresOfAMazeInPartsAreThoseOfItsLargestPart) {
+    struct Row {
+        const char* options;
+        int parts;
+    };
+    const Row rows[] = {
+        {"--shape triangle --cols 1 --rows 50", 25},  // a row's one triangle meets only one other
+        {"--shape hex --mask-text 二 --width 400 --height 400 --cols 30 --rows 30", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.options);
+        testing_support::TempFolder folder;
+        const auto run = RunCli(folder, std::string(row.options) + " --seed 2 --stats");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const nlohmann::json stats = nlohmann::json::parse(run.out);
+        EXPECT_EQ(stats["parts"], row.parts);
+        EXPECT_GE(stats["solution_length"].get<int>(), 2);
+        EXPECT_EQ(stats["entrance"], nullptr);
+        const auto drawn = RunCli(folder, std::string(row.options) + " --seed 2 --solution -o solved.bmp");
+        EXPECT_EQ(drawn.status, 0) << drawn.err;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -322,6 +324,68 @@ TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown)
     EXPECT_TRUE(shown.contains(QStringLiteral("中心")));
     EXPECT_TRUE(shown.contains(QStringLiteral("外墙第 5 段")));
     EXPECT_TRUE(shown.contains(QString::number(expected.solutionLength)));
+}
+
+// The dialog's rows as shown: each label's text with its value's.
+std::map<QString, QString> ShownRows(QWidget* dialog) {
+    std::map<QString, QString> rows;
+    const auto* form = dialog->findChild<QFormLayout*>();
+    for (int row = 0; form && row < form->rowCount(); ++row) {
+        const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+        const QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        const auto* labelText = label ? qobject_cast<const QLabel*>(label->widget()) : nullptr;
+        const auto* fieldText = field ? qobject_cast<const QLabel*>(field->widget()) : nullptr;
+        if (labelText && fieldText) rows[labelText->text()] = fieldText->text();
+    }
+    return rows;
+}
+
+// 统计信息 shows the same figures on every shape, counted by the same code
+// as halvek-cli --stats: those the library gives the same maze, the turns
+// included; a shape that falls into parts shows those of its largest.
+TEST_F(ShapedViewTest, TheStatisticsShowTheFiguresOfEveryShape) {
+    struct Row {
+        const char* name;
+        ShapeOptions options;
+        int cols;
+        int rows;
+    };
+    const Row rows[] = {
+        {"square", {ShapeKind::Rect, std::nullopt, 1}, 12, 9},
+        {"square, thick walls", {ShapeKind::Rect, std::nullopt, 3}, 12, 9},
+        {"hex", {ShapeKind::Hex, std::nullopt, 1}, 12, 9},
+        {"triangle", {ShapeKind::Triangle, std::nullopt, 1}, 12, 9},
+        {"triangle in parts", {ShapeKind::Triangle, std::nullopt, 1}, 1, 9},
+        {"circle", {ShapeKind::Circle, std::nullopt, 1}, 10, 6},
+        {"hex under a text", {ShapeKind::Hex, shape::MaskSource{shape::MaskSource::Kind::Text, "二"}, 1}, 30, 30},
+    };
+    using namespace res::texts;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Generate(row.options, row.cols, row.rows);
+        maze::MazeFigures expected;
+        if (view_->Shaped()) {
+            const shape::ShapedMaze again = MakeAgain(row.options, true);
+            expected = shape::ComputeGraphStats(*again.graph, again.maze, again.solution);
+        } else {
+            ASSERT_NE(view_->Maze(), nullptr);
+            expected = maze::ComputeStats(*view_->Maze(), view_->Doors());
+        }
+        ASSERT_EQ(expected.result, maze::SolveResult::Found);
+        std::map<QString, QString> shown;
+        gui_test::OnNextModal([&shown](QWidget* dialog) {
+            shown = ShownRows(dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        EXPECT_TRUE(view_->OnCommand(res::kIdMazeStatistics));
+        EXPECT_EQ(shown[Text(kStatisticsOpenings)], QString::number(expected.openings));
+        EXPECT_TRUE(shown[Text(kStatisticsDeadEnds)].startsWith(QString::number(expected.deadEnds) + "（"));
+        EXPECT_TRUE(shown[Text(kStatisticsJunctions)].startsWith(QString::number(expected.junctions) + "（"));
+        EXPECT_EQ(shown[Text(kStatisticsSolutionLength)], QString::number(expected.solutionLength));
+        EXPECT_EQ(shown[Text(kStatisticsTurns)], QString::number(expected.solutionTurns));
+        EXPECT_EQ(shown[Text(kStatisticsDecisions)], QString::number(expected.decisions));
+        EXPECT_EQ(shown[Text(kStatisticsFalseBranch)], QString::number(expected.longestFalseBranch));
+    }
 }
 
 // Through the document: the chosen shape, outline and wall width make the
