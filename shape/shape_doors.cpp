@@ -7,6 +7,13 @@
 #include <new>
 #include <numbers>
 
+#include "maze/door.h"
+#include "maze/longest_doors.h"
+#include "shape/masked_graph.h"
+#include "shape/outer_ordered_graph.h"
+#include "shape/rect_graph.h"
+#include "shape/rect_maze.h"
+
 namespace shape {
 
 namespace {
@@ -49,6 +56,36 @@ std::optional<PlacedDoor> DoorOfFirstOuterCell(const MazeGraph& graph, bool from
         if (const std::optional<int> side = OuterSideOf(graph, cell, lowest)) return PlacedDoor{cell, *side};
     }
     return std::nullopt;
+}
+
+// The first cell of the largest part of a mask of several parts (the first
+// of equals); cell 0 of a graph of one part.
+std::int32_t FirstCellOfLargestPart(const MazeGraph& graph, std::int32_t parts) {
+    if (parts <= 1) return 0;
+    const auto& masked = static_cast<const MaskedGraph&>(graph);
+    std::vector<std::int32_t> sizes(static_cast<std::size_t>(masked.partCount()), 0);
+    for (std::int32_t cell = 0; cell < masked.cellCount(); ++cell) ++sizes[static_cast<std::size_t>(masked.PartOf(cell))];
+    const auto largest = static_cast<std::int32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    std::int32_t first = 0;
+    while (masked.PartOf(first) != largest) ++first;
+    return first;
+}
+
+// The default doors of a mask of several parts: the first and last cells
+// with an outer side of the largest part, as DefaultDoors places them in a
+// maze of one part.
+std::array<PlacedDoor, 2> DefaultDoorsInLargestPart(const MaskedGraph& graph, std::int32_t largestFirst) {
+    const std::int32_t largest = graph.PartOf(largestFirst);
+    std::optional<PlacedDoor> first;
+    std::optional<PlacedDoor> last;
+    for (std::int32_t cell = largestFirst; cell < graph.cellCount(); ++cell) {
+        if (graph.PartOf(cell) != largest) continue;
+        if (!first)
+            if (const std::optional<int> side = OuterSideOf(graph, cell, false)) first = PlacedDoor{cell, *side};
+        if (const std::optional<int> side = OuterSideOf(graph, cell, true)) last = PlacedDoor{cell, *side};
+    }
+    // Every part of a mask has an outer side: its cells along its edge.
+    return {*first, *last};
 }
 
 } // namespace
@@ -167,6 +204,49 @@ std::array<PlacedDoor, 2> DefaultDoors(const MazeGraph& graph) {
     const std::optional<PlacedDoor> entrance = DoorOfFirstOuterCell(graph, false, false, MazeGraph::kOutside);
     const std::optional<PlacedDoor> exit = DoorOfFirstOuterCell(graph, true, true, MazeGraph::kOutside);
     return {entrance.value_or(PlacedDoor{0, PlacedDoor::kInside}), exit.value_or(PlacedDoor{last, PlacedDoor::kInside})};
+}
+
+std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t parts) {
+    if (parts > 1)
+        return DefaultDoorsInLargestPart(static_cast<const MaskedGraph&>(graph), FirstCellOfLargestPart(graph, parts));
+    return DefaultDoors(graph);
+}
+
+// In the middle of the default door's cell, no wall opened, as the square
+// grid's picture runs its solution between the corner cells.
+std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts) {
+    const auto doors = DefaultDoorsOf(graph, parts);
+    return {PlacedDoor{doors[0].cell, PlacedDoor::kInside}, PlacedDoor{doors[1].cell, PlacedDoor::kInside}};
+}
+
+std::variant<PlacedDoor, std::string> PlaceDoorText(const MazeGraph& graph, std::span<const SideOpening> outer,
+                                                    bool squareGrid, std::string_view text, std::string_view option) {
+    const std::string named = std::string(option) + ": ";
+    if (squareGrid) {
+        const maze::DoorParse square = maze::ParseDoor(text);
+        const RectGraph& grid = static_cast<const RectGraph&>(graph);
+        if (square.door) {
+            const maze::DoorError error = maze::CheckDoor(*square.door, grid.cols(), grid.rows());
+            if (error != maze::DoorError::None)
+                return named + maze::DescribeDoorError(error, text, grid.cols(), grid.rows());
+            return PlacedDoorOf(grid, *square.door);
+        }
+    }
+    const ShapeDoorParse parsed = ParseShapeDoor(text);
+    if (!parsed.door) return named + DescribeShapeDoorError(parsed.error, text, std::ssize(outer));
+    const DoorPlacement placed = PlaceDoor(graph, outer, *parsed.door);
+    if (!placed.door) return named + DescribeShapeDoorError(placed.error, text, std::ssize(outer));
+    return *placed.door;
+}
+
+std::optional<std::array<PlacedDoor, 2>> LongestDoors(const MazeGraph& graph, const GraphMaze& maze,
+                                                      std::int32_t parts) {
+    try {
+        const OuterOrderedGraph ordered(graph);
+        return maze::LongestDoorsFrom(ordered, maze, FirstCellOfLargestPart(graph, parts));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 void OpenDoor(const MazeGraph& graph, GraphMaze& maze, const PlacedDoor& door) {
