@@ -193,8 +193,8 @@ const std::vector<ValueOption>& ValueOptions() {
              return o.longestDoors;
          },
          "", kMarks, "longest",
-         "the entrance and the exit at the ends of the longest path\nbetween two border cells (not with --entrance or "
-         "--exit)"},
+         "the entrance and the exit at the ends of the longest path\nbetween two cells of the outline, on every shape "
+         "(not with\n--entrance or --exit)"},
         {"--solution-color", "six hexadecimal digits RRGGBB",
          [](std::string_view text, CliOptions& o) {
              const auto color = ParseColor(text);
@@ -501,7 +501,6 @@ std::string CheckShaped(const CliOptions& options) {
         return "--algorithm " + std::string(algorithm) +
                " carves square grids only, not with --shape, --mask or --mask-text";
     constexpr const char* kShapeOptions = "--shape, --mask, --mask-text, --wall or a door outer:INDEX or centre";
-    if (options.longestDoors) return std::string("--doors longest cannot go with ") + kShapeOptions;
     const bool picture = (!options.openings && !options.stats) || options.output;
     if (picture && FormatOf(options) == OutputFormat::Text)
         return std::string("--format txt draws square grids only, not with ") + kShapeOptions;
@@ -540,6 +539,8 @@ std::string CheckTogether(const CliOptions& options) {
     if (options.longestDoors && (options.doors.any() || options.entranceText || options.exitText))
         return "--doors longest chooses both doors and cannot go with --entrance or --exit";
     if (std::string outside = DoorOutsideGrid(options); !outside.empty() && !options.otherCells()) return outside;
+    if (options.doors.entrance && options.doors.entrance == options.doors.exit && !options.otherCells())
+        return maze::SameDoorError(*options.entranceText, *options.exitText);
     if (options.poster && FormatOf(options) != OutputFormat::Pdf)
         return "--poster writes pdf only, not " + std::string(NameOf(FormatOf(options)));
     if (WritesToStandardOutput(options) && (options.openings || options.stats))

@@ -113,6 +113,7 @@ struct CHalvekView::NewPicture {
     std::optional<maze::CarvedMaze> carved;
     platform::ColorRef windowColor = platform::kWhite;
     maze::Doors doors;
+    bool hardestDoors = false;  // the new maze's own hardest doors instead of `doors`
     bool solve = false;
     std::vector<std::int32_t> solution;
     docview::ShapeOptions shapeOptions;
@@ -135,6 +136,11 @@ struct CHalvekView::NewPicture {
         if (origin.braidPercent > 0 &&
             maze::Braid(*carved, origin.braidPercent / 100.0, origin.seed).status != maze::BraidStatus::Done)
             return;
+        if (hardestDoors) {
+            const std::optional<maze::Doors> hardest = maze::LongestDoors(*carved);
+            if (!hardest) return;
+            doors = *hardest;
+        }
         if (solve && !EnsureSolution(*carved, doors, solution)) return;
         outcome = Outcome::Made;
     }
@@ -143,7 +149,7 @@ struct CHalvekView::NewPicture {
     void MakeShaped(const maze::MazeParameters& p, platform::TaskControl& control) {
         origin.seed = maze::ClockSeed();
         docview::ShapedPicture::Made made = docview::ShapedPicture::Make(
-            shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, solve,
+            shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, hardestDoors, solve,
             [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); });
         shapeError = made.error;
         if (made.error == shape::ShapedMazeError::Cancelled) outcome = Outcome::Cancelled;
@@ -231,6 +237,7 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     made.origin = {algorithm, 0, braidPercent};
     made.windowColor = platform::SystemWindowColor();
     made.doors = DoorsFitting(doors_, cols, rows);
+    made.hardestDoors = hardestDoors_;
     made.solve = showSolution_;
     if (shape.IsPlain()) {
         RunBusy(res::texts::kGenerating,
@@ -638,7 +645,9 @@ void CHalvekView::OnMazeDoors() {
         if (!found) ShowMemoryError();
         return found;
     });
+    dialog.SetHardestChosen(hardestDoors_);
     if (dialog.exec() != QDialog::Accepted) return;
+    hardestDoors_ = dialog.hardestChosen();
     SetMarks(dialog.doors(), showSolution_);
 }
 
@@ -695,7 +704,15 @@ std::optional<QString> CHalvekView::ExportShaped(const docview::ExportChoice& ch
 void CHalvekView::ShowShapeDoorsDialog() {
     const bool hasCentre = shaped_->graph().CentreCell() != shape::MazeGraph::kOutside;
     CShapeDoorsDlg dialog(shaped_->marks().chosen, shaped_->OuterSideCount(), hasCentre, window());
+    dialog.SetHardestDoors([this]() -> std::optional<docview::ShapeDoors> {
+        std::optional<docview::ShapeDoors> found;
+        RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = shaped_->HardestDoors(); });
+        if (!found) ShowMemoryError();
+        return found;
+    });
+    dialog.SetHardestChosen(hardestDoors_);
     if (dialog.exec() != QDialog::Accepted) return;
+    hardestDoors_ = dialog.hardestChosen();
     SetShapeMarks(dialog.doors(), showSolution_);
 }
 

@@ -37,7 +37,7 @@ QString ShapeDoorText(const std::optional<shape::ShapeDoor>& door) {
     if (!door) return Text(res::texts::kStatisticsDefaultDoor);
     if (door->kind == shape::ShapeDoor::Kind::Centre) return Text(res::texts::kDoorCentre);
     return Text(res::texts::kStatisticsDoor)
-        .arg(Text(res::texts::kOuterSide), Text(res::texts::kOuterSideIndex).arg(door->index));
+        .arg(Text(res::texts::kOuterSide), Text(res::texts::kOuterSideIndex).arg(door->index + 1));
 }
 
 // The figures' rows, alike on every shape: the grid's own rows go before

@@ -67,6 +67,24 @@ bool GoesStraight(const G& grid, std::int32_t cell, int entered, int left) {
     return std::atan2(std::abs(cross), dot) <= kStraightWithin;
 }
 
+// A door as placed in a maze: side `side` of `cell` is open to the outside,
+// or, with side kInside, the path begins or ends in the middle of `cell`
+// (a circle's centre) and no side is opened.
+struct PlacedDoor {
+    static constexpr int kInside = -1;
+    std::int32_t cell = 0;
+    int side = kInside;
+    friend bool operator==(const PlacedDoor&, const PlacedDoor&) = default;
+};
+
+// A grid whose outer sides have a fixed order, clockwise round it from its
+// top-left corner: doors are named by their place in it (outer:INDEX).
+template <class G>
+concept OrderedOuterSides = Grid<G> && requires(const G& grid, std::int32_t cell, int side) {
+    // The place of an outer side in the order; −1 for a side with a neighbour.
+    { grid.OuterIndexOf(cell, side) } -> std::convertible_to<std::int64_t>;
+};
+
 // A maze over a grid: which sides of each cell are open. A side between two
 // cells is open from both or from neither; an open outer side is a door.
 template <class M>
@@ -108,6 +126,29 @@ public:
         return kHeadings[side];
     }
 
+    // The outer sides clockwise from the top-left corner: along the top, down
+    // the right, back along the bottom and up the left.
+    std::int64_t OuterSideCount() const { return 2 * (std::int64_t{cols_} + rows_); }
+    std::int64_t OuterIndexOf(std::int32_t cell, int side) const {
+        if (Neighbour(cell, side) != kOutside) return -1;
+        const std::int32_t row = cell / cols_, col = cell % cols_;
+        switch (side) {
+        case kUp: return col;
+        case kRight: return std::int64_t{cols_} + row;
+        case kDown: return std::int64_t{cols_} + rows_ + (cols_ - 1 - col);
+        default: return 2 * std::int64_t{cols_} + rows_ + (rows_ - 1 - row);
+        }
+    }
+    PlacedDoor OuterSideAt(std::int64_t index) const {
+        if (index < cols_) return {static_cast<std::int32_t>(index), kUp};
+        index -= cols_;
+        if (index < rows_) return {static_cast<std::int32_t>(index * cols_ + cols_ - 1), kRight};
+        index -= rows_;
+        if (index < cols_) return {static_cast<std::int32_t>((rows_ - 1) * std::int64_t{cols_} + cols_ - 1 - index), kDown};
+        index -= cols_;
+        return {static_cast<std::int32_t>((rows_ - 1 - index) * cols_), kLeft};
+    }
+
     static constexpr Direction DirectionOf(int side) { return static_cast<Direction>(side + 1); }
     static constexpr int SideOf(Direction direction) { return static_cast<int>(direction) - 1; }
 
@@ -147,6 +188,7 @@ std::int32_t NeighbourAcross(const G& grid, std::int32_t cell, int side) {
 }
 
 static_assert(GridGeometry<SquareGrid>);
+static_assert(OrderedOuterSides<SquareGrid>);
 static_assert(OpenSides<SquareSides>);
 
 } // namespace maze

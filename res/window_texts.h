@@ -42,6 +42,10 @@ inline constexpr const char* kDoorSides[] = {"无", "上边", "下边", "左边"
 inline constexpr const char* kDoorColumn = "第 %1 列";
 inline constexpr const char* kDoorRow = "第 %1 行";
 inline constexpr const char* kHardestDoors = "最难（最长路径）(&H)";
+// Shown while 最难 is chosen: the doors shown are this maze's, and each new
+// maze gets its own.
+inline constexpr const char* kHardestDoorsChosen = "已选最难：每个新迷宫都用它自己的最长路径两端作入口和出口。";
+inline constexpr const char* kSameDoor = "入口和出口不能是同一个位置。请为出口另选一处。";
 
 // The loops dialog: the share of dead ends opened, in percent.
 inline constexpr const char* kLoopsTitle = "回路";
@@ -113,7 +117,8 @@ inline constexpr const char* kMaskBadText = "文字轮廓只能是一行不空�
 inline constexpr const char* kMaskMissingLetter = "字体中没有文字轮廓中的某个字。";
 inline constexpr const char* kMaskNoInk = "轮廓中没有深色的部分。";
 inline constexpr const char* kMaskNoDarkCell = "轮廓的深色部分放不下两个相连的单元格。请增加列数和行数，或选择更粗的轮廓。";
-inline constexpr const char* kShapeNoPath = "入口和出口在轮廓的不同部分，它们之间没有路。";
+inline constexpr const char* kShapeNoPath =
+    "入口和出口在轮廓的不同部分，它们之间没有路。在“迷宫 > 入口和出口”中把入口和出口选为“无”即可。";
 inline constexpr const char* kShapeBadDoor = "入口或出口不在这个迷宫的外墙上。";
 
 // The entrance and exit dialog for shapes: a door is an outer side,

@@ -833,6 +833,14 @@ Toggle Status Bar</translation>
         <translation>&amp;Hardest (Longest Path)</translation>
     </message>
     <message>
+        <source>已选最难：每个新迷宫都用它自己的最长路径两端作入口和出口。</source>
+        <translation>Hardest is chosen: every new maze gets the ends of its own longest path as its entrance and exit.</translation>
+    </message>
+    <message>
+        <source>入口和出口不能是同一个位置。请为出口另选一处。</source>
+        <translation>The entrance and the exit cannot be the same place. Choose another place for the exit.</translation>
+    </message>
+    <message>
         <source>回路</source>
         <translation>Loops</translation>
     </message>
@@ -1045,8 +1053,8 @@ Toggle Status Bar</translation>
         <translation>No two neighbouring cells fit in the outline's dark parts. Use more columns and rows, or a bolder outline.</translation>
     </message>
     <message>
-        <source>入口和出口在轮廓的不同部分，它们之间没有路。</source>
-        <translation>The entrance and the exit lie in different parts of the outline: no path joins them.</translation>
+        <source>入口和出口在轮廓的不同部分，它们之间没有路。在“迷宫 &gt; 入口和出口”中把入口和出口选为“无”即可。</source>
+        <translation>The entrance and the exit lie in different parts of the outline: no path joins them. Choose None for both in Maze &gt; Entrance and Exit to mend it.</translation>
     </message>
     <message>
         <source>入口或出口不在这个迷宫的外墙上。</source>

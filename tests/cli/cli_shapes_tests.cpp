@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "maze/door.h"
 #include "shape/shape_doors.h"
 #include "shape/shaped_maze.h"
 #include "tests/cli/cli_run.h"
@@ -128,7 +129,11 @@ TEST(CliShapes, RefusesWhatAShapeCannotDo) {
         {"--shape hex --entrance centre", 2, "--entrance"},
         {"--shape circle --exit outer:99", 2, "--exit: 'outer:99' is outside the shape"},
         {"--shape triangle --format txt", 2, "--format txt draws square grids only"},
-        {"--shape hex --doors longest", 2, "--doors longest cannot go with"},
+        {"--shape hex --entrance outer:3 --exit outer:3", 2, "--exit: 'outer:3' is the same door as --entrance"},
+        {"--shape circle --entrance centre --exit centre", 2, "--exit: 'centre' is the same door as --entrance"},
+        // Two names of one outer side of the square grid.
+        {"--entrance top:0 --exit outer:0", 2, "--exit: 'outer:0' is the same door as --entrance 'top:0'"},
+        {"--wall 3 --entrance right:2 --exit right:2", 2, "--exit: 'right:2' is the same door as --entrance"},
         {"--mask a.png --mask-text b", 2, "--mask and --mask-text cannot go together"},
         {"--shape hex --mask missing.png", 1, "missing.png"},
         {"--shape hex --mask-text ' '", 1, "halvek-cli: "},
@@ -154,6 +159,36 @@ TEST(CliShapes, DoorsAreNamedByTheirOuterSideOrTheCentre) {
     EXPECT_EQ(stats["exit"], "outer:7");
     EXPECT_EQ(stats["shape"], "circle");
     EXPECT_GE(stats["solution_length"].get<int>(), 6);  // from the middle out through five rings at least
+}
+
+// --doors longest on every shape: outer sides, and on the square grid with
+// thick walls the same doors as with thin ones.
+TEST(CliShapes, LongestDoorsAreOuterSidesOnEveryShape) {
+    const char* shapes[] = {"--shape hex", "--shape triangle", "--shape circle", "--mask-text i口 --cols 40"};
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        testing_support::TempFolder folder;
+        const auto run = RunCli(folder, std::string("--width 300 --height 300 --rows 8 --seed 3 --doors longest "
+                                                    "--stats ") + shape);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json stats = nlohmann::json::parse(run.out);
+        EXPECT_TRUE(stats["entrance"].get<std::string>().starts_with("outer:"));
+        EXPECT_TRUE(stats["exit"].get<std::string>().starts_with("outer:"));
+        EXPECT_NE(stats["entrance"], stats["exit"]);
+    }
+    testing_support::TempFolder folder;
+    const std::string square = "--cols 12 --rows 9 --seed 6 --doors longest --stats";
+    const auto thin = RunCli(folder, square);
+    const auto thick = RunCli(folder, square + " --wall 3");
+    ASSERT_EQ(thin.status, 0) << thin.err;
+    ASSERT_EQ(thick.status, 0) << thick.err;
+    const nlohmann::json thinStats = nlohmann::json::parse(thin.out), thickStats = nlohmann::json::parse(thick.out);
+    EXPECT_EQ(thinStats["solution_length"], thickStats["solution_length"]);
+    const std::optional<maze::Door> entrance = maze::ParseDoor(thinStats["entrance"].get<std::string>()).door;
+    ASSERT_TRUE(entrance);
+    const maze::SquareGrid grid(12, 9);
+    const maze::PlacedDoor placed{maze::DoorCell(*entrance, 12, 9), maze::SquareGrid::SideOf(maze::OutwardSide(entrance->side))};
+    EXPECT_EQ(thickStats["entrance"], "outer:" + std::to_string(grid.OuterIndexOf(placed.cell, placed.side)));
 }
 
 TEST(CliShapes, ThickWallsDrawTheMazeThePlainPictureDraws) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -282,6 +283,47 @@ TEST_F(ShapedViewTest, AShapeThatCannotBeMadeIsToldAndThePreviousMazeStays) {
     }
 }
 
+// 最难 works on every shape and follows each new maze; the same door twice
+// is refused as on the square grid.
+TEST_F(ShapedViewTest, HardestDoorsFollowEveryNewMazeOfAnyShape) {
+    for (const ShapeKind kind : {ShapeKind::Hex, ShapeKind::Triangle, ShapeKind::Circle}) {
+        SCOPED_TRACE(std::string(shape::InfoOf(kind).name));
+        Generate({kind, std::nullopt, 1}, 9, 7);
+        ASSERT_NE(view_->Shaped(), nullptr);
+        gui_test::OnNextModal([](QWidget* dialog) {
+            auto* doors = dynamic_cast<CShapeDoorsDlg*>(dialog);
+            ASSERT_NE(doors, nullptr);
+            doors->hardestButton()->click();
+            EXPECT_TRUE(doors->hardestChosen());
+            EXPECT_EQ(doors->placeBox(0)->currentIndex(), CShapeDoorsDlg::kOuter);
+            doors->accept();
+        });
+        EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
+        for (int maze = 0; maze < 2; ++maze) {
+            Generate({kind, std::nullopt, 1}, 9, 7);
+            const std::optional<docview::ShapeDoors> hardest = view_->Shaped()->HardestDoors();
+            ASSERT_TRUE(hardest);
+            ASSERT_TRUE((*hardest)[0] && (*hardest)[1]);
+            EXPECT_EQ(view_->Shaped()->marks().chosen, *hardest);
+        }
+        gui_test::OnNextModal([](QWidget* dialog) {
+            auto* doors = static_cast<CShapeDoorsDlg*>(dialog);
+            doors->placeBox(0)->setCurrentIndex(CShapeDoorsDlg::kNone);
+            doors->placeBox(1)->setCurrentIndex(CShapeDoorsDlg::kNone);
+            EXPECT_FALSE(doors->hardestChosen());
+            doors->accept();
+        });
+        EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
+    }
+    CShapeDoorsDlg same({shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, 3}, shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, 3}},
+                        20, false);
+    prompts_.messages.clear();
+    same.accept();
+    EXPECT_NE(same.result(), QDialog::Accepted);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front().text, res::texts::Text(res::texts::kSameDoor));
+}
+
 // A circle's doors: the centre and an outer side by its number; the
 // statistics then count from them, with the parts of the maze.
 TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown) {
@@ -293,10 +335,12 @@ TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown)
         auto* doors = dynamic_cast<CShapeDoorsDlg*>(dialog);
         ASSERT_NE(doors, nullptr);
         ASSERT_EQ(doors->placeBox(0)->count(), 3) << "none, an outer side, the centre";
-        EXPECT_EQ(doors->indexBox(1)->maximum(), outer - 1);
+        // Counted from 1 as people count: 外墙第 6 段 is outer:5.
+        EXPECT_EQ(doors->indexBox(1)->minimum(), 1);
+        EXPECT_EQ(doors->indexBox(1)->maximum(), outer);
         doors->placeBox(0)->setCurrentIndex(CShapeDoorsDlg::kCentre);
         doors->placeBox(1)->setCurrentIndex(CShapeDoorsDlg::kOuter);
-        doors->indexBox(1)->setValue(5);
+        doors->indexBox(1)->setValue(6);
         static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
@@ -322,7 +366,7 @@ TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown)
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("圆形")));
     EXPECT_TRUE(shown.contains(QStringLiteral("中心")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("外墙第 5 段")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("外墙第 6 段")));
     EXPECT_TRUE(shown.contains(QString::number(expected.solutionLength)));
 }
 
