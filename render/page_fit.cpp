@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "maze/lattice.h"
+#include "maze/pixel_lattice.h"
 #include "render/maze_painter.h"
 #include "render/shape_painter.h"
 

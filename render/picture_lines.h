@@ -4,7 +4,7 @@
 #include <functional>
 #include <span>
 
-#include "maze/lattice.h"
+#include "maze/pixel_lattice.h"
 #include "maze/wall_runs.h"
 #include "render/maze_scene.h"
 #include "shape/geometry.h"

@@ -9,6 +9,7 @@
 #include "platform/os/replacing_file.h"
 #include "platform/pages/write_pages_pdf.h"
 #include "render/pdf_export.h"
+#include "render/pdf_trim_boxes.h"
 #include "render/shape_svg.h"
 #include "render/sink_device.h"
 #include "render/svg_export.h"
@@ -94,8 +95,12 @@ VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& pictu
 
 VectorWriteResult WritePagesFile(const platform::PageSource& source, const QString& title, const std::string& path,
                                  const std::function<bool(int written, int total)>& progress) {
+    // Pages that are trimmed take a second pass to say so in the file;
+    // others are written straight through, as they always were.
+    const bool trimmed = source.PageCount() > 0 && source.TrimBox(0);
+    const auto write = trimmed ? WriteTrimmedPagesPdf : platform::WritePagesPdf;
     return WritePdfFile(path, [&](QIODevice& device, bool& cancelled) {
-        return platform::WritePagesPdf(source, device, title, [&](int written, int total) {
+        return write(source, device, title, [&](int written, int total) {
             cancelled = progress && !progress(written, total);
             return !cancelled;
         });

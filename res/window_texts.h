@@ -64,6 +64,9 @@ inline constexpr const char* kBookPaper = "纸张(&P):";
 inline constexpr const char* kPaperA4 = "A4";
 inline constexpr const char* kPaperLetter = "Letter (8.5×11 英寸)";
 inline constexpr const char* kPaperBook = "书籍 8.5×11 带出血";
+inline constexpr const char* kPaper6x9 = "按需印刷 6×9 英寸";
+inline constexpr const char* kPaper8x10 = "按需印刷 8×10 英寸";
+inline constexpr const char* kPaper8_5x11 = "按需印刷 8.5×11 英寸";
 inline constexpr const char* kBookNote = "每个迷宫都按当前的大小、算法、形状、回路和门生成，种子取自时钟。";
 inline constexpr const char* kBookFailed = "无法生成练习册。\n%1";  // the reason
 // The words printed on the book's pages.

@@ -1147,6 +1147,18 @@ Time %1, %2 steps.</translation>
         <translation>Book 8.5 × 11 in with bleed</translation>
     </message>
     <message>
+        <source>按需印刷 6×9 英寸</source>
+        <translation>Print on demand 6 × 9 in</translation>
+    </message>
+    <message>
+        <source>按需印刷 8×10 英寸</source>
+        <translation>Print on demand 8 × 10 in</translation>
+    </message>
+    <message>
+        <source>按需印刷 8.5×11 英寸</source>
+        <translation>Print on demand 8.5 × 11 in</translation>
+    </message>
+    <message>
         <source>每个迷宫都按当前的大小、算法、形状、回路和门生成，种子取自时钟。</source>
         <translation>Every maze is made with the current size, algorithm, shape, loops and doors, seeded from the clock.</translation>
     </message>
