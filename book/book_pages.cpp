@@ -10,8 +10,7 @@
 
 #include "book/door_marks.h"
 #include "render/maze_painter.h"
-#include "render/shape_painter.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 
 namespace book {
 
@@ -128,12 +127,12 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
     const shape::ShapedMazeResult made = shape::MakeShapedMaze(request, {}, going);
     if (!made.maze) return false;
     const shape::ShapeScene scene = made.maze->Scene(options_.wallWidth, options_.solutionColor, answers);
-    const render::ShapePicture picture = render::ShapePictureOf(scene, request.parameters);
+    const render::Picture picture = render::PictureOf(scene, request.parameters);
 
     const double scale = placement.scale;
     const double cellPoints = CorridorUnits(clearance_) * scale;
     const double onePixel = 1 / (devicePixelsPerPoint * scale);
-    render::ShapePaintStyle style = render::StyleOf(picture, QColor());
+    render::PaintStyle style;
     if (options_.background != platform::kWhite) style.background = ColorOf(options_.background);
     const double wall = picture.wallWidth > 1 ? picture.wallWidth : WallPoints(cellPoints) / scale;
     style.wallWidth = std::max(onePixel, wall);
@@ -141,7 +140,7 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
         const render::SavedPainterState saved(painter);
         painter.translate(placement.origin);
         painter.scale(scale, scale);
-        if (!render::PaintShape(painter, picture.walls, picture.solution, style, keepGoing)) return false;
+        if (!render::PaintPicture(painter, picture, style, keepGoing ? going : render::DrawProgress{})) return false;
     }
     if (!answers) PaintDoorMarks(painter, *made.maze->graph, made.maze->doors, placement.origin, scale, cellPoints);
     return true;

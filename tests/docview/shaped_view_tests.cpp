@@ -24,7 +24,7 @@
 #include "platform/framework/display_info.h"
 #include "pngfile/write_png_file.h"
 #include "render/page_fit.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "render/write_vector_file.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "shape/geometry.h"
 
 // Walls and solutions made by hand, so the vector outputs of shaped mazes
