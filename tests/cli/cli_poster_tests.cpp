@@ -151,7 +151,6 @@ TEST(CliPoster, PagesShowTheMazesWalls) {
         ASSERT_EQ(carved.result, maze::CarveResult::Done);
         render::PosterMaze poster;
         poster.picture = render::PictureOf(render::MazeScene{&*carved.maze, p, {c.doors, {}}});
-        poster.parameters = p;
         const auto pages = render::PosterPages::Make(poster, render::PosterOptions{c.columns, c.rows});
         ASSERT_TRUE(pages);
         const QRectF inside = pages->Printable().adjusted(3, 3, -3, -3);

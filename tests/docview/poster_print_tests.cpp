@@ -79,7 +79,6 @@ TEST_F(PosterPrintTest, PrintsEveryPageOfTheGridAsked) {
 
     render::PosterMaze maze;
     maze.picture = render::PictureOf(render::MazeScene{view_->Maze(), p, {view_->Doors(), {}}});
-    maze.parameters = p;
     const auto pages = render::PosterPages::Make(maze, render::PosterOptions{3, 2});
     ASSERT_TRUE(pages);
     const QRectF inside = pages->Printable().adjusted(3, 3, -3, -3);
