@@ -1,6 +1,6 @@
 #include "shape/graph_solution.h"
 
-#include "shape/graph_breadth_first.h"
+#include "maze/breadth_first.h"
 
 namespace shape {
 
@@ -8,7 +8,7 @@ maze::Solution SolveGraphPath(const MazeGraph& graph, const GraphMaze& maze, std
     return maze::TracePath(
         graph.cellCount(), from, to,
         [&graph, &maze, from](std::uint8_t* back, const maze::LevelVisitor& visit) {
-            return WalkGraphLevels(graph, maze, std::span(&from, 1), visit, back);
+            return maze::WalkLevels(graph, maze, std::span(&from, 1), visit, back);
         },
         [&graph](std::int32_t cell, std::uint8_t mark) { return graph.Neighbour(cell, mark - 1); });
 }

@@ -1,6 +1,6 @@
 #include "shape/graph_stats.h"
 
-#include "shape/graph_breadth_first.h"
+#include "maze/breadth_first.h"
 #include "shape/graph_parts.h"
 #include "shape/graph_solution.h"
 
@@ -55,7 +55,7 @@ GraphStats ComputeGraphStats(const MazeGraph& graph, const GraphMaze& maze, std:
     if (!CountCells(graph, maze, stats)) return stats;
     WalkSolution(graph, maze, solution, stats);
     const bool walked =
-        WalkGraphLevels(graph, maze, solution, [&stats](std::int32_t distance, std::span<const std::int32_t>) {
+        maze::WalkLevels(graph, maze, solution, [&stats](std::int32_t distance, std::span<const std::int32_t>) {
             stats.longestFalseBranch = distance;
             return true;
         });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "maze/grid.h"
 #include "shape/geometry.h"
 
 namespace shape {
@@ -17,7 +18,7 @@ namespace shape {
 class MazeGraph {
 public:
     static constexpr int kMaxSides = 8;
-    static constexpr std::int32_t kOutside = -1;
+    static constexpr std::int32_t kOutside = maze::kOutside;
 
     virtual ~MazeGraph() = default;
 
@@ -47,5 +48,7 @@ public:
     // The name the command line and files use: "rect", "hex", …
     virtual std::string_view name() const = 0;
 };
+
+static_assert(maze::Grid<MazeGraph>);
 
 } // namespace shape
