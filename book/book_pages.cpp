@@ -10,8 +10,7 @@
 
 #include "book/door_marks.h"
 #include "render/maze_painter.h"
-#include "render/shape_painter.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 
 namespace book {
 
@@ -131,12 +130,12 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
     const shape::ShapedMazeResult made = shape::MakeShapedMaze(request, {}, going);
     if (!made.maze) return false;
     const shape::ShapeScene scene = made.maze->Scene(recipe_.wallWidth, recipe_.solutionColor, answers);
-    const render::ShapePicture picture = render::ShapePictureOf(scene, request.parameters);
+    const render::Picture picture = render::PictureOf(scene, request.parameters);
 
     const double scale = placement.scale;
     const double cellPoints = CorridorUnits(clearance_) * scale;
     const double onePixel = 1 / (devicePixelsPerPoint * scale);
-    render::ShapePaintStyle style = render::StyleOf(picture, QColor());
+    render::PaintStyle style;
     if (recipe_.background != platform::kWhite) style.background = ColorOf(recipe_.background);
     const double wall = picture.wallWidth > 1 ? picture.wallWidth : WallPoints(cellPoints) / scale;
     style.wallWidth = std::max(onePixel, wall);
@@ -144,7 +143,7 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
         const render::SavedPainterState saved(painter);
         painter.translate(placement.origin);
         painter.scale(scale, scale);
-        if (!render::PaintShape(painter, picture.walls, picture.solution, style, keepGoing)) return false;
+        if (!render::PaintPicture(painter, picture, style, keepGoing ? going : render::DrawProgress{})) return false;
     }
     if (!answers) PaintDoorMarks(painter, *made.maze->graph, made.maze->doors, placement.origin, scale, cellPoints);
     return true;

@@ -47,7 +47,7 @@
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
 #include "render/poster_pages.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "shape/graph_passages.h"
 #include "shape/graph_solution.h"
 #include "shape/square_passages.h"
@@ -473,12 +473,12 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
     if (!HasPicture() || page.isEmpty()) return;
     if (shaped_) {
         const shape::ShapeScene scene = shaped_->Scene(showSolution_);
-        render::PaintFitted(painter, render::ShapePictureOf(scene, pictureParameters_), page,
+        render::PaintFitted(painter, render::PictureOf(scene, pictureParameters_), page,
                             painter.device()->logicalDpiX() / kPointsPerInch);
         return;
     }
     const render::MazeScene scene{carved_.get(), pictureParameters_, Marks(showSolution_)};
-    render::PaintFitted(painter, scene, page, painter.device()->logicalDpiX() / kPointsPerInch);
+    render::PaintFitted(painter, render::PictureOf(scene), page, painter.device()->logicalDpiX() / kPointsPerInch);
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {
@@ -586,11 +586,10 @@ void CHalvekView::OnFilePoster() {
     if (!platform::Prompts::Current().AskPrint(window(), *printer_)) return;
     render::PosterMaze maze;
     if (shaped_) {
-        maze.shaped = shaped_->Scene(showSolution_);
+        maze.picture = render::PictureOf(shaped_->Scene(showSolution_), pictureParameters_);
     } else {
-        maze.grid = render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)};
+        maze.picture = render::PictureOf(render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)});
     }
-    maze.parameters = pictureParameters_;
     const auto pages = render::PosterPages::Make(
         maze, {posterColumns_, posterRows_, printer_->pageLayout().pageSize(), res::texts::Text(res::texts::kPosterLabel)});
     lastPrintOk_ = pages != nullptr && platform::PrintPages(*pages, *printer_);

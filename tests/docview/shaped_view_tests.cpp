@@ -27,7 +27,7 @@
 #include "platform/framework/display_info.h"
 #include "pngfile/write_png_file.h"
 #include "render/page_fit.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "render/write_vector_file.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
@@ -190,7 +190,7 @@ TEST_F(ShapedViewTest, ACircleExportsAsTheSvgOfItsPictureWithTheSolution) {
     const shape::ShapedMaze again = MakeAgain(circle, true);
     const shape::ShapeScene scene = again.Scene(1, platform::Rgb(255, 0, 0), true);
     const QString expected = TempPath(QStringLiteral("expected.svg"));
-    ASSERT_TRUE(render::WriteVectorFile(formats::Format::Svg, render::ShapePictureOf(scene, view_->Shaped()->parameters()),
+    ASSERT_TRUE(render::WriteVectorFile(formats::Format::Svg, render::PictureOf(scene, view_->Shaped()->parameters()),
                                         platform::SystemWindowColor(), QFile::encodeName(expected).toStdString())
                     .ok);
     EXPECT_TRUE(written == ReadAll(expected));
@@ -228,7 +228,7 @@ TEST_F(ShapedViewTest, PngExportAndPrintingDrawTheShapesPicture) {
     };
     const QImage printed = paint([this](QPainter& painter, const QRect& page) { view_->OnPrint(painter, page); });
     const QImage reference = paint([&](QPainter& painter, const QRect& page) {
-        render::PaintFitted(painter, render::ShapePictureOf(scene, view_->Shaped()->parameters()), page,
+        render::PaintFitted(painter, render::PictureOf(scene, view_->Shaped()->parameters()), page,
                             painter.device()->logicalDpiX() / 72.0);
     });
     EXPECT_TRUE(printed == reference);
