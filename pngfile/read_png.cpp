@@ -18,6 +18,12 @@ namespace {
 constexpr png_alloc_size_t kMaxChunkBytes = 1 << 20;
 constexpr png_uint_32 kMaxCachedChunks = 16;
 constexpr int kBytesPerPixel = 4;
+// Before the last row is read, what is left of the image data is that row
+// (at most 8 bytes a pixel and its filter byte, with deflate's and the
+// chunks' framing) and the stream's end. Much more is data past the
+// picture, which libpng would inflate to its end with the last row before
+// calling it too much: a file of 1 MB can hold a gigabyte of it.
+long MaxLastRowData(png_uint_32 width) { return 2 * (8 * long(width) + 1) + (64 << 10); }
 
 // What the callbacks share with the reader. libpng reports errors by
 // longjmp, so this holds no owner of memory.
@@ -75,6 +81,25 @@ bool DeclaresTooMany(std::FILE* file, std::int64_t maxPixels, bmp::PictureRead& 
     return true;
 }
 
+// Where the image data ends in the file: the end of the first run of IDAT
+// chunks, found by walking the chunks' headers only. -1 when there is none.
+long ImageDataEnd(std::FILE* file) {
+    long end = -1;
+    std::uint8_t header[8];
+    bool inRun = false;
+    std::fseek(file, 8, SEEK_SET);
+    while (std::fread(header, 1, sizeof header, file) == sizeof header) {
+        const std::uint32_t length = std::uint32_t(header[0]) << 24 | header[1] << 16 | header[2] << 8 | header[3];
+        const bool idat = std::memcmp(header + 4, "IDAT", 4) == 0;
+        if (inRun && !idat) break;
+        if (length > PNG_UINT_31_MAX || std::fseek(file, long(length) + 4, SEEK_CUR) != 0) break;
+        inRun = idat;
+        if (idat) end = std::ftell(file);
+    }
+    std::rewind(file);
+    return end;
+}
+
 void Guard(png_structp png, std::int64_t maxPixels) {
     const auto side = static_cast<png_uint_32>(std::clamp<std::int64_t>(maxPixels, 1, PNG_UINT_31_MAX));
     png_set_user_limits(png, side, side);
@@ -99,16 +124,24 @@ bool ReadHeader(png_structp png, png_infop info) {
 }
 
 // Every row of every pass, then the chunks after the image data, so that
-// data left over or cut short is seen.
-bool ReadRows(png_structp png, png_infop info, std::uint8_t* row, bmp::RgbaRows& rows) {
+// data left over or cut short is seen; image data that goes on well past
+// the picture (ending at `imageDataEnd`) is refused before it is inflated.
+bool ReadRows(png_structp png, png_infop info, std::uint8_t* row, bmp::RgbaRows& rows, long imageDataEnd) {
     if (setjmp(png_jmpbuf(png))) return false;
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
-    for (int pass = 0; pass < (interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1); ++pass) {
-        const png_uint_32 columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
-        const png_uint_32 passRows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+    const auto* reading = static_cast<const Reading*>(png_get_io_ptr(png));
+    const auto passRowsOf = [&](int pass) { return interlaced ? PNG_PASS_ROWS(height, pass) : height; };
+    const auto columnsOf = [&](int pass) { return interlaced ? PNG_PASS_COLS(width, pass) : width; };
+    int lastPass = interlaced ? PNG_INTERLACE_ADAM7_PASSES - 1 : 0;
+    while (lastPass > 0 && (columnsOf(lastPass) == 0 || passRowsOf(lastPass) == 0)) --lastPass;
+    for (int pass = 0; pass <= lastPass; ++pass) {
+        const png_uint_32 columns = columnsOf(pass), passRows = passRowsOf(pass);
         if (columns == 0 || passRows == 0) continue;
         for (png_uint_32 k = 0; k < passRows; ++k) {
+            if (pass == lastPass && k + 1 == passRows &&
+                imageDataEnd - std::ftell(reading->file) > MaxLastRowData(width))
+                png_error(png, "the image data goes on past the picture");
             png_read_row(png, row, nullptr);
             const png_uint_32 y = interlaced ? PNG_ROW_FROM_PASS_ROW(k, pass) : k;
             const png_uint_32 firstX = interlaced ? PNG_PASS_START_COL(pass) : 0;
@@ -125,6 +158,7 @@ bool ReadRows(png_structp png, png_infop info, std::uint8_t* row, bmp::RgbaRows&
 bmp::PictureRead ReadPng(std::FILE* file, std::int64_t maxPixels, bmp::RgbaRows& rows) {
     bmp::PictureRead read;
     if (DeclaresTooMany(file, maxPixels, read)) return read;
+    const long imageDataEnd = ImageDataEnd(file);
     Reading reading{file};
     try {
         ReadStructs structs;
@@ -141,7 +175,7 @@ bmp::PictureRead ReadPng(std::FILE* file, std::int64_t maxPixels, bmp::RgbaRows&
             return {bmp::PictureError::Unsupported, "a colour layout that does not expand to RGBA", read.width, read.height};
         rows.Begin(read.width, read.height);
         std::vector<std::uint8_t> row(std::size_t(read.width) * kBytesPerPixel);
-        if (!ReadRows(structs.png, structs.info, row.data(), rows)) return Failure(reading);
+        if (!ReadRows(structs.png, structs.info, row.data(), rows, imageDataEnd)) return Failure(reading);
     } catch (const std::bad_alloc&) {
         return {bmp::PictureError::OutOfMemory, {}, read.width, read.height};
     }

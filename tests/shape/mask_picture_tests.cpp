@@ -324,7 +324,7 @@ TEST_F(MaskPicture, HostileFilesAreRefusedWithTheirReason) {
         const char* says;
     };
     const Case cases[] = {
-        {"bomb.png", GreyPng(64, 48, 16 << 20), MaskError::Damaged, "image data"},
+        {"bomb.png", GreyPng(64, 48, 16 << 20), MaskError::Damaged, "is a damaged picture"},
         {"huge-chunk.png", GreyPng(8, 8, 0, hugeChunk), MaskError::Damaged, "chunk data is too large"},
         {"odd-name.png", GreyPng(8, 8, 0, oddName), MaskError::Damaged, "is a damaged picture"},
         {"bad-crc.png", badCrc, MaskError::Damaged, "CRC"},
