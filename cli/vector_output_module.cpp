@@ -31,6 +31,12 @@ const char* Reason(formats::Format format, Write&& write) {
 
 } // namespace
 
+extern "C" __attribute__((visibility("default"))) void halvek_cli_adopt_interrupt_registry(
+    platform::InterruptRegistry* registry) {
+    static_assert(std::is_same_v<decltype(&halvek_cli_adopt_interrupt_registry), cli::RegistryAdopter>);
+    platform::AdoptInterruptRegistry(registry);
+}
+
 // The renderer paints onto Qt's PDF writer, which needs no application
 // object and no display.
 extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_vector_file(

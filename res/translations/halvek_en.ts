@@ -1029,6 +1029,18 @@ Toggle Status Bar</translation>
         <translation>The outline file %1 is not a PNG or BMP picture, or it is damaged.</translation>
     </message>
     <message>
+        <source>轮廓 %1 不是普通文件。请选择一个 PNG 或 BMP 图片文件。</source>
+        <translation>The outline %1 is not a regular file. Choose a PNG or BMP picture file.</translation>
+    </message>
+    <message>
+        <source>轮廓图片 %1 已损坏或不完整。</source>
+        <translation>The outline picture %1 is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>内存不足，无法读取轮廓图片 %1。</source>
+        <translation>Not enough memory to read the outline picture %1.</translation>
+    </message>
+    <message>
         <source>轮廓太大：图片或文字最多一亿个像素。</source>
         <translation>The outline is too large: a picture or text may have at most 100 million pixels.</translation>
     </message>

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -146,6 +149,78 @@ TEST(CliShapes, RefusesWhatAShapeCannotDo) {
         EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_TRUE(cli_test::FilesIn(folder).empty());
+    }
+}
+
+void PutBig(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+}
+
+void PutChunk(std::string& file, const char* type, const std::string& data) {
+    PutBig(file, static_cast<std::uint32_t>(data.size()));
+    const std::string body = type + data;
+    file += body;
+    PutBig(file, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+// A 64 x 48 grey PNG of 4 KB of pixels whose image data inflates to 256 MiB
+// more: under 300 KB on disk.
+std::string DeflateBomb() {
+    std::string file = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    PutBig(header, 64);
+    PutBig(header, 48);
+    header += std::string("\x08\0\0\0\0", 5);
+    PutChunk(file, "IHDR", header);
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    std::vector<Bytef> zeros(1 << 20, 0), out(1 << 16);
+    std::string packed;
+    for (int mebibyte = 0; mebibyte <= 256; ++mebibyte) {
+        stream.next_in = zeros.data();
+        stream.avail_in = uInt(zeros.size());
+        const int flush = mebibyte == 256 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, flush);
+            packed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    PutChunk(file, "IDAT", packed);
+    PutChunk(file, "IEND", "");
+    return file;
+}
+
+// Masks from strangers: refused with their reason in one line, quickly, in
+// a little memory, and with no wait for a writer that never comes.
+TEST(CliShapes, RefusesHostileMaskPicturesInBoundedMemoryAndTime) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.File("bomb.png"), std::ios::binary) << DeflateBomb();
+    std::string bitmap = "BM";
+    for (const std::uint32_t field : {54u + 120 * 30, 0u, 54u, 40u, 40u, 30u}) bitmap.append(reinterpret_cast<const char*>(&field), 4);
+    bitmap += std::string("\x01\0\x18\0", 4) + std::string(24, '\0') + std::string(120 * 30, '\0');
+    std::ofstream(folder.File("cut.bmp"), std::ios::binary) << bitmap.substr(0, bitmap.size() / 2);
+    ASSERT_EQ(::mkfifo(folder.File("pipe.png").c_str(), 0600), 0);
+    struct Refusal {
+        const char* mask;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"bomb.png", "bomb.png is a damaged picture: the image data goes on past the picture"},
+        {"cut.bmp", "cut.bmp is a damaged picture: the file ends before its last row"},
+        {"pipe.png", "pipe.png is not a regular file"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.mask);
+        // 40 MB of address space is room for the program and the mask, not
+        // for the image data the bomb claims.
+        const auto run = RunCli(folder, std::string("--cols 20 --rows 20 --output m.png --mask ") + r.mask,
+                                "ulimit -v 40000 && timeout 60");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
 
