@@ -65,14 +65,18 @@ public:
         if (--untilReport_ != 0) return true;
         done_ += kStride;
         untilReport_ = kStride;
-        return !progress_ || progress_(done_, total_);
+        return !progress_ || progress_(done_ + started_, total_);
     }
+    // A cell where a carving began, in the maze without an opening: counted
+    // among the cells told, without a report of its own.
+    void CountStart() { ++started_; }
 
 private:
     static constexpr std::int32_t kStride = 1 << 20;
     const CarveProgress& progress_;
     std::int64_t total_;
     std::int64_t done_ = 0;
+    std::int64_t started_ = 0;
     std::int32_t untilReport_ = kStride;
 };
 

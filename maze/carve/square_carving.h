@@ -87,7 +87,10 @@ public:
     Position Enter(const Position& at, int side, std::int32_t) const { return Step(at, side); }
 
     // Makes `cell` the first of the maze.
-    void Start(std::int32_t cell) { state[cell] = CarvedMaze::kStart; }
+    void Start(std::int32_t cell) {
+        state[cell] = CarvedMaze::kStart;
+        ticker_.CountStart();
+    }
     // Opens side `side` of `cell`, going into the neighbour, which joins
     // the maze; tells the sink and returns the neighbour.
     std::int32_t Open(std::int32_t cell, int side) {

@@ -74,7 +74,10 @@ public:
     Position Step(const Position& at, int side) const { return {graph_.Neighbour(at.cell, side)}; }
     static Position Enter(const Position&, int, std::int32_t next) { return {next}; }
 
-    void Start(std::int32_t cell) { state[cell] = kJoined | kNoWayBack; }
+    void Start(std::int32_t cell) {
+        state[cell] = kJoined | kNoWayBack;
+        ticker_.CountStart();
+    }
     std::int32_t Open(std::int32_t cell, int side) {
         const std::int32_t next = graph_.Neighbour(cell, side);
         maze_.OpenBetween(cell, side, next, graph_.BackSide(cell, side));
