@@ -41,7 +41,7 @@ struct AldousBroder {
                 const std::int32_t next = run.Beyond(at, side);
                 if (next == kOutside) continue;
                 if (state[next] == 0) {
-                    run.Open(at.cell, side);
+                    run.Open(at, side);
                     ++joined;
                     --left;
                     if (!run.Tick()) return CarveResult::Cancelled;

@@ -32,7 +32,7 @@ struct Backtracker {
                 const auto first = static_cast<unsigned>(run.Pick(count));
                 const int side = FirstSideFrom(run.UnenteredSides(at), first, static_cast<unsigned>(count));
                 if (side >= 0) {
-                    run.KeepWayBack(run.Open(at.cell, side), run.BackSide(at, side));
+                    run.KeepWayBack(run.Open(at, side), run.BackSide(at, side));
                     at = run.Step(at, side);
                     if (!run.Tick()) return CarveResult::Cancelled;
                     continue;

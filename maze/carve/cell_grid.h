@@ -21,7 +21,11 @@ public:
     explicit CellGrid(const CarvedMaze& maze)
         : cols_(maze.cols()), rows_(maze.rows()), step_{-maze.cols(), maze.cols(), -1, 1} {}
 
+    std::int32_t cols() const { return cols_; }
+    std::int32_t rows() const { return rows_; }
     std::int32_t Step(unsigned side) const { return step_[side]; }
+    std::int32_t RowStep(unsigned side) const { return rowStep_[side]; }
+    std::int32_t ColStep(unsigned side) const { return colStep_[side]; }
 
     // The sides of the cell at (row, col) that have a neighbour.
     unsigned SidesAt(std::int32_t row, std::int32_t col) const {
@@ -46,6 +50,11 @@ private:
     std::int32_t cols_;
     std::int32_t rows_;
     std::int32_t step_[4];
+    // Tables of the grid's own rather than shared constants: a carving keeps
+    // its grid beside it, so a step reads them in one instruction, where a
+    // constant shared by the library is reached through another load.
+    std::int32_t rowStep_[4] = {-1, 1, 0, 0};
+    std::int32_t colStep_[4] = {0, 0, -1, 1};
 };
 
 // A cell that moves over the grid keeping its row and column, so that
@@ -56,11 +65,9 @@ struct Position {
     std::int32_t col = 0;
 
     void Move(const CellGrid& grid, unsigned side) {
-        static constexpr std::int32_t kRowStep[4] = {-1, 1, 0, 0};
-        static constexpr std::int32_t kColStep[4] = {0, 0, -1, 1};
         cell += grid.Step(side);
-        row += kRowStep[side];
-        col += kColStep[side];
+        row += grid.RowStep(side);
+        col += grid.ColStep(side);
     }
     unsigned Sides(const CellGrid& grid) const { return grid.SidesAt(row, col); }
 };

@@ -46,7 +46,7 @@ struct GrowingTree {
                     active.Retire(index);
                     continue;
                 }
-                active.Add(run.Open(at.cell, run.PickSide(open)));
+                active.Add(run.Open(at, run.PickSide(open)));
                 if (!run.Tick()) return CarveResult::Cancelled;
             }
             if constexpr (Run::kConnected) break;

@@ -36,7 +36,7 @@ struct HuntAndKill {
             // Walk while a neighbour is not in the maze.
             for (unsigned open; (open = run.SidesWhere(at, unentered)) != 0;) {
                 const int side = run.PickSide(open);
-                at = run.Enter(at, side, run.Open(at.cell, side));
+                at = run.Enter(at, side, run.Open(at, side));
                 hunt.Joined(at);
                 if (!run.Tick()) return CarveResult::Cancelled;
             }

@@ -7,24 +7,25 @@
 // most eight sides, so a set fits a byte.
 namespace maze::carve {
 
-// The `n`-th side of `sides` counting from side 0 (n below the number of
-// sides in the set). A table does it without a loop or a branch.
-inline int NthSide(unsigned sides, unsigned n) {
-    struct Table {
-        std::uint8_t nth[256][8] = {};
-        constexpr Table() {
-            for (unsigned mask = 0; mask < 256; ++mask) {
-                unsigned count = 0;
-                for (unsigned side = 0; side < 8; ++side)
-                    if ((mask >> side & 1u) != 0) nth[mask][count++] = static_cast<std::uint8_t>(side);
-            }
-        }
-    };
-    static constexpr Table kTable;
-    return kTable.nth[sides][n];
-}
+// What a set of sides holds, for every set: how many sides, and which is
+// the n-th. Tables do it without a loop or a branch, and without a call
+// where the processor the build aims at has no instruction that counts bits.
+struct SideSetTable {
+    std::uint8_t count[256] = {};
+    std::uint8_t nth[256][8] = {};
+    constexpr SideSetTable() {
+        for (unsigned mask = 0; mask < 256; ++mask)
+            for (unsigned side = 0; side < 8; ++side)
+                if ((mask >> side & 1u) != 0) nth[mask][count[mask]++] = static_cast<std::uint8_t>(side);
+    }
+};
+inline constexpr SideSetTable kSideSets;
 
-inline unsigned SideCountOf(unsigned sides) { return static_cast<unsigned>(std::popcount(sides)); }
+// The `n`-th side of `sides` counting from side 0 (n below the number of
+// sides in the set).
+inline int NthSide(unsigned sides, unsigned n) { return kSideSets.nth[sides][n]; }
+
+inline unsigned SideCountOf(unsigned sides) { return kSideSets.count[sides]; }
 
 // The first side of `sides` met going round a cell of `count` sides from
 // side `first` on, or −1 when the set is empty: the set is rotated so that
@@ -33,6 +34,9 @@ inline int FirstSideFrom(unsigned sides, unsigned first, unsigned count) {
     const unsigned rotated = ((sides >> first) | (sides << (count - first))) & ((1u << count) - 1);
     if (rotated == 0) return -1;
     const unsigned side = first + static_cast<unsigned>(std::countr_zero(rotated));
+    // A count the compiler knows to be a power of two (the square grid's
+    // four) wraps with a mask.
+    if (std::has_single_bit(count)) return static_cast<int>(side & (count - 1));
     return static_cast<int>(side >= count ? side - count : side);
 }
 

@@ -43,13 +43,13 @@ public:
 
     std::int32_t cells() const { return static_cast<std::int32_t>(maze_.cellCount()); }
     Position At(std::int32_t cell) const {
-        const std::int32_t row = cell / maze_.cols();
-        return {cell, row, cell - row * maze_.cols()};
+        const std::int32_t row = cell / grid_.cols();
+        return {cell, row, cell - row * grid_.cols()};
     }
     // The cell after `at` in cell order.
     Position After(Position at) const {
         ++at.cell;
-        if (++at.col == maze_.cols()) {
+        if (++at.col == grid_.cols()) {
             at.col = 0;
             ++at.row;
         }
@@ -65,9 +65,12 @@ public:
     // The sides of `at` whose neighbour has no state yet, without a branch:
     // a missing neighbour reads `at` itself, which is in the maze.
     unsigned UnenteredSides(const Position& at) const {
-        const std::int32_t cell = at.cell, cols = maze_.cols();
+        // The grid's copy of the size, which no store into the table can
+        // change, rather than the maze's, which the compiler reads again
+        // after each.
+        const std::int32_t cell = at.cell, cols = grid_.cols();
         return unsigned{state[at.row > 0 ? cell - cols : cell] == 0} |
-               unsigned{state[at.row < maze_.rows() - 1 ? cell + cols : cell] == 0} << 1 |
+               unsigned{state[at.row < grid_.rows() - 1 ? cell + cols : cell] == 0} << 1 |
                unsigned{state[at.col > 0 ? cell - 1 : cell] == 0} << 2 |
                unsigned{state[at.col < cols - 1 ? cell + 1 : cell] == 0} << 3;
     }
@@ -99,6 +102,7 @@ public:
         sink_(WallOpening{cell, SquareGrid::DirectionOf(side)});
         return next;
     }
+    std::int32_t Open(const Position& at, int side) { return Open(at.cell, side); }
     // The table already says by which side each cell was entered.
     void KeepWayBack(std::int32_t, int) {}
     // The side that leads back to the cell `at` was entered from, or −1 at
@@ -111,7 +115,11 @@ public:
     int WalkSide(std::int32_t cell) const { return state[cell] >> kWalkShift & 3; }
     void ClearMarks() { ClearScratch(maze_); }
 
-    int Pick(int count) { return random.Next() % count; }
+    // Unsigned, which the draw (0..32767) always is: a signed remainder
+    // costs more.
+    int Pick(int count) {
+        return static_cast<int>(static_cast<unsigned>(random.Next()) % static_cast<unsigned>(count));
+    }
     int PickSide(unsigned sides) { return NthSide(sides, static_cast<unsigned>(Pick(static_cast<int>(SideCountOf(sides))))); }
     // A random walk's sides, seven from each draw, which take over the
     // generator: the carving draws nothing else after them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,6 +17,14 @@
 #include "shape/graph_parts.h"
 
 namespace shape::carve {
+
+// A graph numbered row by row, each cell's neighbours at most one row away,
+// that finds a neighbour from a row and column kept by the caller.
+template <class G>
+concept RowGraph = requires(const G& graph, std::int32_t cell, int side) {
+    { graph.cols() } -> std::convertible_to<std::int32_t>;
+    { graph.NeighbourAt(cell, cell, cell, side) } -> std::convertible_to<std::int32_t>;
+};
 
 // A graph as the carvings of any grid (maze/carve/<name>.h) see it, with
 // the graphs' own draw rules; G is the graph's own class, so that its
@@ -37,10 +46,13 @@ public:
     static constexpr std::uint8_t kFrontier = 0x20;
     static constexpr std::uint8_t kMark = 0x80;
 
-    // The position of a cell is the cell: a graph finds its neighbours from
-    // the number alone.
+    // A position is the cell, and on a graph of rows its row and column,
+    // kept as the carving moves so that a step needs no division; another
+    // graph finds neighbours from the number alone.
     struct Position {
         std::int32_t cell = 0;
+        std::int32_t row = 0;
+        std::int32_t col = 0;
     };
 
     GraphCarving(const G& graph, GraphMaze& maze, maze::carve::WorkTable<std::uint8_t>& states, std::uint32_t seed,
@@ -51,8 +63,24 @@ public:
     }
 
     std::int32_t cells() const { return graph_.cellCount(); }
-    static Position At(std::int32_t cell) { return {cell}; }
-    static Position After(Position at) { return {at.cell + 1}; }
+    Position At(std::int32_t cell) const {
+        if constexpr (RowGraph<G>) {
+            const std::int32_t row = cell / graph_.cols();
+            return {cell, row, cell - row * graph_.cols()};
+        } else {
+            return {cell};
+        }
+    }
+    Position After(Position at) const {
+        ++at.cell;
+        if constexpr (RowGraph<G>) {
+            if (++at.col == graph_.cols()) {
+                at.col = 0;
+                ++at.row;
+            }
+        }
+        return at;
+    }
     int SideCount(const Position& at) const { return graph_.SideCount(at.cell); }
 
     template <class Test>
@@ -60,7 +88,7 @@ public:
         unsigned found = 0;
         const int sides = graph_.SideCount(at.cell);
         for (int side = 0; side < sides; ++side) {
-            const std::int32_t other = graph_.Neighbour(at.cell, side);
+            const std::int32_t other = Beyond(at, side);
             if (other != MazeGraph::kOutside && test(state[other])) found |= 1u << side;
         }
         return found;
@@ -68,23 +96,35 @@ public:
     unsigned UnenteredSides(const Position& at) const {
         return SidesWhere(at, [](std::uint8_t code) { return code == 0; });
     }
-    std::int32_t Beyond(const Position& at, int side) const { return graph_.Neighbour(at.cell, side); }
+    // Always inlined: called for every side of every cell visited, it
+    // folds to a few instructions once the side is known.
+    [[gnu::always_inline]] std::int32_t Beyond(const Position& at, int side) const {
+        if constexpr (RowGraph<G>) return graph_.NeighbourAt(at.cell, at.row, at.col, side);
+        return graph_.Neighbour(at.cell, side);
+    }
     std::int32_t NeighbourOf(std::int32_t cell, int side) const { return graph_.Neighbour(cell, side); }
     int BackSide(const Position& at, int side) const { return graph_.BackSide(at.cell, side); }
-    Position Step(const Position& at, int side) const { return {graph_.Neighbour(at.cell, side)}; }
-    static Position Enter(const Position&, int, std::int32_t next) { return {next}; }
+    Position Step(const Position& at, int side) const { return Enter(at, side, Beyond(at, side)); }
+    // The position of `next`, a neighbour of `at`: on a graph of rows it
+    // lies in the row above, the same row or the row below, which its
+    // number against the first cells of those rows tells.
+    Position Enter(const Position& at, int, std::int32_t next) const {
+        if constexpr (RowGraph<G>) {
+            const std::int32_t rowStart = at.cell - at.col, cols = graph_.cols();
+            if (next < rowStart) return {next, at.row - 1, next - (rowStart - cols)};
+            if (next >= rowStart + cols) return {next, at.row + 1, next - (rowStart + cols)};
+            return {next, at.row, next - rowStart};
+        } else {
+            return {next};
+        }
+    }
 
     void Start(std::int32_t cell) {
         state[cell] = kJoined | kNoWayBack;
         ticker_.CountStart();
     }
-    std::int32_t Open(std::int32_t cell, int side) {
-        const std::int32_t next = graph_.Neighbour(cell, side);
-        maze_.OpenBetween(cell, side, next, graph_.BackSide(cell, side));
-        state[next] |= kJoined;
-        if (sink_) sink_(SideOpening{cell, side});
-        return next;
-    }
+    std::int32_t Open(std::int32_t cell, int side) { return OpenInto(cell, side, graph_.Neighbour(cell, side)); }
+    std::int32_t Open(const Position& at, int side) { return OpenInto(at.cell, side, Beyond(at, side)); }
     void KeepWayBack(std::int32_t cell, int side) { state[cell] = static_cast<std::uint8_t>(kJoined | side); }
     int WayBack(const Position& at) const {
         const int side = state[at.cell] & kSideBits;
@@ -210,6 +250,12 @@ public:
     maze::MazeRandom random;
 
 private:
+    std::int32_t OpenInto(std::int32_t cell, int side, std::int32_t next) {
+        maze_.OpenBetween(cell, side, next, graph_.BackSide(cell, side));
+        state[next] |= kJoined;
+        if (sink_) sink_(SideOpening{cell, side});
+        return next;
+    }
     unsigned SlotShift() const {
         int most = 1;
         for (std::int32_t cell = 0; cell < cells(); ++cell) most = std::max(most, graph_.SideCount(cell));
