@@ -2,25 +2,68 @@
 
 #include <new>
 
+#include "maze/carve/aldous_broder.h"
+#include "maze/carve/backtracker.h"
+#include "maze/carve/growing_tree.h"
+#include "maze/carve/hunt_and_kill.h"
+#include "maze/carve/kruskal.h"
+#include "maze/carve/prim.h"
+#include "maze/carve/wilson.h"
 #include "shape/carve/graph_carving.h"
+#include "shape/circle_graph.h"
+#include "shape/hex_graph.h"
+#include "shape/masked_graph.h"
+#include "shape/rect_graph.h"
+#include "shape/triangle_graph.h"
 
 namespace shape {
 
 namespace {
 
+using CarveFunction = maze::CarveResult (*)(const MazeGraph& graph, GraphMaze& maze, std::uint32_t seed,
+                                            const SideSink& sink, const maze::CarveProgress& progress);
+
+template <class Carving, class G>
+maze::CarveResult CarveOn(const G& graph, GraphMaze& maze, std::uint32_t seed, const SideSink& sink,
+                          const maze::CarveProgress& progress) {
+    maze::carve::WorkTable<std::uint8_t> states(graph.cellCount());
+    if (!states) return maze::CarveResult::OutOfMemory;
+    carve::GraphCarving<G> run(graph, maze, states, seed, sink, progress);
+    return Carving::Carve(run);
+}
+
+// The kind of graph is found once a carving, so that every step reaches its
+// neighbours through the graph's own class, without a virtual call; a graph
+// of another class is carved through MazeGraph.
+template <class Carving>
+maze::CarveResult CarveOnItsKind(const MazeGraph& graph, GraphMaze& maze, std::uint32_t seed, const SideSink& sink,
+                                 const maze::CarveProgress& progress) {
+    if (const auto* rect = dynamic_cast<const RectGraph*>(&graph))
+        return CarveOn<Carving>(*rect, maze, seed, sink, progress);
+    if (const auto* hex = dynamic_cast<const HexGraph*>(&graph))
+        return CarveOn<Carving>(*hex, maze, seed, sink, progress);
+    if (const auto* triangle = dynamic_cast<const TriangleGraph*>(&graph))
+        return CarveOn<Carving>(*triangle, maze, seed, sink, progress);
+    if (const auto* circle = dynamic_cast<const CircleGraph*>(&graph))
+        return CarveOn<Carving>(*circle, maze, seed, sink, progress);
+    if (const auto* masked = dynamic_cast<const MaskedGraph*>(&graph))
+        return CarveOn<Carving>(*masked, maze, seed, sink, progress);
+    return CarveOn<Carving>(graph, maze, seed, sink, progress);
+}
+
 struct GraphCarver {
     maze::Algorithm algorithm;
-    maze::CarveResult (*carve)(carve::GraphCarving& run);
+    CarveFunction carve;
 };
 
 constexpr GraphCarver kCarvers[] = {
-    {maze::Algorithm::Backtracker, carve::Backtracker},
-    {maze::Algorithm::Prim, carve::Prim},
-    {maze::Algorithm::Kruskal, carve::Kruskal},
-    {maze::Algorithm::Wilson, carve::Wilson},
-    {maze::Algorithm::AldousBroder, carve::AldousBroder},
-    {maze::Algorithm::HuntAndKill, carve::HuntAndKill},
-    {maze::Algorithm::GrowingTree, carve::GrowingTree},
+    {maze::Algorithm::Backtracker, CarveOnItsKind<maze::carve::Backtracker>},
+    {maze::Algorithm::Prim, CarveOnItsKind<maze::carve::Prim>},
+    {maze::Algorithm::Kruskal, CarveOnItsKind<maze::carve::Kruskal>},
+    {maze::Algorithm::Wilson, CarveOnItsKind<maze::carve::Wilson>},
+    {maze::Algorithm::AldousBroder, CarveOnItsKind<maze::carve::AldousBroder>},
+    {maze::Algorithm::HuntAndKill, CarveOnItsKind<maze::carve::HuntAndKill>},
+    {maze::Algorithm::GrowingTree, CarveOnItsKind<maze::carve::GrowingTree>},
 };
 
 const GraphCarver* CarverOf(maze::Algorithm algorithm) {
@@ -39,8 +82,7 @@ maze::CarveResult CarveGraph(maze::Algorithm algorithm, const MazeGraph& graph, 
     if (carver == nullptr || graph.cellCount() < 1 || maze.cellCount() != graph.cellCount())
         return maze::CarveResult::BadGrid;
     try {
-        carve::GraphCarving run(graph, maze, seed, sink, progress);
-        return carver->carve(run);
+        return carver->carve(graph, maze, seed, sink, progress);
     } catch (const std::bad_alloc&) {
         return maze::CarveResult::OutOfMemory;
     }

@@ -13,9 +13,8 @@ std::optional<GraphMaze> GraphMaze::Allocate(const MazeGraph& graph) {
 }
 
 void GraphMaze::Open(const MazeGraph& graph, std::int32_t cell, int side) {
-    open_[cell] |= static_cast<std::uint8_t>(1u << side);
     const std::int32_t other = graph.Neighbour(cell, side);
-    if (other != MazeGraph::kOutside) open_[other] |= static_cast<std::uint8_t>(1u << graph.BackSide(cell, side));
+    OpenBetween(cell, side, other, other != MazeGraph::kOutside ? graph.BackSide(cell, side) : 0);
 }
 
 int GraphMaze::Degree(const MazeGraph& graph, std::int32_t cell) const {

@@ -22,6 +22,12 @@ public:
     // Opens side `side` of `cell` and, when it leads to a neighbour, the
     // neighbour's side back.
     void Open(const MazeGraph& graph, std::int32_t cell, int side);
+    // The same when the caller knows the neighbour (`other`, kOutside for
+    // an outer side) and its side back.
+    void OpenBetween(std::int32_t cell, int side, std::int32_t other, int back) {
+        open_[cell] |= static_cast<std::uint8_t>(1u << side);
+        if (other != MazeGraph::kOutside) open_[other] |= static_cast<std::uint8_t>(1u << back);
+    }
     // The number of open sides leading to neighbours (doors not counted).
     int Degree(const MazeGraph& graph, std::int32_t cell) const;
 

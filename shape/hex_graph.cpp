@@ -33,24 +33,6 @@ HexGraph::LatticePoint HexGraph::CentreOf(std::int32_t cell) const {
     return {2 * std::int64_t(col) + 1 + (row & 1), 3 * std::int64_t(row) + 2};
 }
 
-std::int32_t HexGraph::Neighbour(std::int32_t cell, int side) const {
-    const std::int32_t row = cell / cols_;
-    const std::int32_t col = cell - row * cols_;
-    // Seen from an odd row, the cells above and below sit half a cell to
-    // the right, so the column up right is one further.
-    const std::int32_t upRightCol = col + (row & 1);
-    const bool hasRightDiagonal = upRightCol < cols_;
-    const bool hasLeftDiagonal = upRightCol > 0;
-    switch (side) {
-    case kUpRight: return row > 0 && hasRightDiagonal ? cell - cols_ + (row & 1) : kOutside;
-    case kRight: return col + 1 < cols_ ? cell + 1 : kOutside;
-    case kDownRight: return row + 1 < rows_ && hasRightDiagonal ? cell + cols_ + (row & 1) : kOutside;
-    case kDownLeft: return row + 1 < rows_ && hasLeftDiagonal ? cell + cols_ + (row & 1) - 1 : kOutside;
-    case kLeft: return col > 0 ? cell - 1 : kOutside;
-    default: return row > 0 && hasLeftDiagonal ? cell - cols_ + (row & 1) - 1 : kOutside;
-    }
-}
-
 SideDrawing HexGraph::Side(std::int32_t cell, int side) const {
     const LatticePoint centre = CentreOf(cell);
     const int next = (side + 1) % 6;

@@ -32,6 +32,12 @@ public:
 
     std::int32_t cols() const { return cols_; }
     std::int32_t rows() const { return rows_; }
+    // Neighbour for a cell whose row and column the caller keeps, without
+    // the division that finds them; always inlined, as the carvings call
+    // it for every side of every cell they visit and the side is then
+    // mostly known.
+    [[gnu::always_inline]] std::int32_t NeighbourAt(std::int32_t cell, std::int32_t row, std::int32_t col,
+                                                    int side) const;
     // The length of every side in pixels.
     double sideLength() const { return 2 * halfSide_; }
 
@@ -53,5 +59,28 @@ private:
     double halfSide_ = 0;   // half a side's length
     Point origin_;
 };
+
+// Defined here so that code holding the graph's own class (the carvings)
+// finds neighbours inline, without a call a side.
+inline std::int32_t HexGraph::Neighbour(std::int32_t cell, int side) const {
+    const std::int32_t row = cell / cols_;
+    return NeighbourAt(cell, row, cell - row * cols_, side);
+}
+
+inline std::int32_t HexGraph::NeighbourAt(std::int32_t cell, std::int32_t row, std::int32_t col, int side) const {
+    // Seen from an odd row, the cells above and below sit half a cell to
+    // the right, so the column up right is one further.
+    const std::int32_t upRightCol = col + (row & 1);
+    const bool hasRightDiagonal = upRightCol < cols_;
+    const bool hasLeftDiagonal = upRightCol > 0;
+    switch (side) {
+    case kUpRight: return row > 0 && hasRightDiagonal ? cell - cols_ + (row & 1) : kOutside;
+    case kRight: return col + 1 < cols_ ? cell + 1 : kOutside;
+    case kDownRight: return row + 1 < rows_ && hasRightDiagonal ? cell + cols_ + (row & 1) : kOutside;
+    case kDownLeft: return row + 1 < rows_ && hasLeftDiagonal ? cell + cols_ + (row & 1) - 1 : kOutside;
+    case kLeft: return col > 0 ? cell - 1 : kOutside;
+    default: return row > 0 && hasLeftDiagonal ? cell - cols_ + (row & 1) - 1 : kOutside;
+    }
+}
 
 } // namespace shape

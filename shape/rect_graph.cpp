@@ -10,17 +10,6 @@ namespace shape {
 RectGraph::RectGraph(const maze::MazeParameters& p)
     : cols_(p.m_nCols), rows_(p.m_nRows), cellW_(maze::LatticeOf(p).cellW), cellH_(maze::LatticeOf(p).cellH) {}
 
-std::int32_t RectGraph::Neighbour(std::int32_t cell, int side) const {
-    const std::int32_t row = cell / cols_;
-    const std::int32_t col = cell - row * cols_;
-    switch (side) {
-    case kUp: return row > 0 ? cell - cols_ : kOutside;
-    case kRight: return col < cols_ - 1 ? cell + 1 : kOutside;
-    case kDown: return row < rows_ - 1 ? cell + cols_ : kOutside;
-    default: return col > 0 ? cell - 1 : kOutside;
-    }
-}
-
 SideDrawing RectGraph::Side(std::int32_t cell, int side) const {
     const std::int32_t row = cell / cols_;
     const std::int32_t col = cell - row * cols_;

@@ -29,6 +29,12 @@ public:
 
     std::int32_t cols() const { return cols_; }
     std::int32_t rows() const { return rows_; }
+    // Neighbour for a cell whose row and column the caller keeps, without
+    // the division that finds them; always inlined, as the carvings call
+    // it for every side of every cell they visit and the side is then
+    // mostly known.
+    [[gnu::always_inline]] std::int32_t NeighbourAt(std::int32_t cell, std::int32_t row, std::int32_t col,
+                                                    int side) const;
 
 private:
     double X(std::int64_t i) const { return double(maze::kMargin + i * cellW_); }
@@ -39,5 +45,21 @@ private:
     std::int64_t cellW_;
     std::int64_t cellH_;
 };
+
+// Defined here so that code holding the graph's own class (the carvings)
+// finds neighbours inline, without a call a side.
+inline std::int32_t RectGraph::Neighbour(std::int32_t cell, int side) const {
+    const std::int32_t row = cell / cols_;
+    return NeighbourAt(cell, row, cell - row * cols_, side);
+}
+
+inline std::int32_t RectGraph::NeighbourAt(std::int32_t cell, std::int32_t row, std::int32_t col, int side) const {
+    switch (side) {
+    case kUp: return row > 0 ? cell - cols_ : kOutside;
+    case kRight: return col < cols_ - 1 ? cell + 1 : kOutside;
+    case kDown: return row < rows_ - 1 ? cell + cols_ : kOutside;
+    default: return col > 0 ? cell - 1 : kOutside;
+    }
+}
 
 } // namespace shape

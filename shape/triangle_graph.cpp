@@ -15,26 +15,6 @@ TriangleGraph::TriangleGraph(const maze::MazeParameters& p) : cols_(p.m_nCols), 
     origin_ = fit.origin;
 }
 
-bool TriangleGraph::PointsUp(std::int32_t cell) const {
-    const std::int32_t row = cell / cols_;
-    const std::int32_t col = cell - row * cols_;
-    return ((row + col) & 1) == 0;
-}
-
-std::int32_t TriangleGraph::Neighbour(std::int32_t cell, int side) const {
-    const std::int32_t row = cell / cols_;
-    const std::int32_t col = cell - row * cols_;
-    switch (side) {
-    case kLeft: return col > 0 ? cell - 1 : kOutside;
-    case kRight: return col + 1 < cols_ ? cell + 1 : kOutside;
-    default:
-        // The flat side of a cell pointing up is its bottom, shared with the
-        // cell below, which points down; and the other way round.
-        if (PointsUp(cell)) return row + 1 < rows_ ? cell + cols_ : kOutside;
-        return row > 0 ? cell - cols_ : kOutside;
-    }
-}
-
 SideDrawing TriangleGraph::Side(std::int32_t cell, int side) const {
     const std::int32_t row = cell / cols_;
     const std::int32_t col = cell - row * cols_;

@@ -34,6 +34,12 @@ public:
 
     std::int32_t cols() const { return cols_; }
     std::int32_t rows() const { return rows_; }
+    // Neighbour for a cell whose row and column the caller keeps, without
+    // the division that finds them; always inlined, as the carvings call
+    // it for every side of every cell they visit and the side is then
+    // mostly known.
+    [[gnu::always_inline]] std::int32_t NeighbourAt(std::int32_t cell, std::int32_t row, std::int32_t col,
+                                                    int side) const;
     bool PointsUp(std::int32_t cell) const;
     // The length of every side in pixels.
     double sideLength() const { return 2 * halfSide_; }
@@ -50,5 +56,30 @@ private:
     double rowHeight_ = 0;
     Point origin_;
 };
+
+// Defined here so that code holding the graph's own class (the carvings)
+// finds neighbours inline, without a call a side.
+inline bool TriangleGraph::PointsUp(std::int32_t cell) const {
+    const std::int32_t row = cell / cols_;
+    const std::int32_t col = cell - row * cols_;
+    return ((row + col) & 1) == 0;
+}
+
+inline std::int32_t TriangleGraph::Neighbour(std::int32_t cell, int side) const {
+    const std::int32_t row = cell / cols_;
+    return NeighbourAt(cell, row, cell - row * cols_, side);
+}
+
+inline std::int32_t TriangleGraph::NeighbourAt(std::int32_t cell, std::int32_t row, std::int32_t col, int side) const {
+    switch (side) {
+    case kLeft: return col > 0 ? cell - 1 : kOutside;
+    case kRight: return col + 1 < cols_ ? cell + 1 : kOutside;
+    default:
+        // The flat side of a cell pointing up is its bottom, shared with the
+        // cell below, which points down; and the other way round.
+        if (((row + col) & 1) == 0) return row + 1 < rows_ ? cell + cols_ : kOutside;
+        return row > 0 ? cell - cols_ : kOutside;
+    }
+}
 
 } // namespace shape

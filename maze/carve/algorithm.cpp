@@ -3,20 +3,44 @@
 #include <algorithm>
 #include <iterator>
 
+#include "maze/carve/aldous_broder.h"
 #include "maze/carve/algorithms.h"
+#include "maze/carve/backtracker.h"
+#include "maze/carve/growing_tree.h"
+#include "maze/carve/hunt_and_kill.h"
+#include "maze/carve/kruskal.h"
+#include "maze/carve/prim.h"
+#include "maze/carve/square_carving.h"
+#include "maze/carve/wilson.h"
 
 namespace maze {
 
 namespace {
 
+struct NoSink {
+    void operator()(const WallOpening&) const {}
+};
+
+// A carving of any grid run on the square grid. Without a listener it runs
+// with an empty sink the compiler removes.
+template <class Carving>
+CarveResult OnSquare(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink, const CarveProgress& progress) {
+    if (!sink) {
+        carve::SquareCarving<NoSink> run(maze, seed, NoSink{}, progress);
+        return Carving::Carve(run);
+    }
+    carve::SquareCarving<const OpeningSink&> run(maze, seed, sink, progress);
+    return Carving::Carve(run);
+}
+
 constexpr AlgorithmInfo kAlgorithms[] = {
-    {Algorithm::Backtracker, "backtracker", carve::Backtracker},
-    {Algorithm::Prim, "prim", carve::Prim},
-    {Algorithm::Kruskal, "kruskal", carve::Kruskal},
-    {Algorithm::Wilson, "wilson", carve::Wilson},
-    {Algorithm::AldousBroder, "aldous-broder", carve::AldousBroder},
-    {Algorithm::HuntAndKill, "hunt-and-kill", carve::HuntAndKill},
-    {Algorithm::GrowingTree, "growing-tree", carve::GrowingTree},
+    {Algorithm::Backtracker, "backtracker", OnSquare<carve::Backtracker>},
+    {Algorithm::Prim, "prim", OnSquare<carve::Prim>},
+    {Algorithm::Kruskal, "kruskal", OnSquare<carve::Kruskal>},
+    {Algorithm::Wilson, "wilson", OnSquare<carve::Wilson>},
+    {Algorithm::AldousBroder, "aldous-broder", OnSquare<carve::AldousBroder>},
+    {Algorithm::HuntAndKill, "hunt-and-kill", OnSquare<carve::HuntAndKill>},
+    {Algorithm::GrowingTree, "growing-tree", OnSquare<carve::GrowingTree>},
     {Algorithm::BinaryTree, "binary-tree", carve::BinaryTree},
     {Algorithm::Sidewinder, "sidewinder", carve::Sidewinder},
     {Algorithm::Eller, "eller", carve::Eller},

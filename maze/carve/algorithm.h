@@ -27,9 +27,6 @@ enum class Algorithm {
     Division,
 };
 
-// Told each wall as it is opened, in the algorithm's order; may be empty.
-using OpeningSink = std::function<void(const WallOpening&)>;
-
 // Carves a perfect maze over `maze` (no cell entered yet) with `algorithm`,
 // seeded with `seed`: the same seed and algorithm always give the same maze.
 // Every algorithm reports each opened wall to `sink` in its own order

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "maze/carve/algorithm.h"
+#include "maze/carve/carve_result.h"
 #include "maze/maze_random.h"
 
 namespace maze::carve {
@@ -24,6 +24,21 @@ inline std::uint32_t RandomBelowWide(MazeRandom& random, std::uint32_t n) {
     std::uint64_t bits = 0;
     for (int i = 0; i < 3; ++i) bits = (bits << 15) | static_cast<std::uint64_t>(random.Next());
     return static_cast<std::uint32_t>(bits % n);
+}
+
+// A cell drawn uniformly from a grid of `cells`: where a carving starts.
+inline std::int32_t RandomCell(MazeRandom& random, std::int32_t cells) {
+    return static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(cells)));
+}
+
+// Where the next part begins: the first cell from `cursor` on that `test`
+// accepts (the cursor moves there), or cells when there is none. A carving
+// that runs out of cells to reach calls it for the first cell not yet in
+// the maze, which lies in a part not yet carved.
+template <class Test>
+std::int32_t NextCellWhere(std::int32_t& cursor, std::int32_t cells, Test&& test) {
+    while (cursor < cells && !test(cursor)) ++cursor;
+    return cursor;
 }
 
 // Even odds: one draw, its highest bit. The generator's low bits repeat
@@ -50,14 +65,18 @@ public:
         if (--untilReport_ != 0) return true;
         done_ += kStride;
         untilReport_ = kStride;
-        return !progress_ || progress_(done_, total_);
+        return !progress_ || progress_(done_ + started_, total_);
     }
+    // A cell where a carving began, in the maze without an opening: counted
+    // among the cells told, without a report of its own.
+    void CountStart() { ++started_; }
 
 private:
     static constexpr std::int32_t kStride = 1 << 20;
     const CarveProgress& progress_;
     std::int64_t total_;
     std::int64_t done_ = 0;
+    std::int64_t started_ = 0;
     std::int32_t untilReport_ = kStride;
 };
 

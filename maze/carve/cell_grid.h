@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "maze/carve/algorithm.h"
+#include "maze/carve/carve_result.h"
 #include "maze/carve/carving_kit.h"
 #include "maze/carved_maze.h"
 #include "maze/maze_random.h"
@@ -13,11 +13,7 @@
 namespace maze::carve {
 
 // Sides are numbered 0..3 for Up, Down, Left, Right (the Direction − 1), so
-// a set of sides is a 4-bit mask and a side's kEntered bit is 1 << side.
-constexpr Direction DirectionOf(unsigned side) { return static_cast<Direction>(side + 1); }
-constexpr unsigned SideOf(Direction direction) { return static_cast<unsigned>(direction) - 1; }
-constexpr unsigned OppositeSide(unsigned side) { return side ^ 1u; }
-
+// a set of sides is a 4-bit mask.
 // The steps between neighbouring cells and which of a cell's sides lead to
 // another cell, for algorithms that move over the grid by cell number.
 class CellGrid {
@@ -25,7 +21,11 @@ public:
     explicit CellGrid(const CarvedMaze& maze)
         : cols_(maze.cols()), rows_(maze.rows()), step_{-maze.cols(), maze.cols(), -1, 1} {}
 
+    std::int32_t cols() const { return cols_; }
+    std::int32_t rows() const { return rows_; }
     std::int32_t Step(unsigned side) const { return step_[side]; }
+    std::int32_t RowStep(unsigned side) const { return rowStep_[side]; }
+    std::int32_t ColStep(unsigned side) const { return colStep_[side]; }
 
     // The sides of the cell at (row, col) that have a neighbour.
     unsigned SidesAt(std::int32_t row, std::int32_t col) const {
@@ -46,17 +46,15 @@ public:
         return found;
     }
 
-    // Opens the wall on side `side` of `cell` going that way, as OpenWall
-    // does, without working out the cell's row and column again.
-    void Open(std::uint8_t* codes, std::int32_t cell, unsigned side, const OpeningSink& sink) const {
-        codes[cell + step_[side]] |= static_cast<std::uint8_t>(1u << side);
-        if (sink) sink(WallOpening{cell, DirectionOf(side)});
-    }
-
 private:
     std::int32_t cols_;
     std::int32_t rows_;
     std::int32_t step_[4];
+    // Tables of the grid's own rather than shared constants: a carving keeps
+    // its grid beside it, so a step reads them in one instruction, where a
+    // constant shared by the library is reached through another load.
+    std::int32_t rowStep_[4] = {-1, 1, 0, 0};
+    std::int32_t colStep_[4] = {0, 0, -1, 1};
 };
 
 // A cell that moves over the grid keeping its row and column, so that
@@ -67,55 +65,12 @@ struct Position {
     std::int32_t col = 0;
 
     void Move(const CellGrid& grid, unsigned side) {
-        static constexpr std::int32_t kRowStep[4] = {-1, 1, 0, 0};
-        static constexpr std::int32_t kColStep[4] = {0, 0, -1, 1};
         cell += grid.Step(side);
-        row += kRowStep[side];
-        col += kColStep[side];
+        row += grid.RowStep(side);
+        col += grid.ColStep(side);
     }
     unsigned Sides(const CellGrid& grid) const { return grid.SidesAt(row, col); }
 };
-
-// What every carving works with: the grid, the table, the progress count
-// and the generator seeded with the maze's seed.
-struct Carving {
-    Carving(CarvedMaze& maze, std::uint32_t seed, const CarveProgress& progress)
-        : grid(maze), codes(maze.codes()), ticker(maze, progress) {
-        random.Seed(seed);
-    }
-
-    // Marks a cell drawn uniformly from the whole grid, RandomBelow(cells),
-    // as where the carving starts (with `scratch` bits of its own) and
-    // returns it.
-    std::int32_t StartAtRandomCell(const CarvedMaze& maze, std::uint8_t scratch = 0) {
-        const auto cell =
-            static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(maze.cellCount())));
-        codes[cell] = CarvedMaze::kStart | scratch;
-        return cell;
-    }
-
-    CellGrid grid;
-    std::uint8_t* codes;
-    CarveTicker ticker;
-    MazeRandom random;
-};
-
-// One of the sides in `sides` (not empty), chosen by `draw`: the
-// (draw mod count)-th side present, counting from Up. A table does it
-// without branches.
-inline unsigned PickSide(unsigned sides, unsigned draw) {
-    struct Table {
-        std::uint8_t count[16] = {};
-        std::uint8_t nth[16][4] = {};
-        constexpr Table() {
-            for (unsigned mask = 0; mask < 16; ++mask)
-                for (unsigned side = 0; side < 4; ++side)
-                    if ((mask >> side & 1u) != 0) nth[mask][count[mask]++] = static_cast<std::uint8_t>(side);
-        }
-    };
-    static constexpr Table kTable;
-    return kTable.nth[sides][draw % kTable.count[sides]];
-}
 
 // Random directions two bits at a time, seven from each draw, lowest bits
 // first; a new draw is taken only when the last one is used up. It takes

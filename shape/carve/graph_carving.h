@@ -1,97 +1,274 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <concepts>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "maze/carve/carving_kit.h"
+#include "maze/carve/cell_grid.h"
+#include "maze/carve/side_sets.h"
+#include "maze/carve/wall_order.h"
 #include "maze/maze_random.h"
 #include "shape/carve_graph.h"
+#include "maze/grid_parts.h"
 
-// What the carvings over a graph share: the graph, the maze, the generator
-// and the progress count, and the few ways they draw and open.
 namespace shape::carve {
 
-using maze::CarveResult;
-
-// Sides of one cell, in side order.
-struct SideList {
-    int sides[MazeGraph::kMaxSides] = {};
-    int count = 0;
+// A graph numbered row by row, each cell's neighbours at most one row away,
+// that finds a neighbour from a row and column kept by the caller.
+template <class G>
+concept RowGraph = requires(const G& graph, std::int32_t cell, int side) {
+    { graph.cols() } -> std::convertible_to<std::int32_t>;
+    { graph.NeighbourAt(cell, cell, cell, side) } -> std::convertible_to<std::int32_t>;
 };
 
+// A graph as the carvings of any grid (maze/carve/<name>.h) see it, with
+// the graphs' own draw rules; G is the graph's own class, so that its
+// neighbours are found without a virtual call (MazeGraph itself serves any
+// other). The maze is a GraphMaze; beside it a byte a cell holds the
+// carving's state: kJoined once the cell is in the maze, the marks, and in
+// the low bits a side the carving keeps (the way back, a walk's exit).
+// A graph may fall into parts: each is carved on its own.
+//
+// Draws: a pick among k things is one draw's highest bits, (draw × k) >> 15,
+// since a draw's low bits repeat soon; a random walk's step is such a pick
+// among all the cell's sides, an outer one passed over; Kruskal's walls are
+// numbered 2^s a cell, s bits for its sides.
+template <class G>
 class GraphCarving {
 public:
-    GraphCarving(const MazeGraph& graph, GraphMaze& maze, std::uint32_t seed, const SideSink& sink,
-                 const maze::CarveProgress& progress)
-        : graph(graph), maze(maze), cells(graph.cellCount()), progress(progress), sink_(sink),
+    static constexpr bool kConnected = false;
+    static constexpr std::uint8_t kJoined = 0x10;
+    static constexpr std::uint8_t kFrontier = 0x20;
+    static constexpr std::uint8_t kMark = 0x80;
+
+    // A position is the cell, and on a graph of rows its row and column,
+    // kept as the carving moves so that a step needs no division; another
+    // graph finds neighbours from the number alone.
+    struct Position {
+        std::int32_t cell = 0;
+        std::int32_t row = 0;
+        std::int32_t col = 0;
+    };
+
+    GraphCarving(const G& graph, GraphMaze& maze, maze::carve::WorkTable<std::uint8_t>& states, std::uint32_t seed,
+                 const SideSink& sink, const maze::CarveProgress& progress)
+        : state(states.data()), progress(progress), graph_(graph), maze_(maze), sink_(sink),
           ticker_(graph.cellCount(), progress) {
         random.Seed(seed);
     }
 
-    // Opens side `side` of `cell` (and the neighbour's side back) and tells
-    // the sink, `cell` being the opener.
-    void Open(std::int32_t cell, int side) {
-        maze.Open(graph, cell, side);
-        if (sink_) sink_(SideOpening{cell, side});
+    std::int32_t cells() const { return graph_.cellCount(); }
+    Position At(std::int32_t cell) const {
+        if constexpr (RowGraph<G>) {
+            const std::int32_t row = cell / graph_.cols();
+            return {cell, row, cell - row * graph_.cols()};
+        } else {
+            return {cell};
+        }
     }
-    // Opens side `side` of `cell` from the neighbour beyond it: the carving
-    // goes from that neighbour into `cell`.
-    void OpenInto(std::int32_t cell, int side) { Open(graph.Neighbour(cell, side), graph.BackSide(cell, side)); }
+    Position After(Position at) const {
+        ++at.cell;
+        if constexpr (RowGraph<G>) {
+            if (++at.col == graph_.cols()) {
+                at.col = 0;
+                ++at.row;
+            }
+        }
+        return at;
+    }
+    int SideCount(const Position& at) const { return graph_.SideCount(at.cell); }
 
-    // One of `count` (1 .. kMaxSides) things from one draw's highest bits.
-    // A draw's low bits repeat soon (the lowest two every 2^18 draws), which
-    // would make a walk that takes its sides modulo four repeat its steps.
-    int Pick(int count) {
-        return static_cast<int>((static_cast<std::uint32_t>(random.Next()) * static_cast<std::uint32_t>(count)) >> 15);
-    }
-    // Of `sides` (not empty), one picked with one draw.
-    int PickOf(const SideList& sides) { return sides.sides[Pick(sides.count)]; }
-    // A cell drawn uniformly from the whole graph: RandomBelow(cells).
-    std::int32_t RandomCell() {
-        return static_cast<std::int32_t>(maze::carve::RandomBelow(random, static_cast<std::uint32_t>(cells)));
-    }
-
-    // The sides of `cell` with a neighbour that `test` accepts.
     template <class Test>
-    SideList SidesWhere(std::int32_t cell, Test&& test) const {
-        SideList found;
-        const int sides = graph.SideCount(cell);
+    unsigned SidesWhere(const Position& at, Test&& test) const {
+        unsigned found = 0;
+        const int sides = graph_.SideCount(at.cell);
         for (int side = 0; side < sides; ++side) {
-            const std::int32_t other = graph.Neighbour(cell, side);
-            if (other != MazeGraph::kOutside && test(other)) found.sides[found.count++] = side;
+            const std::int32_t other = Beyond(at, side);
+            if (other != MazeGraph::kOutside && test(state[other])) found |= 1u << side;
         }
         return found;
     }
+    unsigned UnenteredSides(const Position& at) const {
+        return SidesWhere(at, [](std::uint8_t code) { return code == 0; });
+    }
+    // Always inlined: called for every side of every cell visited, it
+    // folds to a few instructions once the side is known.
+    [[gnu::always_inline]] std::int32_t Beyond(const Position& at, int side) const {
+        if constexpr (RowGraph<G>) return graph_.NeighbourAt(at.cell, at.row, at.col, side);
+        return graph_.Neighbour(at.cell, side);
+    }
+    std::int32_t NeighbourOf(std::int32_t cell, int side) const { return graph_.Neighbour(cell, side); }
+    int BackSide(const Position& at, int side) const { return graph_.BackSide(at.cell, side); }
+    Position Step(const Position& at, int side) const { return Enter(at, side, Beyond(at, side)); }
+    // The position of `next`, a neighbour of `at`: on a graph of rows it
+    // lies in the row above, the same row or the row below, which its
+    // number against the first cells of those rows tells.
+    Position Enter(const Position& at, int, std::int32_t next) const {
+        if constexpr (RowGraph<G>) {
+            const std::int32_t rowStart = at.cell - at.col, cols = graph_.cols();
+            if (next < rowStart) return {next, at.row - 1, next - (rowStart - cols)};
+            if (next >= rowStart + cols) return {next, at.row + 1, next - (rowStart + cols)};
+            return {next, at.row, next - rowStart};
+        } else {
+            return {next};
+        }
+    }
 
-    // One more cell joined; false when the progress callback asked to stop.
+    void Start(std::int32_t cell) {
+        state[cell] = kJoined | kNoWayBack;
+        ticker_.CountStart();
+    }
+    std::int32_t Open(std::int32_t cell, int side) { return OpenInto(cell, side, graph_.Neighbour(cell, side)); }
+    std::int32_t Open(const Position& at, int side) { return OpenInto(at.cell, side, Beyond(at, side)); }
+    void KeepWayBack(std::int32_t cell, int side) { state[cell] = static_cast<std::uint8_t>(kJoined | side); }
+    int WayBack(const Position& at) const {
+        const int side = state[at.cell] & kSideBits;
+        return side == kNoWayBack ? -1 : side;
+    }
+    void KeepWalkSide(std::int32_t cell, int side) { state[cell] = static_cast<std::uint8_t>(side); }
+    int WalkSide(std::int32_t cell) const { return state[cell] & kSideBits; }
+    // The marks live in the carving's own table, which goes with it.
+    void ClearMarks() {}
+
+    int Pick(int count) {
+        return static_cast<int>((static_cast<std::uint32_t>(random.Next()) * static_cast<std::uint32_t>(count)) >> 15);
+    }
+    int PickSide(unsigned sides) {
+        return maze::carve::NthSide(sides, static_cast<unsigned>(Pick(static_cast<int>(maze::carve::SideCountOf(sides)))));
+    }
+    class WalkDraws {
+    public:
+        explicit WalkDraws(GraphCarving& run) : run_(run) {}
+        int Next(const Position& at) { return run_.Pick(run_.SideCount(at)); }
+
+    private:
+        GraphCarving& run_;
+    };
+    WalkDraws StartWalks() { return WalkDraws(*this); }
+
+    // The hunt's cell: a graph in general (a mask with arms) has cells not
+    // in the maze before the lowest one beside it that nothing in the maze
+    // touches yet. So the cells beside the maze are kept as a bit a cell,
+    // set as their neighbours join, and the hunt looks for the lowest set
+    // bit from the lowest one set so far, 64 cells a step.
+    class Hunt {
+    public:
+        explicit Hunt(const GraphCarving& run)
+            : run_(run), words_((static_cast<std::size_t>(run.cells()) + 63) / 64, 0) {}
+
+        void Joined(const Position& at) {
+            Remove(at.cell);
+            const unsigned sides = run_.UnenteredSides(at);
+            for (int side = 0; sides >> side != 0; ++side)
+                if ((sides >> side & 1u) != 0) Add(run_.NeighbourOf(at.cell, side));
+        }
+        // The lowest cell beside the maze, or −1 when none is.
+        std::int32_t Next() {
+            for (std::size_t word = static_cast<std::size_t>(lowest_) / 64; word < words_.size(); ++word) {
+                if (words_[word] == 0) continue;
+                lowest_ = static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(words_[word])));
+                return lowest_;
+            }
+            lowest_ = kNone;
+            return -1;
+        }
+
+    private:
+        static constexpr std::int32_t kNone = INT32_MAX;
+        void Add(std::int32_t cell) {
+            words_[static_cast<std::size_t>(cell) / 64] |= std::uint64_t{1} << (cell % 64);
+            if (cell < lowest_) lowest_ = cell;
+        }
+        void Remove(std::int32_t cell) {
+            words_[static_cast<std::size_t>(cell) / 64] &= ~(std::uint64_t{1} << (cell % 64));
+        }
+
+        const GraphCarving& run_;
+        std::vector<std::uint64_t> words_;
+        std::int32_t lowest_ = kNone;
+    };
+
+    // Slot c × 2^s + k names side k of cell c, 2^s being the least power of
+    // two at least the most sides any cell has, in the order of a WallOrder
+    // over 0..2^k − 1, the least k ≥ 2 with 2^k ≥ the slots. A slot naming
+    // no side, an outer side, or a side seen from its higher-numbered cell
+    // is passed over, so each wall comes up once, from its lower-numbered
+    // cell.
+    class Walls {
+    public:
+        explicit Walls(GraphCarving& run)
+            : graph_(run.graph_), cells_(static_cast<std::uint32_t>(run.cells())), shift_(run.SlotShift()),
+              bits_(std::max(2u, static_cast<unsigned>(std::bit_width((std::uint64_t{cells_} << shift_) - 1)))),
+              order_(bits_, run.random) {}
+
+        bool Next(std::int32_t& cell, int& side, std::int32_t& other) {
+            while (index_ < std::uint64_t{1} << bits_) {
+                const std::uint32_t slot = order_(static_cast<std::uint32_t>(index_++));
+                if (slot >> shift_ >= cells_) continue;
+                cell = static_cast<std::int32_t>(slot >> shift_);
+                side = static_cast<int>(slot & ((1u << shift_) - 1));
+                if (side >= graph_.SideCount(cell)) continue;
+                // kOutside is lower than any cell.
+                other = graph_.Neighbour(cell, side);
+                if (other > cell) return true;
+            }
+            return false;
+        }
+
+    private:
+        const G& graph_;
+        std::uint32_t cells_;
+        unsigned shift_;
+        unsigned bits_;
+        maze::carve::WallOrder order_;
+        std::uint64_t index_ = 0;
+    };
+    // The order needs no memory but at most 2^32 slots, so a graph of more
+    // cells than that allows (over half a billion, whose table alone would
+    // take gigabytes) is refused.
+    bool WallsFit() const { return (std::uint64_t(cells()) << SlotShift()) <= std::uint64_t{1} << 32; }
+
+    // Numbers the graph's parts, for the carvings that need their sizes;
+    // false when the memory cannot be had.
+    bool FindParts() {
+        parts_ = maze::FindParts(graph_);
+        return parts_.has_value();
+    }
+    std::int64_t PartSizeOf(std::int32_t cell) const { return parts_->sizes[parts_->partOf[cell]]; }
+    std::int32_t PartOf(std::int32_t cell) const { return parts_->partOf[cell]; }
+    std::int32_t partCount() const { return parts_->count(); }
+
     bool Tick() { return ticker_.Tick(); }
 
-    const MazeGraph& graph;
-    GraphMaze& maze;
-    const std::int32_t cells;
+    std::uint8_t* state;
     const maze::CarveProgress& progress;
     maze::MazeRandom random;
 
 private:
+    std::int32_t OpenInto(std::int32_t cell, int side, std::int32_t next) {
+        maze_.OpenBetween(cell, side, next, graph_.BackSide(cell, side));
+        state[next] |= kJoined;
+        if (sink_) sink_(SideOpening{cell, side});
+        return next;
+    }
+    unsigned SlotShift() const {
+        int most = 1;
+        for (std::int32_t cell = 0; cell < cells(); ++cell) most = std::max(most, graph_.SideCount(cell));
+        return static_cast<unsigned>(std::bit_width(static_cast<unsigned>(most - 1)));
+    }
+
+    static constexpr std::uint8_t kSideBits = 0x0F;
+    static constexpr std::uint8_t kNoWayBack = 0x08;
+    const G& graph_;
+    GraphMaze& maze_;
     const SideSink& sink_;
     maze::carve::CarveTicker ticker_;
+    std::optional<maze::GridParts> parts_;
 };
-
-// Where the next part begins: the first cell from `cursor` on that `test`
-// accepts (the cursor moves there), or cells when there is none. A carving
-// that runs out of cells to reach calls it for the first cell not yet in
-// the maze, which lies in a part not yet carved.
-template <class Test>
-std::int32_t NextCellWhere(std::int32_t& cursor, std::int32_t cells, Test&& test) {
-    while (cursor < cells && !test(cursor)) ++cursor;
-    return cursor;
-}
-
-CarveResult Backtracker(GraphCarving& run);
-CarveResult Prim(GraphCarving& run);
-CarveResult Kruskal(GraphCarving& run);
-CarveResult Wilson(GraphCarving& run);
-CarveResult AldousBroder(GraphCarving& run);
-CarveResult HuntAndKill(GraphCarving& run);
-CarveResult GrowingTree(GraphCarving& run);
 
 } // namespace shape::carve
