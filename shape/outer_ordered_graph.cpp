@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "maze/grid.h"
-#include "shape/graph_breadth_first.h"
+#include "maze/breadth_first.h"
 #include "shape/shape_doors.h"
 
 namespace shape {
@@ -29,7 +29,7 @@ std::int64_t OuterOrderedGraph::OuterIndexOf(std::int32_t cell, int side) const 
 
 bool WalkFrom(const OuterOrderedGraph& grid, const GraphMaze& maze, std::int32_t from,
               const maze::LevelVisitor& visit) {
-    return WalkGraphLevels(grid.graph(), maze, std::span(&from, 1), visit);
+    return maze::WalkLevels(grid.graph(), maze, std::span(&from, 1), visit);
 }
 
 static_assert(maze::OrderedOuterSides<OuterOrderedGraph>);
