@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/option_checks.h"
+#include "shape/mask_text.h"
 #include "shape/shape_doors.h"
 #include "shape/shell_word.h"
 #include "platform/os/replacing_file.h"
@@ -145,10 +147,10 @@ const std::vector<ValueOption>& ValueOptions() {
              return !text.empty();
          },
          "", kShape, "FILE", "keep only the cells over the picture's dark pixels, the picture\nfitted to the maze"},
-        {"--mask-text", "a text",
+        {"--mask-text", "one line of UTF-8 text without control characters",
          [](std::string_view text, CliOptions& o) {
              o.maskText = std::string(text);
-             return !text.empty();
+             return shape::MaskTextFault(text).empty();
          },
          "", kShape, "TEXT", "keep only the cells over the text's letters, drawn in bold"},
         {"--wall", "a whole number from 1 to 1000",
@@ -373,6 +375,8 @@ GivenOption GivenIn(const Parser& parser) {
 
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message), {}}; }
 
+std::string NeedsValue(std::string_view name) { return std::string(name) + " needs a value"; }
+
 // CLI11's own refusals, as one line naming the option: its messages start
 // with the option's name, a flag's without its dashes.
 std::string DescribeParseError(const CLI::ParseError& error) {
@@ -380,7 +384,7 @@ std::string DescribeParseError(const CLI::ParseError& error) {
     std::string name = what.substr(0, what.find_first_of(": "));
     if (!name.starts_with("-")) name = "--" + name;
     if (what.find("required") != std::string::npos && what.find("missing") != std::string::npos)
-        return name + " needs a value";
+        return NeedsValue(name);
     if (what.find("flag override") != std::string::npos) return name + " takes no value";
     return what;
 }
@@ -404,17 +408,66 @@ std::string DescribeExtra(const std::vector<std::string>& extras, const std::vec
     return extra + " is not an option (see --help)";
 }
 
+// The value option CLI11 read as `given`; nullptr for a flag.
+const ValueOption* ValueOptionOf(const Parser& parser, const CLI::Option* given) {
+    const auto option = std::find_if(ValueOptions().begin(), ValueOptions().end(), [&](const ValueOption& o) {
+        return parser.options.at(o.name) == given;
+    });
+    return option == ValueOptions().end() ? nullptr : &*option;
+}
+
+// Whether `argument` is one of ours: a name, long or short, or a long
+// name with its value attached ("--output=x.bmp").
+bool NamesAnOption(std::string_view argument) {
+    const auto names = [argument](std::string_view name, std::string_view shortName) {
+        return argument == name || (!shortName.empty() && argument == shortName) ||
+               (argument.starts_with(name) && argument.substr(name.size()).starts_with("="));
+    };
+    return std::any_of(ValueOptions().begin(), ValueOptions().end(),
+                       [&](const ValueOption& o) { return names(o.name, o.shortName); }) ||
+           std::any_of(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return names(f.name, f.shortName); });
+}
+
+// CLI11 takes the argument after an option as its value whatever it is, so
+// "--seed --cols 5" gives --seed the value "--cols" and leaves "5" over.
+// A value that is another option means the value was left out: the first
+// such option is named, before anything left over is.
+std::string MissingValue(const Parser& parser) {
+    std::map<const CLI::Option*, std::size_t> taken;
+    for (const CLI::Option* given : parser.app.parse_order()) {
+        const ValueOption* option = ValueOptionOf(parser, given);
+        if (option && NamesAnOption(given->results().at(taken[given]++))) return NeedsValue(option->name);
+    }
+    return {};
+}
+
+// `value` as a message can show it on a terminal: control characters, and
+// every byte past ASCII unless the whole is UTF-8, as \xNN.
+std::string Printable(std::string_view value) {
+    const bool utf8 = shape::IsUtf8(value);
+    std::string shown;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f && (byte < 0x80 || utf8)) {
+            shown += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        shown += escaped;
+    }
+    return shown;
+}
+
 // Reads the values in the order given, so the first bad one is the one named.
 std::string ReadValues(const Parser& parser, CliOptions& options) {
     std::map<const CLI::Option*, std::size_t> taken;
     for (const CLI::Option* given : parser.app.parse_order()) {
-        const auto option = std::find_if(ValueOptions().begin(), ValueOptions().end(), [&](const ValueOption& o) {
-            return parser.options.at(o.name) == given;
-        });
-        if (option == ValueOptions().end()) continue;
+        const ValueOption* option = ValueOptionOf(parser, given);
+        if (!option) continue;
         const std::string& value = given->results().at(taken[given]++);
         if (!option->read(value, options))
-            return std::string(option->name) + " must be " + option->accepts + ", not '" + value + "'";
+            return std::string(option->name) + " must be " + option->accepts + ", not '" + Printable(value) + "'";
     }
     return {};
 }
@@ -460,6 +513,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     for (const Flag& flag : kFlags) flag.member(options) = parser.options.at(flag.name)->count() > 0;
     // Answered whatever else the line holds, as is the custom.
     if (options.help || options.version) return {std::move(options), {}, {}};
+    if (std::string missing = MissingValue(parser); !missing.empty()) return Fail(std::move(missing));
     if (std::string extra = DescribeExtra(parser.app.remaining(), arguments); !extra.empty())
         return Fail(std::move(extra));
     if (std::string error = ReadValues(parser, options); !error.empty()) return Fail(std::move(error));

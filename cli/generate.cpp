@@ -97,7 +97,7 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
     // The openings of rows the picture did not reach, as when it could not be written.
     rows->Finish();
     progress.Finish();
-    if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
+    if (printer && !printer->Finish()) return Fail(errors, StandardOutputFailure("the openings"));
     if (!written.ok())
         return Fail(errors, WriteFailure(written, OutputName(options), format));
     return 0;
@@ -131,7 +131,7 @@ std::optional<mazedata::MazeFacts> FactsAsAsked(const CliOptions& options, const
 bool PrintStats(const mazedata::MazeFacts& facts, std::FILE* out) {
     const std::string text = mazedata::StatsJson(facts);
     std::fwrite(text.data(), 1, text.size(), out);
-    return std::fflush(out) == 0 && !std::ferror(out);
+    return FlushedWell(out);
 }
 
 // What went wrong, as the one line to say; nothing when all went well.
@@ -148,7 +148,7 @@ Failure CarveAsAsked(const CliOptions& options, maze::CarvedMaze& carved, std::u
     if (options.openings) sink = PrintedTo(printer.emplace(out));
     const maze::CarveResult carvedResult = maze::CarveWith(options.algorithm, carved, seed, sink, carving);
     const bool braided = carvedResult != maze::CarveResult::Done || BraidAsAsked(options, carved, seed, sink);
-    if (printer && !printer->Finish()) return "cannot write the openings to standard output";
+    if (printer && !printer->Finish()) return StandardOutputFailure("the openings");
     if (carvedResult != maze::CarveResult::Done) {
         const auto& p = options.parameters;
         return "not enough memory to carve " + std::to_string(p.m_nCols) + " x " + std::to_string(p.m_nRows) +
@@ -202,7 +202,7 @@ Failure MarkAndWrite(const CliOptions& options, const maze::CarvedMaze& carved, 
     if (solution.result != maze::SolveResult::Found) return "not enough memory for the solution's path";
     const std::optional<mazedata::MazeFacts> facts = FactsAsAsked(options, carved, *doors, seed, solution.cells, jsonFile);
     if (facts && facts->stats.result != maze::SolveResult::Found) return "not enough memory for the maze's figures";
-    if (options.stats && !PrintStats(*facts, out)) return "cannot write the figures to standard output";
+    if (options.stats && !PrintStats(*facts, out)) return StandardOutputFailure("the figures");
     if (!wantsPicture) return std::nullopt;
 
     const std::span<const std::int32_t> drawn = options.solution ? solution.cells : std::span<const std::int32_t>{};

@@ -1,5 +1,8 @@
 #include "cli/generate_common.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "formats/output_formats.h"
 
 namespace cli {
@@ -30,7 +33,19 @@ void LinePrinter::Line(std::string_view first, std::string_view second) {
 
 bool LinePrinter::Finish() {
     Flush();
-    return std::fflush(out_) == 0 && !std::ferror(out_);
+    return FlushedWell(out_);
+}
+
+bool FlushedWell(std::FILE* out) {
+    // A write that already failed keeps its errno.
+    if (std::ferror(out)) return false;
+    errno = 0;
+    return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+std::string StandardOutputFailure(std::string_view what) {
+    return "cannot write " + std::string(what) + " to standard output" +
+           (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
 }
 
 void LinePrinter::Flush() {

@@ -18,6 +18,14 @@ int Fail(std::FILE* errors, const std::string& message, int status = 1);
 // OutputName() gives it, `format` what it was written as.
 std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, OutputFormat format);
 
+// Flushes `out`; false when it or an earlier write to it failed, with
+// errno saying why when the system said.
+bool FlushedWell(std::FILE* out);
+
+// "cannot write WHAT to standard output", with errno's reason after a
+// FlushedWell() that failed.
+std::string StandardOutputFailure(std::string_view what);
+
 // Millions of openings are printed, so lines are gathered into large writes.
 class LinePrinter {
 public:

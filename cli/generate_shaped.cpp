@@ -78,7 +78,7 @@ bool PrintStats(const Members& facts, std::FILE* out) {
         text += "  \"" + facts[i].first + "\": " + facts[i].second + (i + 1 < facts.size() ? ",\n" : "\n");
     text += "}\n";
     std::fwrite(text.data(), 1, text.size(), out);
-    return std::fflush(out) == 0 && !std::ferror(out);
+    return FlushedWell(out);
 }
 
 std::optional<std::string> WritePicture(const CliOptions& options, const shape::ShapedMaze& made,
@@ -134,7 +134,7 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
     };
     const shape::ShapedMazeResult result =
         shape::MakeShapedMaze(ShapedRequestOf(options, seed, options.solution || options.stats || json), sink, carving);
-    if (printer && !printer->Finish()) return Fail(errors, "cannot write the openings to standard output");
+    if (printer && !printer->Finish()) return Fail(errors, StandardOutputFailure("the openings"));
     if (!result.maze) return Fail(errors, result.reason, result.error == shape::ShapedMazeError::BadDoor ? 2 : 1);
     const shape::ShapedMaze& made = *result.maze;
 
@@ -143,7 +143,7 @@ int GenerateShaped(const CliOptions& options, std::uint32_t seed, std::FILE* out
         const shape::GraphStats stats = shape::ComputeGraphStats(*made.graph, made.maze, made.solution);
         if (stats.result != maze::SolveResult::Found) return Fail(errors, "not enough memory for the maze's figures");
         Members all = FactsOf(options, seed, made, stats);
-        if (options.stats && !PrintStats(all, out)) return Fail(errors, "cannot write the figures to standard output");
+        if (options.stats && !PrintStats(all, out)) return Fail(errors, StandardOutputFailure("the figures"));
         if (json) facts = FileFacts(std::move(all));
     }
     if (!wantsPicture) return 0;

@@ -187,18 +187,25 @@ MaskResult Draw(FT_Face face, const std::vector<FT_UInt>& glyphs, const std::str
 
 } // namespace
 
-MaskResult DrawMaskText(std::string_view text, const std::string& fontPath) {
-    if (text.empty()) return Failure(MaskError::BadText, "the text of a mask must not be empty");
+bool IsUtf8(std::string_view text) { return DecodeUtf8(text).has_value(); }
+
+std::string MaskTextFault(std::string_view text) {
+    if (text.empty()) return "the text of a mask must not be empty";
     const auto points = DecodeUtf8(text);
-    if (!points) return Failure(MaskError::BadText, "the text of a mask is not valid UTF-8");
+    if (!points) return "the text of a mask is not valid UTF-8";
+    for (const char32_t point : *points)
+        if (point < 0x20 || point == 0x7f) return "the text of a mask must be one line without control characters";
+    return {};
+}
+
+MaskResult DrawMaskText(std::string_view text, const std::string& fontPath) {
+    if (std::string fault = MaskTextFault(text); !fault.empty()) return Failure(MaskError::BadText, std::move(fault));
+    const auto points = DecodeUtf8(text);
     // Far fewer letters than this already draw more than kMaxMaskPixels;
     // the bound only spares laying out a whole long text before saying so.
     if (points->size() > kMaxLetters)
         return Failure(MaskError::TooLarge,
                        "the text of a mask may have at most " + std::to_string(kMaxLetters) + " characters");
-    for (const char32_t point : *points)
-        if (point < 0x20 || point == 0x7f)
-            return Failure(MaskError::BadText, "the text of a mask must be one line without control characters");
 
     // FreeType says only that it could not open the face; the system says why.
     std::FILE* probe = std::fopen(fontPath.c_str(), "rb");

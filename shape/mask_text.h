@@ -17,4 +17,12 @@ inline constexpr std::string_view kMaskFontPath = "/usr/share/fonts/truetype/wqy
 // MissingLetter, TooLarge, OutOfMemory or NoInk (only blanks).
 MaskResult DrawMaskText(std::string_view text, const std::string& fontPath = std::string(kMaskFontPath));
 
+// Why `text` cannot be drawn by its characters alone, as DrawMaskText says
+// BadText; empty when it can.
+std::string MaskTextFault(std::string_view text);
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or
+// values past U+10FFFF).
+bool IsUtf8(std::string_view text);
+
 } // namespace shape

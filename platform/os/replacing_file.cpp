@@ -206,6 +206,7 @@ bool ReplacingFile::Start(const std::string& path) {
     // made it a file (losing what >> kept), and a socket could not be opened.
     if (path == kStandardOutputPath) {
         mode_ = Mode::Direct;
+        standardOutput_ = true;
         fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
         return fd_ >= 0 || Fail(errno);
     }
@@ -272,7 +273,8 @@ bool ReplacingFile::OpenDirectly(const std::string& target, Mode mode) {
 
 bool ReplacingFile::Write(std::span<const std::byte> bytes) {
     if (fd_ < 0) return Fail(error_.code != 0 ? error_.code : EBADF);
-    const bool written = mode_ == Mode::Direct ? WriteAllWithoutSigpipe(fd_, bytes) : WriteAll(fd_, bytes);
+    const bool written =
+        mode_ == Mode::Direct && !standardOutput_ ? WriteAllWithoutSigpipe(fd_, bytes) : WriteAll(fd_, bytes);
     if (!written) return Fail(errno);
     written_ += bytes.size();
     return true;
@@ -358,6 +360,7 @@ ReplacingFile& ReplacingFile::operator=(ReplacingFile&& other) noexcept {
     folderFd_ = std::exchange(other.folderFd_, -1);
     interruptSlot_ = std::exchange(other.interruptSlot_, -1);
     folderSyncable_ = other.folderSyncable_;
+    standardOutput_ = other.standardOutput_;
     mode_ = other.mode_;
     temporaryName_ = std::exchange(other.temporaryName_, {});
     targetName_ = std::exchange(other.targetName_, {});

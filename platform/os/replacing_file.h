@@ -29,7 +29,9 @@ inline constexpr const char* kStandardOutputPath = "/dev/stdout";
 // - a FIFO, a device or anything else that is not a regular file: written
 //   directly, in order, with no temporary file. Opening a FIFO waits for a
 //   reader. A reader that goes away fails the write (EPIPE) rather than
-//   raising SIGPIPE.
+//   raising SIGPIPE. Standard output is the exception: there a reader that
+//   goes away wanted no more, and SIGPIPE ends the process quietly, as it
+//   does other tools in a pipeline.
 // - an existing file we may write in a folder that cannot take a new file:
 //   written in place from its start and cut to the new length on Commit().
 //   Not atomic: a failure part way leaves a mixed file.
@@ -81,6 +83,7 @@ private:
     int folderFd_ = -1;         // Replace: the folder of the target and the temporary file
     int interruptSlot_ = -1;    // Replace: the temporary file's entry in the interrupt cleanup
     bool folderSyncable_ = true; // Replace: the folder could be opened for fsync
+    bool standardOutput_ = false; // Direct: descriptor 1, where SIGPIPE takes its course
     Mode mode_ = Mode::Replace;
     std::string temporaryName_; // Replace: the temporary file's name inside the folder
     std::string targetName_;    // Replace: the target's name inside the folder

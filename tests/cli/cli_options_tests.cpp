@@ -140,11 +140,30 @@ TEST(CliParser, RefusesBadLinesNamingTheOption) {
         {"--cols 65536 --rows 32768", "--cols and --rows: columns times rows must be at most 2147483647 cells"},
         {"--doors longest --entrance top:0",
          "--doors longest chooses both doors and cannot go with --entrance or --exit"},
-        // The value is the next word, whatever it looks like.
-        {"--height --openings", "--height must be a whole number from 0 to 2147483617, not '--openings'"},
+        // A value left out before another option, long or short, with a
+        // value or not, is named as missing, not the word left over.
+        {"--height --openings", "--height needs a value"},
+        {"--seed --cols 5", "--seed needs a value"},
+        {"--width --output x.bmp", "--width needs a value"},
+        {"-s --cols 5", "--seed needs a value"},
+        {"-o -q", "--output needs a value"},
+        {"--cols 5 --title --output=x.pdf", "--title needs a value"},
+        {"--mask-text -s 3", "--mask-text needs a value"},
+        {"--seed --help", "--seed needs a value"},
+        {"--seed -V", "--seed needs a value"},
+        // A word that only looks like an option is a value.
+        {"--height -5", "--height must be a whole number from 0 to 2147483617, not '-5'"},
+        {"--seed --colsx", "--seed must be a whole number from 0 to 4294967295, not '--colsx'"},
         // The first bad value in the line is the one named.
         {"--width x --cols 0", "--width must be a whole number from 0 to 2147483617, not 'x'"},
         {"--width 5 --width x", "--width must be a whole number from 0 to 2147483617, not 'x'"},
+        // A text that cannot be drawn is a bad value, shown printable.
+        {"--mask-text a\x01" "b", "--mask-text must be one line of UTF-8 text without control characters, not 'a\\x01b'"},
+        {"--mask-text \x7f", "--mask-text must be one line of UTF-8 text without control characters, not '\\x7F'"},
+        {"--mask-text \xff", "--mask-text must be one line of UTF-8 text without control characters, not '\\xFF'"},
+        {"--mask-text \xe5\x8f\xa3\xc0\xaf",
+         "--mask-text must be one line of UTF-8 text without control characters, not '\\xE5\\x8F\\xA3\\xC0\\xAF'"},
+        {"--seed 1\x1b[2J", "--seed must be a whole number from 0 to 4294967295, not '1\\x1B[2J'"},
         {"--height", "--height needs a value"},
         {"-o", "--output needs a value"},
         {"--seed 1 -s", "--seed needs a value"},

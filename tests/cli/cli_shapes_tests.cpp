@@ -140,6 +140,8 @@ TEST(CliShapes, RefusesWhatAShapeCannotDo) {
         {"--mask a.png --mask-text b", 2, "--mask and --mask-text cannot go together"},
         {"--shape hex --mask missing.png", 1, "missing.png"},
         {"--shape hex --mask-text ' '", 1, "halvek-cli: "},
+        {"--mask-text \"$(printf 'a\\tb')\"", 2, "--mask-text must be one line of UTF-8 text without control"},
+        {"--mask-text \"$(printf '\\377')\"", 2, "not '\\xFF'"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.arguments);

@@ -66,11 +66,35 @@ TEST(CliStandardOutput, IsABitmapWithoutFormat) {
     EXPECT_TRUE(FilesIn(folder).empty());
 }
 
-// A reader that goes away fails the run with one line naming standard output.
-TEST(CliStandardOutput, AClosedPipeIsReported) {
-    testing_support::TempFolder folder;
-    const std::string run = Cli() + "--cols 300 --rows 300 -q -o - --format txt";
-    EXPECT_EQ(Shell(folder, "{ " + run + " 2>err; echo $? >status; } | head -c 1 >/dev/null"), 0);
-    EXPECT_EQ(Slurp(folder.File("status")), "1\n");
-    EXPECT_EQ(Slurp(folder.File("err")), "halvek-cli: cannot write standard output: Broken pipe\n");
+// A reader that goes away wanted no more: the run ends quietly by SIGPIPE
+// (status 141 in the shell), whatever goes to standard output.
+TEST(CliStandardOutput, AClosedPipeEndsTheRunQuietly) {
+    for (const std::string arguments :
+         {"-o - --format txt", "-o - --format bmp", "-o - --format png", "-o - --format json", "--openings",
+          "--openings --shape hex", "--openings --algorithm eller --format png"}) {
+        SCOPED_TRACE(arguments);
+        testing_support::TempFolder folder;
+        const std::string run = Cli() + "--cols 300 --rows 300 -q " + arguments;
+        EXPECT_EQ(Shell(folder, "{ " + run + " 2>err; echo $? >status; } | head -c 10 >/dev/null"), 0);
+        EXPECT_EQ(Slurp(folder.File("status")), "141\n");
+        EXPECT_EQ(Slurp(folder.File("err")), "");
+    }
+}
+
+// A full disk is no choice of the reader: the run fails with one line
+// saying why.
+TEST(CliStandardOutput, AFullDeviceIsReportedWithItsReason) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"--stats", "cannot write the figures to standard output: No space left on device"},
+        {"--stats --shape hex", "cannot write the figures to standard output: No space left on device"},
+        {"--openings", "cannot write the openings to standard output: No space left on device"},
+        {"--openings --shape triangle", "cannot write the openings to standard output: No space left on device"},
+        {"-o - --format txt", "cannot write standard output: No space left on device"},
+    };
+    for (const auto& [arguments, message] : rows) {
+        SCOPED_TRACE(arguments);
+        testing_support::TempFolder folder;
+        EXPECT_EQ(Shell(folder, Cli() + "--cols 30 --rows 30 -q " + arguments + " >/dev/full 2>err"), 1);
+        EXPECT_EQ(Slurp(folder.File("err")), "halvek-cli: " + message + "\n");
+    }
 }

@@ -150,7 +150,7 @@ TEST(Cli, BadOptionsAreNamedAndTouchNothing) {
         {"--braid -0.1", "--braid must be a number from 0 to 1"},
         {"--braid nan", "--braid must be a number from 0 to 1"},
         {"--braid half", "--braid must be a number from 0 to 1"},
-        {"--braid", "--braid must be a number"},
+        {"--braid", "--braid needs a value"},
         {"--doors shortest", "--doors must be longest, not 'shortest'"},
         {"--doors longest --entrance top:0", "--doors longest"},
         {"--exit left:0 --doors longest", "--doors longest"},
