@@ -1,6 +1,5 @@
 #include "book/book.h"
 
-#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -10,8 +9,6 @@
 namespace book {
 
 namespace {
-
-constexpr int kMostMazes = 100000;
 
 BookResult Refused(std::string reason) { return {nullptr, std::move(reason), true}; }
 BookResult Failed(std::string reason) { return {nullptr, std::move(reason), false}; }
@@ -23,30 +20,19 @@ std::string Millimetres(double value) {
 }
 
 // Why mazes printed with corridors `millimetres` wide fit no place of a page.
-std::string TooBig(const BookOptions& options, const QSizeF& picture, double clearance) {
-    const double scale = ScaleForCorridor(*options.cellMillimetres, clearance);
+std::string TooBig(const BookRecipe& recipe, const QSizeF& picture, double clearance) {
+    const double scale = ScaleForCorridor(*recipe.cellMillimetres, clearance);
     const double toMillimetres = 25.4 / 72;
     const std::optional<Arrangement> largest =
-        ChooseArrangement(options.paper, options.perPage, picture, !options.title.isEmpty(), true);
-    std::string reason = "mazes with " + Millimetres(*options.cellMillimetres) + " mm corridors are " +
+        ChooseArrangement(recipe.paper, recipe.perPage, picture, !recipe.title.empty(), true);
+    std::string reason = "mazes with " + Millimetres(*recipe.cellMillimetres) + " mm corridors are " +
                          Millimetres(picture.width() * scale * toMillimetres) + " x " +
                          Millimetres(picture.height() * scale * toMillimetres) + " mm";
     if (largest)
         reason += ", and the page holds at most " + Millimetres(picture.width() * largest->scale * toMillimetres) +
                   " x " + Millimetres(picture.height() * largest->scale * toMillimetres) + " mm with " +
-                  std::to_string(options.perPage) + " to a page";
+                  std::to_string(recipe.perPage) + " to a page";
     return reason + ": ask for narrower corridors, fewer cells or fewer mazes a page";
-}
-
-std::string CheckCounts(const BookOptions& options) {
-    if (options.count < 1 || options.count > kMostMazes)
-        return "a book holds 1 to " + std::to_string(kMostMazes) + " mazes, not " + std::to_string(options.count);
-    if (options.perPage != 1 && options.perPage != 2 && options.perPage != 4 && options.perPage != 6)
-        return "a page holds 1, 2, 4 or 6 mazes, not " + std::to_string(options.perPage);
-    if (options.cellMillimetres && !(std::isfinite(*options.cellMillimetres) && *options.cellMillimetres > 0))
-        return "a corridor's printed width must be more than 0 mm";
-    if (options.wallWidth < 1) return "walls must be at least 1 pixel thick";
-    return {};
 }
 
 // A book's doors where none are given: on the square grid the top of the
@@ -54,17 +40,17 @@ std::string CheckCounts(const BookOptions& options) {
 // from top to bottom, and they join the arguments that make a maze again;
 // other shapes and outlines keep the ends their solution takes by default,
 // which are marked in their cells.
-void AddBookDoors(BookOptions& options) {
-    shape::ShapedMazeRequest& recipe = options.recipe;
-    if (recipe.kind != shape::ShapeKind::Rect || recipe.mask) return;
-    const auto add = [&options](std::optional<std::string>& door, const char* option, std::string place) {
+void AddBookDoors(BookRecipe& recipe) {
+    shape::ShapedMazeRequest& maze = recipe.maze;
+    if (maze.kind != shape::ShapeKind::Rect || maze.mask) return;
+    const auto add = [&recipe](std::optional<std::string>& door, const char* option, std::string place) {
         if (door) return;
         door = place;
-        if (!options.remakeArguments.empty()) options.remakeArguments += ' ';
-        options.remakeArguments += option + (" " + place);
+        if (!recipe.remakeArguments.empty()) recipe.remakeArguments += ' ';
+        recipe.remakeArguments += option + (" " + place);
     };
-    add(recipe.entrance, "--entrance", "top:0");
-    add(recipe.exit, "--exit", "bottom:" + std::to_string(recipe.parameters.m_nCols - 1));
+    add(maze.entrance, "--entrance", "top:0");
+    add(maze.exit, "--exit", "bottom:" + std::to_string(maze.parameters.m_nCols - 1));
 }
 
 } // namespace
@@ -74,16 +60,16 @@ BookLabels EnglishLabels() {
             QStringLiteral("Page %1")};
 }
 
-BookResult MakeBook(const BookOptions& asked) {
-    if (std::string reason = CheckCounts(asked); !reason.empty()) return Refused(std::move(reason));
-    const maze::ParameterError bad = maze::CheckParameters(asked.recipe.parameters);
+BookResult MakeBook(const BookRecipe& asked, const BookLabels& labels) {
+    if (std::string reason = CheckRecipe(asked); !reason.empty()) return Refused(std::move(reason));
+    const maze::ParameterError bad = maze::CheckParameters(asked.maze.parameters);
     if (bad != maze::ParameterError::None) return Refused(maze::DescribeError(bad));
     try {
-        BookOptions options = asked;
-        AddBookDoors(options);
+        BookRecipe recipe = asked;
+        AddBookDoors(recipe);
         // The first maze is made once here, so that what no maze of the
         // book could be (a bad door, an empty mask) is said before any page.
-        shape::ShapedMazeRequest first = options.recipe;
+        shape::ShapedMazeRequest first = recipe.maze;
         first.solution = true;
         const shape::ShapedMazeResult made = shape::MakeShapedMaze(first);
         if (!made.maze) {
@@ -95,16 +81,16 @@ BookResult MakeBook(const BookOptions& asked) {
         const double clearance = made.maze->graph->Clearance();
         // Answers without their solutions would be blank pages that say
         // they are answers.
-        if (options.answers && !shape::ShowsSolution(made.maze->Scene(options.wallWidth, options.solutionColor, true)))
+        if (recipe.answers && !shape::ShowsSolution(made.maze->Scene(recipe.wallWidth, recipe.solutionColor, true)))
             return Refused("the cells leave no room inside their walls for the answers' solution: give the maze "
                            "more pixels (--width, --height) or thinner walls");
-        const maze::PictureSize size = maze::PictureSizeFor(options.recipe.parameters);
+        const maze::PictureSize size = maze::PictureSizeFor(recipe.maze.parameters);
         const QSizeF picture(size.width, size.height);
-        if (!MazeArrangement(options, picture, clearance)) {
-            if (options.cellMillimetres) return Refused(TooBig(options, picture, clearance));
+        if (!MazeArrangement(recipe, picture, clearance)) {
+            if (recipe.cellMillimetres) return Refused(TooBig(recipe, picture, clearance));
             return Refused("the page has no room for a maze");
         }
-        return {std::make_unique<BookPages>(std::move(options), clearance), {}};
+        return {std::make_unique<BookPages>(std::move(recipe), labels, clearance), {}};
     } catch (const std::bad_alloc&) {
         return Failed("not enough memory to make the book");
     }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kInch = 72;
 constexpr double kMargin = 0.5 * kInch;
-constexpr double kBleed = 0.125 * kInch;
 constexpr double kBinding = 0.75 * kInch;
 
 constexpr double kGap = 12;        // between places, and round the header and footer
@@ -70,23 +69,33 @@ QPageLayout PaperLayout(Paper paper, int index) {
         return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, even, QPageLayout::Point);
     case Paper::Letter:
         return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, even, QPageLayout::Point);
-    case Paper::Book:
+    default:
         break;
     }
-    const QPageSize bled(QSizeF(8.5 + 0.25, 11 + 0.25), QPageSize::Inch, QStringLiteral("Book 8.5 x 11 in, bled"),
+    const PaperInfo& info = InfoOf(paper);
+    const double bleed = info.bleedInches * kInch;
+    const QPageSize size(QSizeF(info.widthInches + 2 * info.bleedInches, info.heightInches + 2 * info.bleedInches),
+                         QPageSize::Inch, QString::fromLatin1(info.description.data(), qsizetype(info.description.size())),
                          QPageSize::ExactMatch);
     const bool odd = index % 2 == 0;  // index 0 is page 1
-    const double inner = kBleed + kBinding;
-    const double outer = kBleed + kMargin;
-    const QMarginsF margins(odd ? inner : outer, kBleed + kMargin, odd ? outer : inner, kBleed + kMargin);
-    return QPageLayout(bled, QPageLayout::Portrait, margins, QPageLayout::Point);
+    const double inner = bleed + kBinding;
+    const double outer = bleed + kMargin;
+    const QMarginsF margins(odd ? inner : outer, bleed + kMargin, odd ? outer : inner, bleed + kMargin);
+    return QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point);
+}
+
+std::optional<QRectF> TrimBox(Paper paper) {
+    const PaperInfo& info = InfoOf(paper);
+    if (!info.boxed) return std::nullopt;
+    const double bleed = info.bleedInches * kInch;
+    return PaperLayout(paper, 0).fullRectPoints().adjusted(bleed, bleed, -bleed, -bleed);
 }
 
 std::optional<Arrangement> ChooseArrangement(Paper paper, int count, const QSizeF& picture, bool titled,
                                              bool nameLine, std::optional<double> fixedScale) {
     std::optional<Arrangement> best;
     std::vector<QPageLayout::Orientation> orientations{QPageLayout::Portrait};
-    if (paper != Paper::Book) orientations.push_back(QPageLayout::Landscape);
+    if (!InfoOf(paper).bound) orientations.push_back(QPageLayout::Landscape);
     for (const QPageLayout::Orientation orientation : orientations) {
         QPageLayout layout = PaperLayout(paper, 0);
         layout.setOrientation(orientation);

@@ -47,17 +47,23 @@ double HeaderHeight(bool titled, bool nameLine);
 double FooterHeight(int mazes);
 
 // The page of `paper`, portrait, with the margins of page `index` (from 0):
-// 0.5 in everywhere on A4 and Letter; on the book's paper a 0.125 in bleed
-// round the 8.5 × 11 in trimmed page, inside it 0.5 in, and 0.75 in on the
+// 0.5 in everywhere on A4 and Letter; on a bound book's paper the trimmed
+// page with its bleed round it (0.125 in on the bled 8.5 × 11 in, none on
+// the trims for printing on demand), inside it 0.5 in, and 0.75 in on the
 // side of the binding, which is the left on odd pages (1, 3, …) and the
-// right on even ones. Qt's PDF writer sets only each page's MediaBox (no
-// TrimBox or BleedBox), so the trim is told to the publisher, not the file.
+// right on even ones.
 QPageLayout PaperLayout(Paper paper, int index);
+
+// Where a page of `paper` is trimmed, in points from its top-left corner,
+// for the papers whose PDF says so (bound, so never turned); none for the
+// others, whose PDF gives only the page's size (the bled book's trim is
+// told to the publisher, not the file).
+std::optional<QRectF> TrimBox(Paper paper);
 
 // The way of setting out `count` places of a picture of `picture` units on
 // pages of `paper` (with a header as `titled`, `nameLine` say) that shows
 // the pictures largest; portrait unless a landscape page holds them larger,
-// and always portrait on the book's paper, whose pages are bound in one
+// and always portrait on a bound book's paper, whose pages are bound in one
 // orientation. With `fixedScale`, the first way, portrait first, whose
 // places hold the picture at that scale; none when no way does.
 std::optional<Arrangement> ChooseArrangement(Paper paper, int count, const QSizeF& picture, bool titled,

@@ -10,8 +10,7 @@
 
 #include "book/door_marks.h"
 #include "render/maze_painter.h"
-#include "render/shape_painter.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 
 namespace book {
 
@@ -60,49 +59,52 @@ double ScaleForCorridor(double millimetres, double clearance) {
     return millimetres * kMillimetre / CorridorUnits(clearance);
 }
 
-std::optional<Arrangement> MazeArrangement(const BookOptions& options, const QSizeF& picture, double clearance) {
+std::optional<Arrangement> MazeArrangement(const BookRecipe& recipe, const QSizeF& picture, double clearance) {
     std::optional<double> fixed;
-    if (options.cellMillimetres) fixed = ScaleForCorridor(*options.cellMillimetres, clearance);
-    return ChooseArrangement(options.paper, options.perPage, picture, !options.title.isEmpty(), true, fixed);
+    if (recipe.cellMillimetres) fixed = ScaleForCorridor(*recipe.cellMillimetres, clearance);
+    return ChooseArrangement(recipe.paper, recipe.perPage, picture, !recipe.title.empty(), true, fixed);
 }
 
-std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture) {
+std::optional<Arrangement> AnswerArrangement(const BookRecipe& recipe, const QSizeF& picture) {
     // The answers are for the grown-up who checks them: fitted to their
     // places whatever size the mazes are printed at.
-    return ChooseArrangement(options.paper, kAnswersPerPage, picture, !options.title.isEmpty(), false);
+    return ChooseArrangement(recipe.paper, kAnswersPerPage, picture, !recipe.title.empty(), false);
 }
 
-BookPages::BookPages(BookOptions options, double clearance)
-    : options_(std::move(options)), clearance_(clearance) {
-    const maze::PictureSize size = maze::PictureSizeFor(options_.recipe.parameters);
+BookPages::BookPages(BookRecipe recipe, BookLabels labels, double clearance)
+    : recipe_(std::move(recipe)), labels_(std::move(labels)), clearance_(clearance) {
+    const maze::PictureSize size = maze::PictureSizeFor(recipe_.maze.parameters);
     picture_ = QSizeF(size.width, size.height);
-    mazeArrangement_ = MazeArrangement(options_, picture_, clearance_).value_or(Arrangement{});
-    answerArrangement_ = AnswerArrangement(options_, picture_).value_or(Arrangement{});
+    mazeArrangement_ = MazeArrangement(recipe_, picture_, clearance_).value_or(Arrangement{});
+    answerArrangement_ = AnswerArrangement(recipe_, picture_).value_or(Arrangement{});
 }
 
 // Seeds run on from the first, round past the largest as the seed's type does.
-std::uint32_t BookPages::SeedOf(int maze) const { return options_.recipe.seed + std::uint32_t(maze); }
+std::uint32_t BookPages::SeedOf(int maze) const { return recipe_.maze.seed + std::uint32_t(maze); }
 
-int BookPages::MazePageCount() const { return PagesFor(options_.count, options_.perPage); }
+int BookPages::MazePageCount() const { return PagesFor(recipe_.count, recipe_.perPage); }
 
 int BookPages::PageCount() const {
-    return MazePageCount() + (options_.answers ? PagesFor(options_.count, kAnswersPerPage) : 0);
+    return MazePageCount() + (recipe_.answers ? PagesFor(recipe_.count, kAnswersPerPage) : 0);
 }
 
 BookPages::Contents BookPages::ContentsOf(int index) const {
     const bool answers = IsAnswerPage(index);
-    const int perPage = answers ? kAnswersPerPage : options_.perPage;
+    const int perPage = answers ? kAnswersPerPage : recipe_.perPage;
     const int first = (answers ? index - MazePageCount() : index) * perPage;
-    return {answers, first, std::clamp(options_.count - first, 0, perPage)};
+    return {answers, first, std::clamp(recipe_.count - first, 0, perPage)};
 }
 
 PageFrame BookPages::FrameOfPage(int index) const {
     const bool answers = IsAnswerPage(index);
-    return FrameOf(options_.paper, index, ArrangementOf(answers), answers ? kAnswersPerPage : options_.perPage,
-                   !options_.title.isEmpty(), !answers);
+    return FrameOf(recipe_.paper, index, ArrangementOf(answers), answers ? kAnswersPerPage : recipe_.perPage,
+                   !recipe_.title.empty(), !answers);
 }
 
 QPageLayout BookPages::PageLayout(int index) const { return FrameOfPage(index).layout; }
+
+// The papers that are trimmed are bound, so their pages are never turned.
+std::optional<QRectF> BookPages::TrimBox(int) const { return book::TrimBox(recipe_.paper); }
 
 std::vector<MazePlacement> BookPages::Placements(int index) const {
     const Contents contents = ContentsOf(index);
@@ -121,27 +123,27 @@ std::vector<MazePlacement> BookPages::Placements(int index) const {
 
 bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, bool answers, qreal devicePixelsPerPoint,
                           const platform::KeepGoing& keepGoing) const {
-    shape::ShapedMazeRequest request = options_.recipe;
+    shape::ShapedMazeRequest request = recipe_.maze;
     request.seed = placement.seed;
     request.solution = true;  // also places the ends that are marked when no door is given
     const auto going = [&keepGoing](std::int64_t, std::int64_t) { return !keepGoing || keepGoing(); };
     const shape::ShapedMazeResult made = shape::MakeShapedMaze(request, {}, going);
     if (!made.maze) return false;
-    const shape::ShapeScene scene = made.maze->Scene(options_.wallWidth, options_.solutionColor, answers);
-    const render::ShapePicture picture = render::ShapePictureOf(scene, request.parameters);
+    const shape::ShapeScene scene = made.maze->Scene(recipe_.wallWidth, recipe_.solutionColor, answers);
+    const render::Picture picture = render::PictureOf(scene, request.parameters);
 
     const double scale = placement.scale;
     const double cellPoints = CorridorUnits(clearance_) * scale;
     const double onePixel = 1 / (devicePixelsPerPoint * scale);
-    render::ShapePaintStyle style = render::StyleOf(picture, QColor());
-    if (options_.background != platform::kWhite) style.background = ColorOf(options_.background);
+    render::PaintStyle style;
+    if (recipe_.background != platform::kWhite) style.background = ColorOf(recipe_.background);
     const double wall = picture.wallWidth > 1 ? picture.wallWidth : WallPoints(cellPoints) / scale;
     style.wallWidth = std::max(onePixel, wall);
     {
         const render::SavedPainterState saved(painter);
         painter.translate(placement.origin);
         painter.scale(scale, scale);
-        if (!render::PaintShape(painter, picture.walls, picture.solution, style, keepGoing)) return false;
+        if (!render::PaintPicture(painter, picture, style, keepGoing ? going : render::DrawProgress{})) return false;
     }
     if (!answers) PaintDoorMarks(painter, *made.maze->graph, made.maze->doors, placement.origin, scale, cellPoints);
     return true;
@@ -149,26 +151,26 @@ bool BookPages::PaintMaze(QPainter& painter, const MazePlacement& placement, boo
 
 void BookPages::PaintHeader(QPainter& painter, const PageFrame& frame, bool answers) const {
     QRectF line = frame.header;
-    if (!options_.title.isEmpty()) {
-        DrawLine(painter, line, Qt::AlignHCenter, options_.title, kTitlePoints, true);
+    if (!recipe_.title.empty()) {
+        DrawLine(painter, line, Qt::AlignHCenter, QString::fromStdString(recipe_.title), kTitlePoints, true);
         line.setTop(line.top() + kTitlePoints * kLineSpacing);
     }
     if (answers) return;
     const QString blank = QStringLiteral("____________");
     DrawLine(painter, line, Qt::AlignLeft,
-             options_.labels.name + QStringLiteral(": ") + blank + QStringLiteral("    ") + options_.labels.date +
+             labels_.name + QStringLiteral(": ") + blank + QStringLiteral("    ") + labels_.date +
                  QStringLiteral(": ") + blank,
              kNamePoints);
 }
 
 void BookPages::PaintFooter(QPainter& painter, const PageFrame& frame, int index, const Contents& contents) const {
     QRectF line = frame.footer;
-    DrawLine(painter, line, Qt::AlignHCenter, options_.labels.page.arg(index + 1), kPageNumberPoints);
+    DrawLine(painter, line, Qt::AlignHCenter, labels_.page.arg(index + 1), kPageNumberPoints);
     line.setTop(line.top() + kPageNumberPoints * kLineSpacing);
-    const QString remake = QString::fromStdString(options_.remakeArguments);
+    const QString remake = QString::fromStdString(recipe_.remakeArguments);
     for (int i = 0; i < contents.count; ++i) {
         const int n = contents.first + i;
-        QString text = options_.labels.maze.arg(n + 1) + QStringLiteral(": halvek-cli ");
+        QString text = labels_.maze.arg(n + 1) + QStringLiteral(": halvek-cli ");
         if (!remake.isEmpty()) text += remake + QLatin1Char(' ');
         text += QStringLiteral("--seed ") + QString::number(SeedOf(n));
         DrawLine(painter, line, Qt::AlignLeft, text, kRemakePoints);
@@ -187,7 +189,7 @@ bool BookPages::PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoi
     for (std::size_t i = 0; i < placements.size(); ++i) {
         if (keepGoing && !keepGoing()) return false;
         const MazePlacement& placement = placements[i];
-        const QString& label = contents.answers ? options_.labels.answer : options_.labels.maze;
+        const QString& label = contents.answers ? labels_.answer : labels_.maze;
         painter.setPen(Qt::black);
         DrawLine(painter, frame.labels[i], Qt::AlignHCenter, label.arg(placement.number), kLabelPoints, true);
         if (!PaintMaze(painter, placement, contents.answers, devicePixelsPerPoint, keepGoing)) return false;

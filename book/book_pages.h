@@ -19,14 +19,14 @@ struct MazePlacement {
     double scale = 0;          // points per picture unit
 };
 
-// The pages of a book of mazes. It owns a copy of the options and nothing
-// else; each page's mazes are made while the page is painted and let go
+// The pages of a book of mazes. It owns a copy of the recipe and the
+// labels and nothing else; each page's mazes are made while the page is painted and let go
 // right after, so pages can be painted on any thread, several at once.
 class BookPages : public platform::PageSource {
 public:
-    // `options` must have passed MakeBook's checks; `clearance` is the
+    // `recipe` must have passed MakeBook's checks; `clearance` is the
     // mazes' least room from a cell's centre to its walls, in picture units.
-    BookPages(BookOptions options, double clearance);
+    BookPages(BookRecipe recipe, BookLabels labels, double clearance);
 
     int PageCount() const override;
     QPageLayout PageLayout(int index) const override;
@@ -34,6 +34,7 @@ public:
     // out), so that no page goes out with a maze missing.
     bool PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint,
                    const platform::KeepGoing& keepGoing = {}) const override;
+    std::optional<QRectF> TrimBox(int index) const override;
 
     int MazePageCount() const;
     bool IsAnswerPage(int index) const { return index >= MazePageCount(); }
@@ -56,7 +57,8 @@ private:
     void PaintHeader(QPainter& painter, const PageFrame& frame, bool answers) const;
     void PaintFooter(QPainter& painter, const PageFrame& frame, int index, const Contents& contents) const;
 
-    BookOptions options_;
+    BookRecipe recipe_;
+    BookLabels labels_;
     QSizeF picture_;
     double clearance_ = 0;
     Arrangement mazeArrangement_;
@@ -74,8 +76,8 @@ inline double CorridorUnits(double clearance) { return 2 * clearance; }
 double ScaleForCorridor(double millimetres, double clearance);
 
 // The ways of setting out the maze pages and the answer pages, as
-// ChooseArrangement finds them for `options`; none when a maze does not fit.
-std::optional<Arrangement> MazeArrangement(const BookOptions& options, const QSizeF& picture, double clearance);
-std::optional<Arrangement> AnswerArrangement(const BookOptions& options, const QSizeF& picture);
+// ChooseArrangement finds them for `recipe`; none when a maze does not fit.
+std::optional<Arrangement> MazeArrangement(const BookRecipe& recipe, const QSizeF& picture, double clearance);
+std::optional<Arrangement> AnswerArrangement(const BookRecipe& recipe, const QSizeF& picture);
 
 } // namespace book

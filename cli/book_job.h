@@ -1,30 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "cli/cli_options.h"
-#include "platform/raster/color.h"
-#include "shape/shaped_maze.h"
+#include "book/recipe/book_recipe.h"
 
 namespace cli {
 
 // A book as halvek-cli hands it to its vector module, which lays it out and
 // writes it: in plain C++ types, so that halvek-cli itself needs no Qt.
 struct BookJob {
-    std::int32_t count = 1;
-    int perPage = 1;
-    BookPaper paper = BookPaper::A4;
-    std::string title;  // UTF-8; none when empty
-    bool answers = false;
-    std::optional<double> cellMillimetres;
-    shape::ShapedMazeRequest recipe;  // the first maze's; its seed goes up by one a maze
-    std::string remakeArguments;
-    std::int32_t wallWidth = 1;
-    platform::ColorRef solutionColor = platform::Rgb(255, 0, 0);
-    platform::ColorRef background = platform::kWhite;
+    book::BookRecipe recipe;
     std::string path;        // the PDF's; platform::kStandardOutputPath for standard output
     std::string outputName;  // the output as messages name it: 'PATH', or standard output
     // Hears how many pages are written of how many.

@@ -12,39 +12,12 @@
 
 namespace {
 
-book::Paper PaperOf(cli::BookPaper paper) {
-    switch (paper) {
-    case cli::BookPaper::Letter:
-        return book::Paper::Letter;
-    case cli::BookPaper::Book:
-        return book::Paper::Book;
-    case cli::BookPaper::A4:
-        break;
-    }
-    return book::Paper::A4;
-}
-
-book::BookOptions OptionsOf(const cli::BookJob& job) {
-    book::BookOptions options;
-    options.count = job.count;
-    options.perPage = job.perPage;
-    options.paper = PaperOf(job.paper);
-    options.title = QString::fromStdString(job.title);
-    options.answers = job.answers;
-    options.cellMillimetres = job.cellMillimetres;
-    options.recipe = job.recipe;
-    options.remakeArguments = job.remakeArguments;
-    options.wallWidth = job.wallWidth;
-    options.solutionColor = job.solutionColor;
-    options.background = job.background;
-    return options;
-}
-
 cli::BookOutcome Write(const cli::BookJob& job) {
     cli::EnsureOffscreenApplication();
-    const book::BookResult made = book::MakeBook(OptionsOf(job));
+    const book::BookResult made = book::MakeBook(job.recipe);
     if (!made.pages) return {made.refused ? 2 : 1, made.error};
-    const QString title = job.title.empty() ? QStringLiteral("Mazes") : QString::fromStdString(job.title);
+    const QString title =
+        job.recipe.title.empty() ? QStringLiteral("Mazes") : QString::fromStdString(job.recipe.title);
     const render::VectorWriteResult written =
         render::WritePagesFile(*made.pages, title, job.path, [&job](int done, int total) {
             if (job.progress) job.progress(done, total);

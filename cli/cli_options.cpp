@@ -10,9 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "maze/lattice.h"
-#include "maze/solution_overlay.h"
-#include "shape/carve_graph.h"
+#include "cli/option_checks.h"
 #include "shape/shape_doors.h"
 #include "shape/shell_word.h"
 #include "platform/os/replacing_file.h"
@@ -45,8 +43,6 @@ std::optional<platform::ColorRef> ParseColor(std::string_view text) {
     if (error != std::errc{} || stop != text.data() + 6) return std::nullopt;
     return platform::Rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
-
-std::string_view NameOf(OutputFormat format) { return formats::InfoOf(format).name; }
 
 // A door: the square grid's SIDE:INDEX, or a shape's outer:INDEX or centre,
 // which are placed once the shape is made.
@@ -103,9 +99,6 @@ constexpr std::string_view kMarks = "Marks";
 constexpr std::string_view kOutput = "Output";
 constexpr std::string_view kBook = "Book";
 constexpr std::string_view kProgram = "Program";
-
-constexpr std::pair<std::string_view, BookPaper> kPapers[] = {
-    {"a4", BookPaper::A4}, {"letter", BookPaper::Letter}, {"book", BookPaper::Book}};
 
 // The algorithms' names for the help, in lines as wide as its others.
 std::string NamesInLines() {
@@ -193,8 +186,8 @@ const std::vector<ValueOption>& ValueOptions() {
              return o.longestDoors;
          },
          "", kMarks, "longest",
-         "the entrance and the exit at the ends of the longest path\nbetween two border cells (not with --entrance or "
-         "--exit)"},
+         "the entrance and the exit at the ends of the longest path\nbetween two cells of the outline, on every shape "
+         "(not with\n--entrance or --exit)"},
         {"--solution-color", "six hexadecimal digits RRGGBB",
          [](std::string_view text, CliOptions& o) {
              const auto color = ParseColor(text);
@@ -235,40 +228,43 @@ const std::vector<ValueOption>& ValueOptions() {
              return color.has_value();
          },
          "", kOutput, "HEX", "background colour as RRGGBB (default FFFFFF); pictures only"},
-        {"--book", "a whole number from 1 to 100000",
-         Store<std::int32_t>(1, 100000, [](CliOptions& o, std::int32_t v) { o.book = v; }), "", kBook, "N",
+        {"--book", "a whole number from 1 to " + std::to_string(book::kMostMazes),
+         Store<std::int32_t>(1, book::kMostMazes,
+                             [](CliOptions& o, std::int32_t v) {
+                                 o.book = true;
+                                 o.bookRecipe.count = v;
+                             }),
+         "", kBook, "N",
          "write a PDF book of N mazes, seeds S, S+1, ... (S: --seed),\nwith a name line and each maze's number; "
          "default file\nmaze-book.pdf"},
         {"--per-page", "1, 2, 4 or 6",
          [](std::string_view text, CliOptions& o) {
              const auto count = ParseDecimal<int>(text, 1, 6);
-             const bool held = count && (*count == 1 || *count == 2 || *count == 4 || *count == 6);
-             if (held) o.perPage = *count;
+             const bool held = count && book::HoldsPerPage(*count);
+             if (held) o.bookRecipe.perPage = *count;
              return held;
          },
          "", kBook, "K", "mazes on a page: 1, 2, 4 or 6 (default 1)"},
-        {"--paper", "a4, letter or book",
+        {"--paper", book::PaperNames(),
          [](std::string_view text, CliOptions& o) {
-             for (const auto& [name, paper] : kPapers) {
-                 if (text != name) continue;
-                 o.paper = paper;
-                 return true;
-             }
-             return false;
+             const auto paper = book::PaperNamed(text);
+             if (paper) o.bookRecipe.paper = *paper;
+             return paper.has_value();
          },
          "", kBook, "P",
-         "a4, letter or book (default a4); book: 8.5 x 11 in pages with a\n0.125 in bleed and a wider margin on the "
-         "binding side"},
+         book::PaperNames() + " (default a4);\nbook: 8.5 x 11 in pages with a 0.125 in bleed and a wider\nmargin "
+         "on the binding side; 6x9, 8x10 and 8.5x11: trimmed\npages for printing on demand, no bleed, the "
+         "binding margin,\ntheir trim and bleed boxes set in the PDF"},
         {"--title", "a text",
          [](std::string_view text, CliOptions& o) {
-             o.title = std::string(text);
+             o.bookRecipe.title = std::string(text);
              return true;
          },
          "", kBook, "TEXT", "the title at the top of every page (default: none)"},
         {"--cell-mm", "a number of millimetres from 1 to 100",
          [](std::string_view text, CliOptions& o) {
              const auto width = ParseDecimal<double>(text, 1.0, 100.0);
-             if (width) o.cellMillimetres = *width;
+             if (width) o.bookRecipe.cellMillimetres = *width;
              return width.has_value();
          },
          "", kBook, "X",
@@ -280,25 +276,25 @@ const std::vector<ValueOption>& ValueOptions() {
 // Options that take no value and switch something on.
 struct Flag {
     std::string_view name;
-    bool CliOptions::*member;
+    bool& (*member)(CliOptions&);
     std::string_view shortName;
     std::string_view group;
     std::string_view help;
 };
 constexpr Flag kFlags[] = {
-    {"--solution", &CliOptions::solution, "", kMarks,
+    {"--solution", [](CliOptions& o) -> bool& { return o.solution; }, "", kMarks,
      "draw the path from the entrance to the exit (without them,\nfrom the top-left cell to the bottom-right one)"},
-    {"--openings", &CliOptions::openings, "", kOutput,
+    {"--openings", [](CliOptions& o) -> bool& { return o.openings; }, "", kOutput,
      "print the opened walls in carving order: <cell> <Up|Down|Left|Right>\n(<cell> <side> with the shape options; "
      "with --braid, its openings\nfollow the carved ones)"},
-    {"--stats", &CliOptions::stats, "", kOutput,
+    {"--stats", [](CliOptions& o) -> bool& { return o.stats; }, "", kOutput,
      "print the maze's figures as one JSON object: dead ends,\njunctions, the solution's length, turns and decisions, "
      "..."},
-    {"--answers", &CliOptions::answers, "", kBook,
+    {"--answers", [](CliOptions& o) -> bool& { return o.bookRecipe.answers; }, "", kBook,
      "after the mazes, pages of the same mazes with their solutions,\nfour to a page"},
-    {"--quiet", &CliOptions::quiet, "-q", kOutput, "no progress line on a terminal"},
-    {"--help", &CliOptions::help, "-h", kProgram, "show this text"},
-    {"--version", &CliOptions::version, "-V", kProgram, "show halvek-cli's version"},
+    {"--quiet", [](CliOptions& o) -> bool& { return o.quiet; }, "-q", kOutput, "no progress line on a terminal"},
+    {"--help", [](CliOptions& o) -> bool& { return o.help; }, "-h", kProgram, "show this text"},
+    {"--version", [](CliOptions& o) -> bool& { return o.version; }, "-V", kProgram, "show halvek-cli's version"},
 };
 
 constexpr const char* kDescription =
@@ -370,6 +366,11 @@ struct Parser {
     }
 };
 
+// Whether an option was on the command line, by its long name.
+GivenOption GivenIn(const Parser& parser) {
+    return [&parser](std::string_view name) { return parser.options.at(name)->count() > 0; };
+}
+
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message), {}}; }
 
 // CLI11's own refusals, as one line naming the option: its messages start
@@ -401,22 +402,6 @@ std::string DescribeExtra(const std::vector<std::string>& extras, const std::vec
         if (cluster != arguments.end()) return *cluster + " is not understood (see --help)";
     }
     return extra + " is not an option (see --help)";
-}
-
-// The first door that does not fit the grid, as "--entrance: why" or
-// "--exit: why"; empty when both fit.
-std::string DoorOutsideGrid(const CliOptions& options) {
-    const auto& p = options.parameters;
-    const std::pair<const char*, const std::optional<maze::Door>*> doors[] = {
-        {"--entrance", &options.doors.entrance}, {"--exit", &options.doors.exit}};
-    for (const auto& [name, door] : doors) {
-        if (!*door) continue;
-        const maze::DoorError error = maze::CheckDoor(**door, p.m_nCols, p.m_nRows);
-        if (error == maze::DoorError::None) continue;
-        const std::string text = std::string(maze::NameOf((*door)->side)) + ":" + std::to_string((*door)->index);
-        return std::string(name) + ": " + maze::DescribeDoorError(error, text, p.m_nCols, p.m_nRows);
-    }
-    return {};
 }
 
 // Reads the values in the order given, so the first bad one is the one named.
@@ -462,92 +447,6 @@ void WarnOfRepeats(const Parser& parser, std::vector<std::string>& warnings) {
     }
 }
 
-// Choices the options leave to halvek-cli that a user may not expect.
-void WarnOfChoices(const Parser& parser, const CliOptions& options, std::vector<std::string>& warnings) {
-    const auto given = [&](std::string_view name) { return parser.options.at(name)->count() > 0; };
-    const bool picture = (!options.openings && !options.stats) || options.output;
-    const OutputFormat format = FormatOf(options);
-    if (options.format && options.output) {
-        const formats::FormatInfo* named = formats::FormatOfPath(*options.output);
-        if (named && named->format != *options.format)
-            warnings.push_back("--format " + std::string(NameOf(*options.format)) + " wins over the name '" +
-                               *options.output + "': the file is " + std::string(NameOf(*options.format)));
-    }
-    if (options.solution && !picture)
-        warnings.push_back("--solution draws on the file, and none is written without --output");
-    const auto& p = options.parameters;
-    const formats::Family family = formats::InfoOf(format).family;
-    const bool drawn = picture && family != formats::Family::Data;
-    const maze::Lattice lattice = maze::LatticeOf(p);
-    if (options.solution && drawn && !options.shaped() && !maze::SolutionHasRoom(lattice.cellW, lattice.cellH))
-        warnings.push_back("--solution is not drawn: cells of " + std::to_string(lattice.cellW) + " x " +
-                           std::to_string(lattice.cellH) +
-                           " pixels leave no room inside their walls (2 x 2 at least)");
-    if (given("--solution-color") && !options.solution && !(options.book && options.answers))
-        warnings.push_back(options.book ? "--solution-color is unused without --answers"
-                                        : "--solution-color is unused without --solution");
-    if (given("--depth") && (!picture || family != formats::Family::Raster))
-        warnings.push_back("--depth applies to bmp and png files only, and none is written");
-    if (given("--window-color") && (!picture || family == formats::Family::Data))
-        warnings.push_back("--window-color applies to pictures only, and none is written");
-}
-
-// What a maze of another shape, a mask or thick walls cannot go with.
-std::string CheckShaped(const CliOptions& options) {
-    if (options.maskFile && options.maskText) return "--mask and --mask-text cannot go together";
-    if (!options.shaped()) return {};
-    const std::string_view algorithm = maze::InfoOf(options.algorithm).name;
-    if (options.otherCells() && !shape::CarvesGraphs(options.algorithm))
-        return "--algorithm " + std::string(algorithm) +
-               " carves square grids only, not with --shape, --mask or --mask-text";
-    constexpr const char* kShapeOptions = "--shape, --mask, --mask-text, --wall or a door outer:INDEX or centre";
-    if (options.longestDoors) return std::string("--doors longest cannot go with ") + kShapeOptions;
-    const bool picture = (!options.openings && !options.stats) || options.output;
-    if (picture && FormatOf(options) == OutputFormat::Text)
-        return std::string("--format txt draws square grids only, not with ") + kShapeOptions;
-    return {};
-}
-
-// What only a book takes, and what a book cannot go with.
-std::string CheckBook(const CliOptions& options) {
-    if (!options.book) {
-        const std::pair<const char*, bool> bookOnly[] = {
-            {"--per-page", options.perPage.has_value()}, {"--paper", options.paper.has_value()},
-            {"--title", options.title.has_value()},      {"--answers", options.answers},
-            {"--cell-mm", options.cellMillimetres.has_value()}};
-        for (const auto& [name, given] : bookOnly)
-            if (given) return std::string(name) + " belongs to a book and needs --book N";
-        return {};
-    }
-    if (options.openings || options.stats)
-        return std::string("--book writes pages and cannot go with ") + (options.openings ? "--openings" : "--stats");
-    if (options.poster) return "--book cannot go with --poster: a poster is one maze across many pages";
-    if (options.solution) return "--book cannot go with --solution: --answers adds pages of the mazes with their solutions";
-    if (options.longestDoors) return "--book cannot go with --doors longest: give the doors with --entrance and --exit";
-    const OutputFormat format = FormatOf(options);
-    if (format == OutputFormat::Pdf) return {};
-    if (options.format) return "--book writes a PDF file, not --format " + std::string(NameOf(format));
-    return "--book writes a PDF file, and '" + *options.output + "' is named as a " + std::string(NameOf(format)) +
-           " file";
-}
-
-// What the options say together that none says alone.
-std::string CheckTogether(const CliOptions& options) {
-    if (std::string book = CheckBook(options); !book.empty()) return book;
-    if (maze::CheckParameters(options.parameters) == maze::ParameterError::TooManyCells)
-        return "--cols and --rows: " + maze::DescribeError(maze::ParameterError::TooManyCells);
-    if (std::string shaped = CheckShaped(options); !shaped.empty()) return shaped;
-    if (options.longestDoors && (options.doors.any() || options.entranceText || options.exitText))
-        return "--doors longest chooses both doors and cannot go with --entrance or --exit";
-    if (std::string outside = DoorOutsideGrid(options); !outside.empty() && !options.otherCells()) return outside;
-    if (options.poster && FormatOf(options) != OutputFormat::Pdf)
-        return "--poster writes pdf only, not " + std::string(NameOf(FormatOf(options)));
-    if (WritesToStandardOutput(options) && (options.openings || options.stats))
-        return std::string("--output - puts the file on standard output, where ") +
-               (options.openings ? "--openings" : "--stats") + " would print too";
-    return {};
-}
-
 } // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {
@@ -558,17 +457,17 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         return Fail(DescribeParseError(error));
     }
     CliOptions options;
-    for (const Flag& flag : kFlags) options.*(flag.member) = parser.options.at(flag.name)->count() > 0;
+    for (const Flag& flag : kFlags) flag.member(options) = parser.options.at(flag.name)->count() > 0;
     // Answered whatever else the line holds, as is the custom.
     if (options.help || options.version) return {std::move(options), {}, {}};
     if (std::string extra = DescribeExtra(parser.app.remaining(), arguments); !extra.empty())
         return Fail(std::move(extra));
     if (std::string error = ReadValues(parser, options); !error.empty()) return Fail(std::move(error));
-    if (std::string error = CheckTogether(options); !error.empty()) return Fail(std::move(error));
-    if (options.book) options.remakeArguments = RemakeArguments(parser);
+    if (std::string error = CheckTogether(options, GivenIn(parser)); !error.empty()) return Fail(std::move(error));
+    if (options.book) options.bookRecipe.remakeArguments = RemakeArguments(parser);
     ParseResult result{std::move(options), {}, {}};
     WarnOfRepeats(parser, result.warnings);
-    WarnOfChoices(parser, *result.options, result.warnings);
+    WarnOfChoices(*result.options, GivenIn(parser), result.warnings);
     return result;
 }
 

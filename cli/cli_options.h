@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "book/recipe/book_recipe.h"
 #include "formats/output_formats.h"
 #include "maze/carve/algorithm.h"
 #include "maze/door.h"
@@ -18,8 +19,6 @@ namespace cli {
 // The kinds of file halvek-cli writes: those of formats::kOutputFormats.
 using OutputFormat = formats::Format;
 
-// The paper a book is printed on; `Book` is 8.5 × 11 in with a bleed.
-enum class BookPaper { A4, Letter, Book };
 // --poster: the maze across columns × rows pages, each 1 .. 50.
 struct PosterGrid {
     int columns = 0;
@@ -49,17 +48,13 @@ struct CliOptions {
     double braid = 0;             // the share of dead ends given one more opening
     bool stats = false;           // the figures as JSON on standard output
     bool longestDoors = false;    // --doors longest: the doors of the longest path between border cells
-    // --book: a PDF of this many mazes, seeds S, S + 1, ...; and what
-    // only a book takes (none: not given).
-    std::optional<std::int32_t> book;
-    std::optional<int> perPage;           // 1, 2, 4 or 6
-    std::optional<BookPaper> paper;
-    std::optional<std::string> title;
-    bool answers = false;
-    std::optional<double> cellMillimetres;
-    // The options given that make the maze, as the book's footer repeats
-    // them: "--cols 20 --rows 20 --algorithm prim", values quoted for a shell.
-    std::string remakeArguments;
+    // --book N: a PDF of N mazes, seeds S, S + 1, ... The book's own
+    // options fill its recipe, and so do the options given that make the
+    // maze, as the footer repeats them ("--cols 20 --rows 20 --algorithm
+    // prim", values quoted for a shell); the mazes themselves are made as
+    // for a single maze when the book is written.
+    bool book = false;
+    book::BookRecipe bookRecipe;
     bool quiet = false;  // no progress line
     bool help = false;
     bool version = false;

@@ -9,17 +9,11 @@ namespace cli {
 
 int GenerateBook(const CliOptions& options, std::uint32_t seed, std::FILE* errors, ProgressLine& progress) {
     BookJob job;
-    job.count = *options.book;
-    job.perPage = options.perPage.value_or(1);
-    job.paper = options.paper.value_or(BookPaper::A4);
-    job.title = options.title.value_or(std::string());
-    job.answers = options.answers;
-    job.cellMillimetres = options.cellMillimetres;
-    job.recipe = ShapedRequestOf(options, seed, false);
-    job.remakeArguments = options.remakeArguments;
-    job.wallWidth = options.wallWidth;
-    job.solutionColor = options.solutionColor;
-    job.background = options.windowColor;
+    job.recipe = options.bookRecipe;
+    job.recipe.maze = ShapedRequestOf(options, seed, false);
+    job.recipe.wallWidth = options.wallWidth;
+    job.recipe.solutionColor = options.solutionColor;
+    job.recipe.background = options.windowColor;
     job.path = OutputPath(options);
     job.outputName = OutputName(options);
     job.progress = [&progress](int written, int total) { progress.Update("writing", written, total); };

@@ -167,6 +167,7 @@ shape::ShapedMazeRequest ShapedRequestOf(const CliOptions& options, std::uint32_
     request.braid = options.braid;
     request.entrance = options.entranceText;
     request.exit = options.exitText;
+    request.longestDoors = options.longestDoors;
     request.solution = findsSolution;
     return request;
 }

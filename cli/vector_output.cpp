@@ -35,8 +35,6 @@ std::string ModulePath(const std::string& folder) {
     return folder + HALVEK_VECTOR_MODULE_INSTALLED_DIR "/" HALVEK_VECTOR_MODULE;
 }
 
-// The module's writer, loaded by absolute path on first use and kept; the
-// reason in English when it cannot be had.
 // The module, opened by absolute path on first use and kept; the reason in
 // English when it cannot be had.
 std::variant<void*, std::string> OpenModule(std::string& module) {
@@ -46,6 +44,9 @@ std::variant<void*, std::string> OpenModule(std::string& module) {
     module = ModulePath(*folder);
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return std::string("cannot load the SVG and PDF writer: ") + dlerror();
+    void* adopt = dlsym(handle, kAdoptRegistrySymbol);
+    if (adopt == nullptr) return "cannot load the SVG and PDF writer: " + module + " has no " + kAdoptRegistrySymbol;
+    reinterpret_cast<RegistryAdopter>(adopt)(platform::InterruptRegistryInUse());
     return handle;
 }
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "render/poster_pages.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "render/write_vector_file.h"
 
 namespace {
@@ -31,12 +31,18 @@ const char* Reason(formats::Format format, Write&& write) {
 
 } // namespace
 
+extern "C" __attribute__((visibility("default"))) void halvek_cli_adopt_interrupt_registry(
+    platform::InterruptRegistry* registry) {
+    static_assert(std::is_same_v<decltype(&halvek_cli_adopt_interrupt_registry), cli::RegistryAdopter>);
+    platform::AdoptInterruptRegistry(registry);
+}
+
 // The renderer paints onto Qt's PDF writer, which needs no application
 // object and no display.
 extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_vector_file(
     formats::Format format, const render::MazeScene* scene, platform::ColorRef background, const char* path) {
     static_assert(std::is_same_v<decltype(&halvek_cli_write_vector_file), cli::VectorWriter>);
-    return Reason(format, [&] { return render::WriteVectorFile(format, *scene, background, path); });
+    return Reason(format, [&] { return render::WriteVectorFile(format, render::PictureOf(*scene), background, path); });
 }
 
 extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_shape_vector_file(
@@ -44,7 +50,7 @@ extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_s
     platform::ColorRef background, const char* path) {
     static_assert(std::is_same_v<decltype(&halvek_cli_write_shape_vector_file), cli::ShapeVectorWriter>);
     return Reason(format, [&] {
-        return render::WriteVectorFile(format, render::ShapePictureOf(*scene, *parameters), background, path);
+        return render::WriteVectorFile(format, render::PictureOf(*scene, *parameters), background, path);
     });
 }
 
@@ -55,9 +61,8 @@ extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_p
     return Reason(formats::Format::Pdf, [&] {
         cli::EnsureOffscreenApplication();
         render::PosterMaze maze;
-        if (grid != nullptr) maze.grid = *grid;
-        if (shaped != nullptr) maze.shaped = *shaped;
-        maze.parameters = *parameters;
+        if (grid != nullptr) maze.picture = render::PictureOf(*grid);
+        if (shaped != nullptr) maze.picture = render::PictureOf(*shaped, *parameters);
         const std::unique_ptr<render::PosterPages> pages =
             render::PosterPages::Make(std::move(maze), render::PosterOptions{columns, rows});
         if (!pages) return render::VectorWriteResult{false, "a poster has 1 to 50 pages across and down"};

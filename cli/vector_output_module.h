@@ -2,6 +2,7 @@
 
 #include "cli/book_job.h"
 #include "formats/output_formats.h"
+#include "platform/os/interrupt_cleanup.h"
 #include "platform/raster/color.h"
 #include "render/maze_scene.h"
 #include "shape/shape_scene.h"
@@ -12,6 +13,13 @@
 // sources and lies beside it (its file name is HALVEK_VECTOR_MODULE); this is
 // the functions it exports.
 namespace cli {
+
+inline constexpr const char* kAdoptRegistrySymbol = "halvek_cli_adopt_interrupt_registry";
+
+// Called once as the module is loaded, with halvek-cli's registry of
+// temporaries: the module holds its own copy of the code that keeps them,
+// and its files must be in the table halvek-cli's signal handlers read.
+using RegistryAdopter = void (*)(platform::InterruptRegistry* registry);
 
 inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file";
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QString>
+
+#include "book/recipe/book_recipe.h"
 
 class QCheckBox;
 class QComboBox;
@@ -9,24 +10,22 @@ class QLineEdit;
 class QSpinBox;
 
 // The dialog of 迷宫 > 练习册: how many mazes the book holds, how many a
-// page, its title, whether answer pages follow and the paper.
+// page, its title, whether answer pages follow and the paper: the parts
+// of a book's recipe that are the book's own, the mazes being the window's.
 class CBookDlg : public QDialog {
 public:
-    // The papers offered, in the order of the list.
-    enum class Paper { A4, Letter, Book };
-
-    struct Choice {
-        int count = 10;       // 1 to kMaxCount
-        int perPage = 1;      // 1, 2, 4 or 6
-        QString title;        // none when empty
-        bool answers = true;
-        Paper paper = Paper::A4;
-    };
     static constexpr int kMaxCount = 1000;
 
-    explicit CBookDlg(const Choice& choice, QWidget* parent = nullptr);
+    // What the dialog offers before anything is chosen: ten mazes, one a
+    // page, with answers, on A4.
+    static book::BookRecipe FirstChoice();
 
-    Choice choice() const;
+    // Opens on the count, mazes a page, title, answers and paper of `choice`.
+    explicit CBookDlg(const book::BookRecipe& choice, QWidget* parent = nullptr);
+
+    // The recipe the dialog opened on with what its fields hold; the count
+    // is from 1 to kMaxCount and the title loses the spaces round it.
+    book::BookRecipe choice() const;
 
     QSpinBox* countBox() const { return count_; }
     QComboBox* perPageBox() const { return perPage_; }
@@ -35,6 +34,7 @@ public:
     QComboBox* paperBox() const { return paper_; }
 
 private:
+    book::BookRecipe given_;
     QSpinBox* count_;
     QComboBox* perPage_;
     QLineEdit* title_;

@@ -9,15 +9,6 @@ namespace docview {
 
 namespace {
 
-book::Paper PaperOf(CBookDlg::Paper paper) {
-    switch (paper) {
-    case CBookDlg::Paper::A4: return book::Paper::A4;
-    case CBookDlg::Paper::Letter: return book::Paper::Letter;
-    case CBookDlg::Paper::Book: return book::Paper::Book;
-    }
-    return book::Paper::A4;
-}
-
 std::optional<std::string> DoorText(const std::optional<maze::Door>& door) {
     if (!door) return std::nullopt;
     return std::string(maze::NameOf(door->side)) + ":" + std::to_string(door->index);
@@ -59,33 +50,31 @@ std::string RemakeArguments(const shape::ShapedMazeRequest& request, int wallWid
 
 } // namespace
 
-book::BookOptions BookOptionsOf(const CBookDlg::Choice& choice, const BookRecipe& recipe) {
-    book::BookOptions options;
-    options.count = choice.count;
-    options.perPage = choice.perPage;
-    options.paper = PaperOf(choice.paper);
-    options.title = choice.title;
-    options.answers = choice.answers;
-    shape::ShapedMazeRequest& request = options.recipe;
-    request.kind = recipe.shape.kind;
-    request.parameters = recipe.parameters;
-    request.mask = recipe.shape.mask;
-    request.algorithm = recipe.algorithm;
-    request.seed = recipe.seed;
-    request.braid = recipe.braidPercent / 100.0;
-    if (recipe.shape.IsPlain()) {
-        request.entrance = DoorText(recipe.doors.entrance);
-        request.exit = DoorText(recipe.doors.exit);
+book::BookRecipe BookRecipeOf(const book::BookRecipe& choice, const NextMaze& next) {
+    book::BookRecipe recipe = choice;
+    shape::ShapedMazeRequest& request = recipe.maze;
+    request.kind = next.shape.kind;
+    request.parameters = next.parameters;
+    request.mask = next.shape.mask;
+    request.algorithm = next.algorithm;
+    request.seed = next.seed;
+    request.braid = next.braidPercent / 100.0;
+    if (next.shape.IsPlain()) {
+        request.entrance = DoorText(next.doors.entrance);
+        request.exit = DoorText(next.doors.exit);
     } else {
-        request.entrance = DoorText(recipe.shapeDoors[0]);
-        request.exit = DoorText(recipe.shapeDoors[1]);
+        request.entrance = DoorText(next.shapeDoors[0]);
+        request.exit = DoorText(next.shapeDoors[1]);
     }
-    options.wallWidth = recipe.shape.wallWidth;
-    options.remakeArguments = RemakeArguments(request, recipe.shape.wallWidth, recipe.braidPercent);
-    options.labels = {res::texts::Text(res::texts::kBookName), res::texts::Text(res::texts::kBookDate),
-                      res::texts::Text(res::texts::kBookMaze), res::texts::Text(res::texts::kBookAnswer),
-                      res::texts::Text(res::texts::kBookPage)};
-    return options;
+    recipe.wallWidth = next.shape.wallWidth;
+    recipe.remakeArguments = RemakeArguments(request, next.shape.wallWidth, next.braidPercent);
+    return recipe;
+}
+
+book::BookLabels WindowBookLabels() {
+    return {res::texts::Text(res::texts::kBookName), res::texts::Text(res::texts::kBookDate),
+            res::texts::Text(res::texts::kBookMaze), res::texts::Text(res::texts::kBookAnswer),
+            res::texts::Text(res::texts::kBookPage)};
 }
 
 } // namespace docview

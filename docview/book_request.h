@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "book/book.h"
-#include "docview/book_dialog.h"
 #include "docview/shape_choice.h"
 #include "docview/shaped_picture.h"
 #include "maze/carve/algorithm.h"
@@ -13,7 +12,7 @@
 namespace docview {
 
 // What the window's next maze would be made from, as a book takes it.
-struct BookRecipe {
+struct NextMaze {
     maze::MazeParameters parameters;
     maze::Algorithm algorithm = maze::Algorithm::Backtracker;
     int braidPercent = 0;
@@ -23,9 +22,12 @@ struct BookRecipe {
     std::uint32_t seed = 0;   // the first maze's
 };
 
-// The book of `choice`, every maze made as `recipe` says, its words in the
-// window's language and its footer naming the options that make a maze
-// again with halvek-cli.
-book::BookOptions BookOptionsOf(const CBookDlg::Choice& choice, const BookRecipe& recipe);
+// The book the workbook dialog chose (`choice`), every maze made as `next`
+// says, its footer naming the options that make a maze again with
+// halvek-cli.
+book::BookRecipe BookRecipeOf(const book::BookRecipe& choice, const NextMaze& next);
+
+// The words of a book's pages in the window's language.
+book::BookLabels WindowBookLabels();
 
 } // namespace docview

@@ -1,39 +1,33 @@
 #include "docview/doors_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 
 #include "res/window_texts.h"
 
 CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t rows, QWidget* parent)
-    : QDialog(parent), cols_(cols), rows_(rows) {
-    setWindowTitle(res::texts::Text(res::texts::kDoorsTitle));
+    : DoorsDialogBase(parent), cols_(cols), rows_(rows) {
     auto* form = new QFormLayout(this);
     AddRow(0, res::texts::Text(res::texts::kEntrance));
     AddRow(1, res::texts::Text(res::texts::kExit));
     ShowDoors(doors);
-    hardest_ = new QPushButton(res::texts::Text(res::texts::kHardestDoors), this);
-    hardest_->setAutoDefault(false);
-    hardest_->hide();
-    connect(hardest_, &QPushButton::clicked, this, [this] {
-        if (!findHardest_) return;
-        if (const std::optional<maze::Doors> found = findHardest_()) ShowDoors(*found);
-    });
-    form->addRow(hardest_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    AddButtons(form);
 }
 
 void CDoorsDlg::SetHardestDoors(std::function<std::optional<maze::Doors>()> find) {
-    findHardest_ = std::move(find);
-    hardest_->setVisible(static_cast<bool>(findHardest_));
+    DoorsDialogBase::SetHardestDoors([this, find = std::move(find)] {
+        const std::optional<maze::Doors> found = find();
+        if (found) ShowDoors(*found);
+        return found.has_value();
+    });
+}
+
+bool CDoorsDlg::SameDoorTwice() const {
+    const maze::Doors shown = doors();
+    return shown.entrance && shown.entrance == shown.exit;
 }
 
 void CDoorsDlg::ShowDoors(const maze::Doors& doors) {
@@ -53,6 +47,8 @@ void CDoorsDlg::AddRow(int which, const QString& label) {
     indices_[which] = index;
     LimitIndex(which);
     connect(side, &QComboBox::currentIndexChanged, this, [this, which] { LimitIndex(which); });
+    WatchChoice(side, &QComboBox::currentIndexChanged);
+    WatchChoice(index, &QSpinBox::valueChanged);
     auto* row = new QHBoxLayout;
     row->addWidget(side);
     row->addWidget(index, 1);

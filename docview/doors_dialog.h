@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
+#include "docview/doors_dialog_base.h"
 #include "maze/door.h"
 
 class QComboBox;
-class QPushButton;
 class QSpinBox;
 
 // The small dialog of 入口和出口: for the entrance and the exit, a side of
 // the outer wall (or none) and the column or row on it, limited to the
 // grid's border cells.
-class CDoorsDlg : public QDialog {
+class CDoorsDlg : public DoorsDialogBase {
 public:
     CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t rows, QWidget* parent = nullptr);
 
@@ -22,7 +21,6 @@ public:
     // Offers 最难（最长路径）, which shows the doors `find` gives (nothing
     // when they could not be found, which leaves the dialog as it was).
     void SetHardestDoors(std::function<std::optional<maze::Doors>()> find);
-    QPushButton* hardestButton() const { return hardest_; }
 
     QComboBox* sideBox(int which) const { return sides_[which]; }
     QSpinBox* indexBox(int which) const { return indices_[which]; }
@@ -31,11 +29,10 @@ private:
     void AddRow(int which, const QString& label);
     void LimitIndex(int which);
     void ShowDoors(const maze::Doors& doors);
+    bool SameDoorTwice() const override;
 
     std::int32_t cols_;
     std::int32_t rows_;
     QComboBox* sides_[2] = {};
     QSpinBox* indices_[2] = {};
-    QPushButton* hardest_ = nullptr;
-    std::function<std::optional<maze::Doors>()> findHardest_;
 };

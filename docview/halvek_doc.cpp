@@ -75,14 +75,14 @@ void CHalvekDoc::OnMazeBook() {
     bookChoice_ = dialog.choice();
     CHalvekView& view = *views.front();
     if (view.IsBusy()) return;
-    const docview::BookRecipe recipe{Parameters(), ChosenAlgorithm(), BraidPercent(), ChosenShape(),
-                                     view.Doors(),  view.ChosenShapeDoors(), maze::ClockSeed()};
+    const docview::NextMaze next{Parameters(), ChosenAlgorithm(), BraidPercent(), ChosenShape(),
+                                 view.Doors(),  view.ChosenShapeDoors(), maze::ClockSeed()};
     // The book makes its first maze to learn whether any of them can be
     // made, which for a large maze takes a while: not on the window's thread.
     book::BookResult made;
     bool cancelled = false;
     view.RunBusy(res::texts::kMakingBook, [&](platform::TaskControl& control) {
-        made = book::MakeBook(docview::BookOptionsOf(bookChoice_, recipe));
+        made = book::MakeBook(docview::BookRecipeOf(bookChoice_, next), docview::WindowBookLabels());
         cancelled = control.Cancelled();
     });
     if (cancelled) return;
@@ -90,7 +90,8 @@ void CHalvekDoc::OnMazeBook() {
         ShowMessage(res::texts::Text(res::texts::kBookFailed).arg(QString::fromStdString(made.error)));
         return;
     }
-    const QString title = bookChoice_.title.isEmpty() ? res::texts::Text(res::texts::kBookTitle) : bookChoice_.title;
+    const QString title = bookChoice_.title.empty() ? res::texts::Text(res::texts::kBookTitle)
+                                                    : QString::fromStdString(bookChoice_.title);
     view.ShowPreview(std::shared_ptr<const platform::PageSource>(std::move(made.pages)), {}, title);
 }
 

@@ -87,5 +87,5 @@ private:
     mutable std::optional<maze::Algorithm> algorithm_;
     mutable std::optional<int> braidPercent_;
     mutable std::optional<docview::ShapeOptions> shape_;
-    CBookDlg::Choice bookChoice_;  // the last workbook asked for
+    book::BookRecipe bookChoice_ = CBookDlg::FirstChoice();  // the last workbook asked for
 };

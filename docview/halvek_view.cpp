@@ -47,7 +47,7 @@
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
 #include "render/poster_pages.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "shape/graph_passages.h"
 #include "shape/graph_solution.h"
 #include "shape/square_passages.h"
@@ -113,6 +113,7 @@ struct CHalvekView::NewPicture {
     std::optional<maze::CarvedMaze> carved;
     platform::ColorRef windowColor = platform::kWhite;
     maze::Doors doors;
+    bool hardestDoors = false;  // the new maze's own hardest doors instead of `doors`
     bool solve = false;
     std::vector<std::int32_t> solution;
     docview::ShapeOptions shapeOptions;
@@ -135,6 +136,11 @@ struct CHalvekView::NewPicture {
         if (origin.braidPercent > 0 &&
             maze::Braid(*carved, origin.braidPercent / 100.0, origin.seed).status != maze::BraidStatus::Done)
             return;
+        if (hardestDoors) {
+            const std::optional<maze::Doors> hardest = maze::LongestDoors(*carved);
+            if (!hardest) return;
+            doors = *hardest;
+        }
         if (solve && !EnsureSolution(*carved, doors, solution)) return;
         outcome = Outcome::Made;
     }
@@ -143,7 +149,7 @@ struct CHalvekView::NewPicture {
     void MakeShaped(const maze::MazeParameters& p, platform::TaskControl& control) {
         origin.seed = maze::ClockSeed();
         docview::ShapedPicture::Made made = docview::ShapedPicture::Make(
-            shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, solve,
+            shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, hardestDoors, solve,
             [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); });
         shapeError = made.error;
         if (made.error == shape::ShapedMazeError::Cancelled) outcome = Outcome::Cancelled;
@@ -231,6 +237,7 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     made.origin = {algorithm, 0, braidPercent};
     made.windowColor = platform::SystemWindowColor();
     made.doors = DoorsFitting(doors_, cols, rows);
+    made.hardestDoors = hardestDoors_;
     made.solve = showSolution_;
     if (shape.IsPlain()) {
         RunBusy(res::texts::kGenerating,
@@ -466,12 +473,12 @@ void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
     if (!HasPicture() || page.isEmpty()) return;
     if (shaped_) {
         const shape::ShapeScene scene = shaped_->Scene(showSolution_);
-        render::PaintFitted(painter, render::ShapePictureOf(scene, pictureParameters_), page,
+        render::PaintFitted(painter, render::PictureOf(scene, pictureParameters_), page,
                             painter.device()->logicalDpiX() / kPointsPerInch);
         return;
     }
     const render::MazeScene scene{carved_.get(), pictureParameters_, Marks(showSolution_)};
-    render::PaintFitted(painter, scene, page, painter.device()->logicalDpiX() / kPointsPerInch);
+    render::PaintFitted(painter, render::PictureOf(scene), page, painter.device()->logicalDpiX() / kPointsPerInch);
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {
@@ -579,11 +586,10 @@ void CHalvekView::OnFilePoster() {
     if (!platform::Prompts::Current().AskPrint(window(), *printer_)) return;
     render::PosterMaze maze;
     if (shaped_) {
-        maze.shaped = shaped_->Scene(showSolution_);
+        maze.picture = render::PictureOf(shaped_->Scene(showSolution_), pictureParameters_);
     } else {
-        maze.grid = render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)};
+        maze.picture = render::PictureOf(render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)});
     }
-    maze.parameters = pictureParameters_;
     const auto pages = render::PosterPages::Make(
         maze, {posterColumns_, posterRows_, printer_->pageLayout().pageSize(), res::texts::Text(res::texts::kPosterLabel)});
     lastPrintOk_ = pages != nullptr && platform::PrintPages(*pages, *printer_);
@@ -638,7 +644,9 @@ void CHalvekView::OnMazeDoors() {
         if (!found) ShowMemoryError();
         return found;
     });
+    dialog.SetHardestChosen(hardestDoors_);
     if (dialog.exec() != QDialog::Accepted) return;
+    hardestDoors_ = dialog.hardestChosen();
     SetMarks(dialog.doors(), showSolution_);
 }
 
@@ -695,7 +703,15 @@ std::optional<QString> CHalvekView::ExportShaped(const docview::ExportChoice& ch
 void CHalvekView::ShowShapeDoorsDialog() {
     const bool hasCentre = shaped_->graph().CentreCell() != shape::MazeGraph::kOutside;
     CShapeDoorsDlg dialog(shaped_->marks().chosen, shaped_->OuterSideCount(), hasCentre, window());
+    dialog.SetHardestDoors([this]() -> std::optional<docview::ShapeDoors> {
+        std::optional<docview::ShapeDoors> found;
+        RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = shaped_->HardestDoors(); });
+        if (!found) ShowMemoryError();
+        return found;
+    });
+    dialog.SetHardestChosen(hardestDoors_);
     if (dialog.exec() != QDialog::Accepted) return;
+    hardestDoors_ = dialog.hardestChosen();
     SetShapeMarks(dialog.doors(), showSolution_);
 }
 

@@ -283,6 +283,9 @@ private:
     // for such mazes, kept from one to the next as doors_ is.
     std::shared_ptr<docview::ShapedPicture> shaped_;
     docview::ShapeDoors shapeDoors_;
+    // 最难 chosen in the doors dialog: each new maze gets its own hardest
+    // doors, until the user picks other doors there.
+    bool hardestDoors_ = false;
 
     platform::BackgroundTask* busyTask_ = nullptr;
     const char* busyMessage_ = nullptr;

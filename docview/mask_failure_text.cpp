@@ -12,7 +12,9 @@ QString MaskFailureText(shape::MaskError error, const shape::MaskSource& source)
     const QString path = QFile::decodeName(QByteArray::fromStdString(source.value));
     switch (error) {
     case shape::MaskError::CannotOpen: return Text(kMaskUnreadable).arg(path);
+    case shape::MaskError::NotAFile: return Text(kMaskNotAFile).arg(path);
     case shape::MaskError::NotAPicture: return Text(kMaskNotAPicture).arg(path);
+    case shape::MaskError::Damaged: return Text(kMaskDamaged).arg(path);
     case shape::MaskError::TooLarge: return Text(kMaskTooLarge);
     case shape::MaskError::FontMissing:
         return Text(kMaskFontMissing).arg(QString::fromUtf8(shape::kMaskFontPath.data(),
@@ -21,6 +23,8 @@ QString MaskFailureText(shape::MaskError error, const shape::MaskSource& source)
     case shape::MaskError::MissingLetter: return Text(kMaskMissingLetter);
     case shape::MaskError::NoInk: return Text(kMaskNoInk);
     case shape::MaskError::OutOfMemory:
+        if (source.kind == shape::MaskSource::Kind::Picture) return Text(kMaskNoMemory).arg(path);
+        break;
     case shape::MaskError::None: break;
     }
     return Text(kMemoryError);

@@ -4,7 +4,7 @@
 
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 
 namespace docview {
 
@@ -28,14 +28,14 @@ bool MazePageSource::PaintPage(QPainter& painter, int index, qreal devicePixelsP
     painter.scale(1 / devicePixelsPerPoint, 1 / devicePixelsPerPoint);
     const QRectF area = layout_.paintRect(QPageLayout::Point);
     const QRectF target(area.topLeft() * devicePixelsPerPoint, area.size() * devicePixelsPerPoint);
+    const auto going = [&keepGoing](std::int64_t, std::int64_t) { return !keepGoing || keepGoing(); };
     if (shaped_) {
         const shape::ShapeScene scene = shaped_->Scene(shapeMarks_, withSolution_);
-        return render::PaintFitted(painter, render::ShapePictureOf(scene, parameters_), target, devicePixelsPerPoint,
-                                   keepGoing);
+        return render::PaintFitted(painter, render::PictureOf(scene, parameters_), target, devicePixelsPerPoint,
+                                   keepGoing ? going : render::DrawProgress{});
     }
     const render::MazeScene scene{carved_.get(), parameters_, {doors_, solution_}};
-    return render::PaintFitted(painter, scene, target, devicePixelsPerPoint,
-                               [&keepGoing](std::int64_t, std::int64_t) { return !keepGoing || keepGoing(); });
+    return render::PaintFitted(painter, render::PictureOf(scene), target, devicePixelsPerPoint, going);
 }
 
 } // namespace docview

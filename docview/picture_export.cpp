@@ -92,7 +92,7 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const maze::Carve
         const maze::MazeBands bands(carved, parameters, windowColor, depth, marks);
         return PngFailure(png::WritePngFile(bands, depth, choice.path, progress), choice.path);
     }
-    return VectorFailure(render::WriteVectorFile(choice.format, render::MazeScene{&carved, parameters, marks},
+    return VectorFailure(render::WriteVectorFile(choice.format, render::PictureOf(render::MazeScene{&carved, parameters, marks}),
                                                  windowColor, choice.path, progress, pdfOrientation),
                          choice.path);
 }
@@ -107,7 +107,7 @@ std::optional<QString> WriteExport(const ExportChoice& choice, const shape::Shap
         if (!bands) return PngFailure({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
         return PngFailure(png::WritePngFile(*bands, depth, choice.path, progress), choice.path);
     }
-    return VectorFailure(render::WriteVectorFile(choice.format, render::ShapePictureOf(scene, parameters), windowColor,
+    return VectorFailure(render::WriteVectorFile(choice.format, render::PictureOf(scene, parameters), windowColor,
                                                  choice.path, progress, pdfOrientation),
                          choice.path);
 }

@@ -1,7 +1,6 @@
 #include "docview/shape_doors_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,27 +12,39 @@
 
 CShapeDoorsDlg::CShapeDoorsDlg(const docview::ShapeDoors& doors, std::int64_t outerSides, bool hasCentre,
                                QWidget* parent)
-    : QDialog(parent), outerSides_(outerSides), hasCentre_(hasCentre) {
-    setWindowTitle(res::texts::Text(res::texts::kDoorsTitle));
+    : DoorsDialogBase(parent), outerSides_(outerSides), hasCentre_(hasCentre) {
     auto* form = new QFormLayout(this);
     AddRow(0, res::texts::Text(res::texts::kEntrance));
     AddRow(1, res::texts::Text(res::texts::kExit));
-    for (int which = 0; which < 2; ++which) {
-        const std::optional<shape::ShapeDoor>& door = doors[which];
-        if (!door) continue;
-        const bool centre = door->kind == shape::ShapeDoor::Kind::Centre;
-        if (centre && !hasCentre_) continue;
-        if (!centre && door->index >= outerSides_) continue;
-        places_[which]->setCurrentIndex(centre ? kCentre : kOuter);
-        if (!centre) indices_[which]->setValue(door->index);
-    }
+    ShowDoors(doors);
     auto* count = new QLabel(res::texts::Text(res::texts::kOuterSideCount).arg(outerSides_), this);
     count->setWordWrap(true);
     form->addRow(count);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
+    AddButtons(form);
+}
+
+void CShapeDoorsDlg::SetHardestDoors(std::function<std::optional<docview::ShapeDoors>()> find) {
+    DoorsDialogBase::SetHardestDoors([this, find = std::move(find)] {
+        const std::optional<docview::ShapeDoors> found = find();
+        if (found) ShowDoors(*found);
+        return found.has_value();
+    });
+}
+
+// Doors that do not fit this shape show as none.
+void CShapeDoorsDlg::ShowDoors(const docview::ShapeDoors& doors) {
+    for (int which = 0; which < 2; ++which) {
+        const std::optional<shape::ShapeDoor>& door = doors[which];
+        const bool centre = door && door->kind == shape::ShapeDoor::Kind::Centre;
+        const bool fits = door && (centre ? hasCentre_ : door->index < outerSides_);
+        places_[which]->setCurrentIndex(!fits ? kNone : centre ? kCentre : kOuter);
+        if (fits && !centre) indices_[which]->setValue(door->index + 1);
+    }
+}
+
+bool CShapeDoorsDlg::SameDoorTwice() const {
+    const docview::ShapeDoors shown = doors();
+    return shown[0] && shown[0] == shown[1];
 }
 
 void CShapeDoorsDlg::AddRow(int which, const QString& label) {
@@ -43,8 +54,8 @@ void CShapeDoorsDlg::AddRow(int which, const QString& label) {
     if (hasCentre_) place->addItem(res::texts::Text(res::texts::kDoorCentre));
     place->setEnabled(outerSides_ > 0 || hasCentre_);
     auto* index = new QSpinBox(this);
-    const int last = static_cast<int>(std::min<std::int64_t>(outerSides_ - 1, std::numeric_limits<int>::max()));
-    index->setRange(0, std::max(0, last));
+    const int last = static_cast<int>(std::min<std::int64_t>(outerSides_ - 1, std::numeric_limits<int>::max() - 1));
+    index->setRange(1, std::max(1, last + 1));
     const QString pattern = res::texts::Text(res::texts::kOuterSideIndex);
     index->setPrefix(pattern.section(QStringLiteral("%1"), 0, 0));
     index->setSuffix(pattern.section(QStringLiteral("%1"), 1));
@@ -52,6 +63,8 @@ void CShapeDoorsDlg::AddRow(int which, const QString& label) {
     places_[which] = place;
     indices_[which] = index;
     connect(place, &QComboBox::currentIndexChanged, this, [index](int chosen) { index->setEnabled(chosen == kOuter); });
+    WatchChoice(place, &QComboBox::currentIndexChanged);
+    WatchChoice(index, &QSpinBox::valueChanged);
     auto* row = new QHBoxLayout;
     row->addWidget(place);
     row->addWidget(index, 1);
@@ -64,7 +77,7 @@ docview::ShapeDoors CShapeDoorsDlg::doors() const {
     docview::ShapeDoors doors;
     for (int which = 0; which < 2; ++which) {
         switch (places_[which]->currentIndex()) {
-        case kOuter: doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, indices_[which]->value()}; break;
+        case kOuter: doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, indices_[which]->value() - 1}; break;
         case kCentre: doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Centre, 0}; break;
         default: break;
         }

@@ -1,23 +1,28 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+#include "docview/doors_dialog_base.h"
 #include "docview/shaped_picture.h"
 
 class QComboBox;
 class QSpinBox;
 
 // The dialog of 入口和出口 for a maze of any shape: for the entrance and the
-// exit, none, an outer side by its number (from 0, clockwise from the top
-// left, as halvek-cli's outer:INDEX counts) or, on a shape with one, the
-// centre.
-class CShapeDoorsDlg : public QDialog {
+// exit, none, an outer side by its number (from 1, clockwise from the top
+// left, as people count; halvek-cli's outer:INDEX counts from 0) or, on a
+// shape with one, the centre.
+class CShapeDoorsDlg : public DoorsDialogBase {
 public:
     CShapeDoorsDlg(const docview::ShapeDoors& doors, std::int64_t outerSides, bool hasCentre, QWidget* parent = nullptr);
 
     // The doors as the dialog shows them now.
     docview::ShapeDoors doors() const;
+    // Offers 最难（最长路径）, which shows the doors `find` gives (nothing
+    // when they could not be found, which leaves the dialog as it was).
+    void SetHardestDoors(std::function<std::optional<docview::ShapeDoors>()> find);
 
     // The places of a row's list: none, an outer side, the centre.
     enum Place { kNone = 0, kOuter = 1, kCentre = 2 };
@@ -26,6 +31,8 @@ public:
 
 private:
     void AddRow(int which, const QString& label);
+    void ShowDoors(const docview::ShapeDoors& doors);
+    bool SameDoorTwice() const override;
 
     std::int64_t outerSides_;
     bool hasCentre_;

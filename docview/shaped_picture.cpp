@@ -17,7 +17,7 @@ namespace docview {
 // wall out by the scene's doors, so the carved maze needs no door opened.
 ShapedPicture::Made ShapedPicture::Make(const ShapeOptions& options, const maze::MazeParameters& parameters,
                                         maze::Algorithm algorithm, std::uint32_t seed, int braidPercent,
-                                        const ShapeDoors& doors, bool withSolution,
+                                        const ShapeDoors& doors, bool hardestDoors, bool withSolution,
                                         const maze::CarveProgress& progress) {
     shape::ShapedMazeRequest request;
     request.kind = options.kind;
@@ -34,8 +34,11 @@ ShapedPicture::Made ShapedPicture::Make(const ShapeOptions& options, const maze:
     } catch (const std::bad_alloc&) {
         return {std::nullopt, shape::ShapedMazeError::OutOfMemory};
     }
+    std::optional<ShapeDoors> chosen = doors;
+    if (hardestDoors) chosen = picture.HardestDoors();
+    if (!chosen) return {std::nullopt, shape::ShapedMazeError::OutOfMemory};
     Marks marks;
-    switch (picture.FindMarks(doors, withSolution, marks)) {
+    switch (picture.FindMarks(*chosen, withSolution, marks)) {
     case MarkResult::Done: break;
     case MarkResult::NoPath: return {std::nullopt, shape::ShapedMazeError::NoPath};
     case MarkResult::OutOfMemory: return {std::nullopt, shape::ShapedMazeError::OutOfMemory};
@@ -107,6 +110,19 @@ ShapeDoors ShapedPicture::DoorsToWalk() const {
 std::array<shape::PlacedDoor, 2> ShapedPicture::Ends() const {
     const std::vector<shape::PlacedDoor> placed = Place(marks_.chosen, true);
     return {placed[0], placed[1]};
+}
+
+std::optional<ShapeDoors> ShapedPicture::HardestDoors() const {
+    const auto longest = shape::LongestDoors(graph(), maze(), parts());
+    if (!longest) return std::nullopt;
+    ShapeDoors doors;
+    for (std::size_t which = 0; which < doors.size(); ++which) {
+        const shape::PlacedDoor& door = (*longest)[which];
+        for (std::size_t i = 0; i < outerSides_.size(); ++i)
+            if (outerSides_[i].cell == door.cell && outerSides_[i].side == door.side)
+                doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, static_cast<std::int32_t>(i)};
+    }
+    return doors;
 }
 
 shape::GraphStats ShapedPicture::Stats() const {

@@ -33,10 +33,12 @@ public:
     struct Made;
     // Makes the maze of `options` over `parameters` (which must pass
     // CheckParameters) with `algorithm`, `seed` and `braidPercent`, places the
-    // doors and, when `withSolution`, finds the solution. `progress` hears the
+    // doors (with `hardestDoors`, the maze's own HardestDoors instead) and,
+    // when `withSolution`, finds the solution. `progress` hears the
     // carving and may cancel it.
     static Made Make(const ShapeOptions& options, const maze::MazeParameters& parameters, maze::Algorithm algorithm,
-                     std::uint32_t seed, int braidPercent, const ShapeDoors& doors, bool withSolution,
+                     std::uint32_t seed, int braidPercent, const ShapeDoors& doors, bool hardestDoors,
+                     bool withSolution,
                      const maze::CarveProgress& progress);
 
     // The doors a picture shows and the solution between them.
@@ -74,6 +76,10 @@ public:
     // Where a solution of the chosen doors begins and ends: the entrance
     // and the exit as placed, or the default ends where none is chosen.
     std::array<shape::PlacedDoor, 2> Ends() const;
+
+    // The doors at the ends of the longest path between two outer sides,
+    // named as the doors dialog names them; nothing without the memory.
+    std::optional<ShapeDoors> HardestDoors() const;
 
     // The figures of the maze between the doors shown, or the default
     // ends in the places where none is chosen.

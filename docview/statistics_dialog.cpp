@@ -37,50 +37,52 @@ QString ShapeDoorText(const std::optional<shape::ShapeDoor>& door) {
     if (!door) return Text(res::texts::kStatisticsDefaultDoor);
     if (door->kind == shape::ShapeDoor::Kind::Centre) return Text(res::texts::kDoorCentre);
     return Text(res::texts::kStatisticsDoor)
-        .arg(Text(res::texts::kOuterSide), Text(res::texts::kOuterSideIndex).arg(door->index));
+        .arg(Text(res::texts::kOuterSide), Text(res::texts::kOuterSideIndex).arg(door->index + 1));
+}
+
+// The figures' rows, alike on every shape: the grid's own rows go before
+// them, the doors' in the middle.
+std::vector<std::pair<QString, QString>> FigureRows(const maze::MazeFigures& figures, const MazeOrigin& origin,
+                                                    std::vector<std::pair<QString, QString>> rows,
+                                                    std::pair<QString, QString> entrance,
+                                                    std::pair<QString, QString> exit) {
+    using namespace res::texts;
+    rows.insert(rows.begin(), {{Text(kStatisticsAlgorithm), AlgorithmName(origin.algorithm)},
+                               {Text(kStatisticsSeed), QString::number(origin.seed)}});
+    rows.insert(rows.end(), {
+        {Text(kStatisticsLoops), QStringLiteral("%1%").arg(origin.braidPercent)},
+        {Text(kStatisticsOpenings), QString::number(figures.openings)},
+        {Text(kStatisticsDeadEnds), Share(figures.deadEnds, figures.cells)},
+        {Text(kStatisticsJunctions), Share(figures.junctions, figures.cells)},
+        std::move(entrance),
+        std::move(exit),
+        {Text(kStatisticsSolutionLength), QString::number(figures.solutionLength)},
+        {Text(kStatisticsTurns), QString::number(figures.solutionTurns)},
+        {Text(kStatisticsDecisions), QString::number(figures.decisions)},
+        {Text(kStatisticsFalseBranch), QString::number(figures.longestFalseBranch)},
+    });
+    return rows;
 }
 
 } // namespace
 
 std::vector<std::pair<QString, QString>> StatisticsRows(const maze::MazeStats& stats, const MazeOrigin& origin) {
     using namespace res::texts;
-    return {
-        {Text(kStatisticsAlgorithm), AlgorithmName(origin.algorithm)},
-        {Text(kStatisticsSeed), QString::number(origin.seed)},
-        {Text(kStatisticsGrid), Text(kStatisticsGridValue).arg(stats.cols).arg(stats.rows).arg(stats.cells)},
-        {Text(kStatisticsLoops), QStringLiteral("%1%").arg(origin.braidPercent)},
-        {Text(kStatisticsOpenings), QString::number(stats.openings)},
-        {Text(kStatisticsDeadEnds), Share(stats.deadEnds, stats.cells)},
-        {Text(kStatisticsJunctions), Share(stats.junctions, stats.cells)},
-        {Text(kStatisticsEntrance), DoorText(stats.doors.entrance, kStatisticsNoDoor)},
-        {Text(kStatisticsExit), DoorText(stats.doors.exit, kStatisticsNoExit)},
-        {Text(kStatisticsSolutionLength), QString::number(stats.solutionLength)},
-        {Text(kStatisticsTurns), QString::number(stats.solutionTurns)},
-        {Text(kStatisticsDecisions), QString::number(stats.decisions)},
-        {Text(kStatisticsFalseBranch), QString::number(stats.longestFalseBranch)},
-    };
+    return FigureRows(stats, origin,
+                      {{Text(kStatisticsGrid), Text(kStatisticsGridValue).arg(stats.cols).arg(stats.rows).arg(stats.cells)}},
+                      {Text(kStatisticsEntrance), DoorText(stats.doors.entrance, kStatisticsNoDoor)},
+                      {Text(kStatisticsExit), DoorText(stats.doors.exit, kStatisticsNoExit)});
 }
 
 std::vector<std::pair<QString, QString>> ShapeStatisticsRows(const shape::GraphStats& stats, const MazeOrigin& origin,
                                                              shape::ShapeKind kind, const ShapeDoors& doors) {
     using namespace res::texts;
-    return {
-        {Text(kStatisticsAlgorithm), AlgorithmName(origin.algorithm)},
-        {Text(kStatisticsSeed), QString::number(origin.seed)},
-        {Text(kStatisticsShape), ItemName(ShapeCommand(kind))},
-        {Text(kStatisticsCells), QString::number(stats.cells)},
-        {Text(kStatisticsParts), QString::number(stats.parts)},
-        {Text(kStatisticsLoops), QStringLiteral("%1%").arg(origin.braidPercent)},
-        {Text(kStatisticsOpenings), QString::number(stats.openings)},
-        {Text(kStatisticsDeadEnds), Share(stats.deadEnds, stats.cells)},
-        {Text(kStatisticsJunctions), Share(stats.junctions, stats.cells)},
-        {Text(kStatisticsEntrance), ShapeDoorText(doors[0])},
-        {Text(kStatisticsExit), ShapeDoorText(doors[1])},
-        {Text(kStatisticsSolutionLength), QString::number(stats.solutionLength)},
-        {Text(kStatisticsTurns), QString::number(stats.solutionTurns)},
-        {Text(kStatisticsDecisions), QString::number(stats.decisions)},
-        {Text(kStatisticsFalseBranch), QString::number(stats.longestFalseBranch)},
-    };
+    return FigureRows(stats, origin,
+                      {{Text(kStatisticsShape), ItemName(ShapeCommand(kind))},
+                       {Text(kStatisticsCells), QString::number(stats.cells)},
+                       {Text(kStatisticsParts), QString::number(stats.parts)}},
+                      {Text(kStatisticsEntrance), ShapeDoorText(doors[0])},
+                      {Text(kStatisticsExit), ShapeDoorText(doors[1])});
 }
 
 } // namespace docview

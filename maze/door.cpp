@@ -59,6 +59,14 @@ std::string DescribeDoorError(DoorError error, std::string_view text, std::int32
     return quoted + " is not a door";
 }
 
+std::string SameDoorError(std::string_view entrance, std::string_view exit) {
+    std::string text = "--exit: '";
+    text.append(exit);
+    text += "' is the same door as --entrance '";
+    text.append(entrance);
+    return text + "': give two different doors";
+}
+
 std::int32_t DoorCell(const Door& door, std::int32_t cols, std::int32_t rows) {
     switch (door.side) {
     case Side::Top: return door.index;

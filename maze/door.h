@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "maze/direction.h"
+#include "maze/grid.h"
 
 namespace maze {
 
@@ -54,6 +55,10 @@ DoorError CheckDoor(const Door& door, std::int32_t cols, std::int32_t rows);
 // given for a door of a cols × rows grid.
 std::string DescribeDoorError(DoorError error, std::string_view text, std::int32_t cols, std::int32_t rows);
 
+// The English sentence for the command line refusing the same door given
+// as --entrance `entrance` and as --exit `exit`.
+std::string SameDoorError(std::string_view entrance, std::string_view exit);
+
 // The border cell the door opens, in a grid `cols` wide; the door must pass CheckDoor.
 std::int32_t DoorCell(const Door& door, std::int32_t cols, std::int32_t rows);
 
@@ -66,6 +71,18 @@ constexpr Direction OutwardSide(Side side) {
     case Side::Right: return Direction::Right;
     }
     return Direction::Up;
+}
+
+// The door `placed` on the square grid's outer side, as the command line
+// names it; `placed` must be an outer side of `grid`.
+inline Door DoorOf(const SquareGrid& grid, const PlacedDoor& placed) {
+    const std::int32_t row = placed.cell / grid.cols(), col = placed.cell % grid.cols();
+    switch (placed.side) {
+    case SquareGrid::kUp: return {Side::Top, col};
+    case SquareGrid::kDown: return {Side::Bottom, col};
+    case SquareGrid::kLeft: return {Side::Left, row};
+    default: return {Side::Right, row};
+    }
 }
 
 constexpr std::string_view NameOf(Side side) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 
@@ -29,6 +30,59 @@ concept Grid = requires(const G& grid, std::int32_t cell, int side) {
     { grid.Neighbour(cell, side) } -> std::convertible_to<std::int32_t>;
     // For a side with a neighbour: the neighbour's side that leads back.
     { grid.BackSide(cell, side) } -> std::convertible_to<int>;
+};
+
+// A direction in the picture (y grows downwards), of any length.
+struct Heading {
+    double x = 0;
+    double y = 0;
+};
+
+// A grid that also tells where its sides lie: the direction from a cell's
+// centre to the middle of each of its sides. What reads the way a path
+// bends (the solution's turns) needs no more of the geometry.
+template <class G>
+concept GridGeometry = Grid<G> && requires(const G& grid, std::int32_t cell, int side) {
+    { grid.SideHeading(cell, side) } -> std::convertible_to<Heading>;
+};
+
+// Whether a path that came into a cell by side `entered` goes on straight
+// when it leaves by side `left`: whether the side it leaves by lies the way
+// it was going, entered's heading reversed. The tolerance only absorbs
+// rounding. Headings come from picture coordinates, so a cell n times
+// smaller than the picture carries an error of some n·1e-15 rad: under
+// 2e-6 rad on the thinnest grid of 2^31 cells, where opposite sides of a
+// square or a hexagon (any cell symmetric about its centre, however the
+// picture stretches it) are otherwise exactly opposite. A triangle's sides
+// are 60° or more off the way on; a circle's ring cell bends a path along
+// its ring by half its angle, 1.6e-5 rad or more on the largest circle of
+// 2^31 cells. 4e-6 rad lies between.
+template <GridGeometry G>
+bool GoesStraight(const G& grid, std::int32_t cell, int entered, int left) {
+    constexpr double kStraightWithin = 4e-6;  // radians
+    const Heading in = grid.SideHeading(cell, entered);
+    const Heading out = grid.SideHeading(cell, left);
+    const double cross = out.x * -in.y - out.y * -in.x;
+    const double dot = out.x * -in.x + out.y * -in.y;
+    return std::atan2(std::abs(cross), dot) <= kStraightWithin;
+}
+
+// A door as placed in a maze: side `side` of `cell` is open to the outside,
+// or, with side kInside, the path begins or ends in the middle of `cell`
+// (a circle's centre) and no side is opened.
+struct PlacedDoor {
+    static constexpr int kInside = -1;
+    std::int32_t cell = 0;
+    int side = kInside;
+    friend bool operator==(const PlacedDoor&, const PlacedDoor&) = default;
+};
+
+// A grid whose outer sides have a fixed order, clockwise round it from its
+// top-left corner: doors are named by their place in it (outer:INDEX).
+template <class G>
+concept OrderedOuterSides = Grid<G> && requires(const G& grid, std::int32_t cell, int side) {
+    // The place of an outer side in the order; −1 for a side with a neighbour.
+    { grid.OuterIndexOf(cell, side) } -> std::convertible_to<std::int64_t>;
 };
 
 // A maze over a grid: which sides of each cell are open. A side between two
@@ -62,6 +116,38 @@ public:
         }
     }
     int BackSide(std::int32_t, int side) const { return side ^ 1; }
+    // The neighbour beyond a side known to lead to one: a step, without
+    // finding the cell's column.
+    std::int32_t Across(std::int32_t cell, int side) const {
+        return cell + (side < kLeft ? (side == kUp ? -cols_ : cols_) : (side == kLeft ? -1 : 1));
+    }
+    static constexpr Heading SideHeading(std::int32_t, int side) {
+        constexpr Heading kHeadings[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        return kHeadings[side];
+    }
+
+    // The outer sides clockwise from the top-left corner: along the top, down
+    // the right, back along the bottom and up the left.
+    std::int64_t OuterSideCount() const { return 2 * (std::int64_t{cols_} + rows_); }
+    std::int64_t OuterIndexOf(std::int32_t cell, int side) const {
+        if (Neighbour(cell, side) != kOutside) return -1;
+        const std::int32_t row = cell / cols_, col = cell % cols_;
+        switch (side) {
+        case kUp: return col;
+        case kRight: return std::int64_t{cols_} + row;
+        case kDown: return std::int64_t{cols_} + rows_ + (cols_ - 1 - col);
+        default: return 2 * std::int64_t{cols_} + rows_ + (rows_ - 1 - row);
+        }
+    }
+    PlacedDoor OuterSideAt(std::int64_t index) const {
+        if (index < cols_) return {static_cast<std::int32_t>(index), kUp};
+        index -= cols_;
+        if (index < rows_) return {static_cast<std::int32_t>(index * cols_ + cols_ - 1), kRight};
+        index -= rows_;
+        if (index < cols_) return {static_cast<std::int32_t>((rows_ - 1) * std::int64_t{cols_} + cols_ - 1 - index), kDown};
+        index -= cols_;
+        return {static_cast<std::int32_t>((rows_ - 1 - index) * cols_), kLeft};
+    }
 
     static constexpr Direction DirectionOf(int side) { return static_cast<Direction>(side + 1); }
     static constexpr int SideOf(Direction direction) { return static_cast<int>(direction) - 1; }
@@ -91,7 +177,18 @@ private:
     const CarvedMaze& maze_;
 };
 
-static_assert(Grid<SquareGrid>);
+// The neighbour beyond side `side` of `cell`, which must lead to one. Kinds
+// of grid that can step without looking at the border say so with Across.
+template <Grid G>
+std::int32_t NeighbourAcross(const G& grid, std::int32_t cell, int side) {
+    if constexpr (requires { { grid.Across(cell, side) } -> std::convertible_to<std::int32_t>; })
+        return grid.Across(cell, side);
+    else
+        return grid.Neighbour(cell, side);
+}
+
+static_assert(GridGeometry<SquareGrid>);
+static_assert(OrderedOuterSides<SquareGrid>);
 static_assert(OpenSides<SquareSides>);
 
 } // namespace maze

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "maze/lattice.h"
 #include "maze/lattice_walls.h"
+#include "maze/pixel_lattice.h"
 
 namespace maze {
 

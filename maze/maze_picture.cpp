@@ -1,6 +1,6 @@
 #include "maze/maze_picture.h"
 
-#include "maze/lattice.h"
+#include "maze/pixel_lattice.h"
 
 #include "maze/carve/algorithm.h"
 

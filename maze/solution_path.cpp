@@ -3,12 +3,7 @@
 namespace maze {
 
 Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to) {
-    return TracePath(
-        maze.cellCount(), from, to,
-        [&maze, from](std::uint8_t* back, const LevelVisitor& visit) {
-            return WalkLevels(maze, std::span(&from, 1), visit, back);
-        },
-        [&maze](std::int32_t cell, std::uint8_t mark) { return maze.Neighbour(cell, static_cast<Direction>(mark)); });
+    return SolvePath(SquareGrid(maze), SquareSides(maze), from, to);
 }
 
 std::int32_t EntranceCell(const CarvedMaze& maze, const Doors& doors) {

@@ -10,6 +10,7 @@
 #include "maze/breadth_first.h"
 #include "maze/carved_maze.h"
 #include "maze/door.h"
+#include "maze/grid.h"
 #include "platform/os/big_block.h"
 
 namespace maze {
@@ -30,7 +31,7 @@ struct Solution {
 // `back` (a byte for each of `cells` cells, all 0, kept here) with what
 // step(cell, mark) turns into the cell one step nearer `from`, and showing
 // `visit` its levels; false when it ran out of memory. The shortest path
-// over any kind of cells, as SolvePath below and the shaped mazes find it.
+// over any kind of cells, as SolvePath below finds it.
 // The step is a template argument: it runs once a path cell, and a call
 // through std::function there cost the square maze's solution 2 %.
 using MarkingWalk = std::function<bool(std::uint8_t* back, const LevelVisitor& visit)>;
@@ -62,10 +63,25 @@ Solution TracePath(std::int64_t cells, std::int32_t from, std::int32_t to, const
     return solution;
 }
 
-// A shortest path between cells `from` and `to` over the open walls: in a
-// perfect maze the only one. Of paths equally short, the one a breadth-first
-// search from `from` finds first when it tries each cell's sides in the
-// order Up, Down, Left, Right. Needs a byte a cell while it runs.
+// A shortest path between cells `from` and `to` over the open sides
+// between cells of any kind of grid: in a perfect maze the only one. Of
+// paths equally short, the one a breadth-first search from `from` finds
+// first when it tries each cell's sides in side order (on the square grid
+// Up, Down, Left, Right). Cells runs from `from` to `to`, each next to the
+// one before. NoPath when the two lie in parts the maze does not join (a
+// mask's separate islands); OutOfMemory, not an exception, when the
+// search's byte a cell or the path cannot be had.
+template <Grid G, OpenSides M>
+Solution SolvePath(const G& grid, const M& sides, std::int32_t from, std::int32_t to) {
+    return TracePath(
+        grid.cellCount(), from, to,
+        [&grid, &sides, from](std::uint8_t* back, const LevelVisitor& visit) {
+            return WalkLevels(grid, sides, std::span(&from, 1), visit, back);
+        },
+        [&grid](std::int32_t cell, std::uint8_t mark) { return grid.Neighbour(cell, mark - 1); });
+}
+
+// The same over a square maze.
 Solution SolvePath(const CarvedMaze& maze, std::int32_t from, std::int32_t to);
 
 // The ends a solution runs between: the entrance's cell, or the top-left

@@ -3,76 +3,92 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QtMath>
 
-#include <functional>
+#include <algorithm>
 
-#include "render/picture_lines.h"
+#include "render/shape_strokes.h"
 
 namespace render {
 
 namespace {
 
-using WallBatches = std::function<bool(const std::function<void(std::span<const WallLine>)>&)>;
-using SolutionPolylines = std::function<bool(const std::function<void(std::span<const PicturePoint>)>&)>;
+using shape::SideDrawing;
 
-bool PaintWalls(QPainter& painter, const WallBatches& walls, qreal width) {
+void AddArc(QPainterPath& path, const WallStroke& stroke) {
+    const SideDrawing& arc = stroke.wall;
+    const QRectF circle(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius, 2 * arc.radius);
+    // Qt's angles are degrees turning counter-clockwise as seen; ours are
+    // radians turning clockwise as seen, since y grows downwards.
+    const qreal start = -qRadiansToDegrees(arc.start);
+    if (!stroke.continues) path.arcMoveTo(circle, start);
+    path.arcTo(circle, start, -qRadiansToDegrees(arc.sweep));
+}
+
+void AddStroke(QPainterPath& path, const WallStroke& stroke) {
+    const SideDrawing& wall = stroke.wall;
+    if (wall.kind == SideDrawing::Kind::Arc) {
+        AddArc(path, stroke);
+    } else {
+        if (!stroke.continues) path.moveTo(wall.from.x, wall.from.y);
+        path.lineTo(wall.to.x, wall.to.y);
+    }
+    if (stroke.closes) path.closeSubpath();
+}
+
+bool PaintWalls(QPainter& painter, const Picture& picture, qreal width, const DrawProgress& progress) {
+    if (!picture.walls) return true;
     painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    return walls([&painter](std::span<const WallLine> lines) {
+    return picture.walls([&painter](std::span<const WallStroke> strokes) {
         QPainterPath path;
-        for (const WallLine& line : lines) {
-            path.moveTo(qreal(line.x1), qreal(line.y1));
-            path.lineTo(qreal(line.x2), qreal(line.y2));
-        }
+        for (const WallStroke& stroke : strokes) AddStroke(path, stroke);
         painter.drawPath(path);
-    });
+    }, progress);
 }
 
-bool PaintSolution(QPainter& painter, const MazeScene& scene, const SolutionPolylines& solution, qreal wallWidth) {
-    const platform::ColorRef color = scene.marks.solutionColor;
+bool PaintSolution(QPainter& painter, const Picture& picture, qreal width, const DrawProgress& progress) {
+    if (!picture.solution) return true;
+    const platform::ColorRef color = picture.solutionColor;
     const QColor qcolor(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
-    const qreal width = SolutionWidth(scene, wallWidth);
-    return solution([&](std::span<const PicturePoint> points) {
-        // Flat ends stop exactly on the outer wall's line at a door; a
-        // path of one cell and no door is a dot.
-        const bool dot = points.size() == 2 && points[0] == points[1];
+    painter.setBrush(Qt::NoBrush);
+    return picture.solution([&](std::span<const shape::Point> points) {
+        const bool dot = IsDot(points);
         painter.setPen(QPen(qcolor, width, Qt::SolidLine, dot ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
+        // Qt's raster engine draws nothing for a line of no length, round
+        // ends or not; a point it draws as the pen's dot. The square grid's
+        // pages have always drawn theirs as a line.
+        if (dot && !picture.rules.latticeRuns) {
+            painter.drawPoint(QPointF(points.front().x, points.front().y));
+            return;
+        }
         QPolygonF line;
         line.reserve(qsizetype(points.size()));
-        for (const PicturePoint& point : points) line << QPointF(point.x, point.y);
+        for (const shape::Point& point : points) line << QPointF(point.x, point.y);
         painter.drawPolyline(line);
-    });
-}
-
-// Paints what `walls` and `solution` hand out as PaintMaze does.
-bool PaintLines(QPainter& painter, const MazeScene& scene, const PaintStyle& style, const WallBatches& walls,
-                const SolutionPolylines& solution) {
-    const SavedPainterState saved(painter);
-    if (style.background.isValid()) painter.fillRect(QRectF(QPointF(0, 0), PictureSize(scene.parameters)), style.background);
-    // Lines run through the centres of the bitmap's pixels.
-    painter.translate(0.5, 0.5);
-    return PaintWalls(painter, walls, style.wallWidth) && PaintSolution(painter, scene, solution, style.wallWidth);
+    }, progress);
 }
 
 } // namespace
+
+QSizeF PictureSize(const Picture& picture) { return {qreal(picture.width), qreal(picture.height)}; }
 
 QSizeF PictureSize(const maze::MazeParameters& parameters) {
     return {qreal(parameters.m_nWidth) + maze::kPictureExtra, qreal(parameters.m_nHeight) + maze::kPictureExtra};
 }
 
-bool PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style, const DrawProgress& progress) {
-    return PaintLines(
-        painter, scene, style, [&](const auto& hand) { return ForEachWallBatch(scene, hand, progress); },
-        [&](const auto& hand) { return ForEachSolutionPolyline(scene, hand, progress); });
-}
-
-bool PaintMazePart(QPainter& painter, const MazeScene& scene, const shape::Box& region, const PaintStyle& style,
-                   const KeepDrawing& keepGoing) {
-    const maze::CellWindow window = CellsMeeting(scene, region);
-    return PaintLines(
-        painter, scene, style, [&](const auto& hand) { return ForEachWallBatchIn(scene, window, hand, keepGoing); },
-        [&](const auto& hand) { return ForEachSolutionPolylineIn(scene, window, hand, keepGoing); });
+bool PaintPicture(QPainter& painter, const Picture& picture, const PaintStyle& style, const DrawProgress& progress) {
+    const SavedPainterState saved(painter);
+    if (style.background.isValid()) painter.fillRect(QRectF(QPointF(0, 0), PictureSize(picture)), style.background);
+    // Lines run through the centres of the bitmap's pixels.
+    painter.translate(0.5, 0.5);
+    if (picture.rules.solutionOnTop) {
+        const qreal solutionWidth = std::max(picture.solutionWidth, style.wallWidth);
+        return PaintWalls(painter, picture, style.wallWidth, progress) &&
+               PaintSolution(painter, picture, solutionWidth, progress);
+    }
+    return PaintSolution(painter, picture, picture.solutionWidth, progress) &&
+           PaintWalls(painter, picture, style.wallWidth, progress);
 }
 
 } // namespace render

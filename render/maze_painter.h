@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QSizeF>
 
-#include "render/maze_scene.h"
-#include "render/picture_lines.h"
-
-#include <QPainter>
+#include "render/picture.h"
 
 namespace render {
 
@@ -28,27 +26,22 @@ struct PaintStyle {
     qreal wallWidth = 1.0;  // in picture units
 };
 
-// The picture's size in its own units: width + 30 by height + 30, one unit
-// being one pixel of the bitmap.
+// The picture's size in its own units, one unit being one pixel of the
+// bitmap: for the square grid width + 30 by height + 30.
+QSizeF PictureSize(const Picture& picture);
 QSizeF PictureSize(const maze::MazeParameters& parameters);
 
-// Paints the maze as lines in the picture's coordinate system, whatever
-// transform `painter` has: the standing walls in black, one line per
-// straight run, on the bitmap's wall pixels (lines through pixel centres,
-// square ends, so at width 1 a line covers the pixels the bitmap paints);
-// the doors as gaps in the outer wall; and the solution, when the marks
-// have one and the cells room for it (maze::SolutionHasRoom), as a line a
-// third of a cell wide through the middle of each path cell, reaching out
-// through the doors. `progress` hears after each batch of lines how far the
-// painting is (see DrawProgress); false when it asked to stop, the picture
-// then painted in part.
-bool PaintMaze(QPainter& painter, const MazeScene& scene, const PaintStyle& style, const DrawProgress& progress = {});
-
-// The same for the part of the picture in `region` (picture units): only
-// the walls and the solution of the cells near it (CellsMeeting), so the
-// work grows with the part, not the maze. Whatever falls outside `region`
-// is the caller's to clip. False when `keepGoing` said stop.
-bool PaintMazePart(QPainter& painter, const MazeScene& scene, const shape::Box& region, const PaintStyle& style,
-                   const KeepDrawing& keepGoing = {});
+// Paints the picture in its own coordinate system, whatever transform
+// `painter` has, as StreamSvg writes it: the walls in black, `style`'s
+// width, through the pixel centres (so at width 1 a line covers the pixels
+// the bitmap paints), square ends and mitred corners, in batches of paths
+// so memory stays bounded; the solution in its colour with round joins,
+// flat ends stopping on the outer wall's line at a door and a round dot for
+// a path of one cell, under the walls or over them as the picture's rules
+// say. `progress` hears from the sources how far the painting is; false
+// when it asked to stop, the picture then painted in part. The painter ends
+// with the state it began with.
+bool PaintPicture(QPainter& painter, const Picture& picture, const PaintStyle& style,
+                  const DrawProgress& progress = {});
 
 } // namespace render

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "maze/lattice.h"
 #include "render/maze_painter.h"
-#include "render/shape_painter.h"
 
 namespace render {
 
@@ -49,34 +47,18 @@ bool PaintScaled(QPainter& painter, const QSizeF& picture, const QRectF& target,
 
 } // namespace
 
-qreal FittedWallWidth(const maze::MazeParameters& p, qreal scale, qreal devicePixelsPerPoint) {
-    const maze::Lattice lattice = maze::LatticeOf(p);
-    return ThinWallWidth(double(std::min(lattice.cellW, lattice.cellH)) / 3.0, scale, devicePixelsPerPoint);
-}
-
-qreal FittedWallWidth(const ShapePicture& picture, qreal scale, qreal devicePixelsPerPoint) {
+qreal FittedWallWidth(const Picture& picture, qreal scale, qreal devicePixelsPerPoint) {
     if (picture.wallWidth > 1) return std::max(1 / scale, picture.wallWidth);
     return ThinWallWidth(2 * picture.clearance / 3, scale, devicePixelsPerPoint);
 }
 
-bool PaintFitted(QPainter& painter, const MazeScene& scene, const QRectF& target, qreal devicePixelsPerPoint,
+bool PaintFitted(QPainter& painter, const Picture& picture, const QRectF& target, qreal devicePixelsPerPoint,
                  const DrawProgress& progress) {
-    return PaintScaled(painter, PictureSize(scene.parameters), target, [&](qreal scale) {
-        return PaintMaze(painter, scene, PaintStyle{QColor(), FittedWallWidth(scene.parameters, scale, devicePixelsPerPoint)},
-                         progress);
-    });
-}
-
-bool PaintFitted(QPainter& painter, const ShapePicture& picture, const QRectF& target, qreal devicePixelsPerPoint,
-                 const std::function<bool()>& keepGoing) {
     return PaintScaled(painter, PictureSize(picture), target, [&](qreal scale) {
-        ShapePaintStyle style = StyleOf(picture, QColor());
-        style.wallWidth = FittedWallWidth(picture, scale, devicePixelsPerPoint);
-        return PaintShape(painter, picture.walls, picture.solution, style, keepGoing);
+        return PaintPicture(painter, picture, PaintStyle{QColor(), FittedWallWidth(picture, scale, devicePixelsPerPoint)},
+                            progress);
     });
 }
-
-QRectF CentredFit(const MazeScene& scene, const QRectF& target) { return CentredFit(PictureSize(scene.parameters), target); }
 
 QRectF CentredFit(const QSizeF& picture, const QRectF& target) {
     QSizeF fitted = picture;

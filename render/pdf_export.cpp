@@ -26,7 +26,6 @@
 
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
-#include "render/shape_painter.h"
 #include "render/shape_strokes.h"
 
 namespace render {
@@ -172,8 +171,13 @@ void AddArc(ContentText& out, const shape::SideDrawing& arc) {
     }
 }
 
-void AddStroke(ContentText& out, const WallStroke& stroke) {
+void AddStroke(ContentText& out, const WallStroke& stroke, bool latticeRuns) {
     const shape::SideDrawing& wall = stroke.wall;
+    if (latticeRuns) {
+        out.Point(wall.from.x, wall.from.y) << "m ";
+        out.Point(wall.to.x, wall.to.y) << "l\n";
+        return;
+    }
     if (!stroke.continues) out.Point(wall.from.x, wall.from.y) << "m\n";
     if (wall.kind == shape::SideDrawing::Kind::Arc) {
         AddArc(out, wall);
@@ -183,8 +187,7 @@ void AddStroke(ContentText& out, const WallStroke& stroke) {
     if (stroke.closes) out << "h\n";
 }
 
-template <typename PointT>
-void AddPolyline(ContentText& out, std::span<const PointT> points) {
+void AddPolyline(ContentText& out, std::span<const shape::Point> points) {
     for (std::size_t k = 0; k < points.size(); ++k) out.Point(points[k].x, points[k].y) << (k == 0 ? "m\n" : "l\n");
     out << "S\n";
 }
@@ -244,48 +247,30 @@ bool WritePdfPage(QIODevice& device, const QSizeF& size, std::optional<QPageLayo
 
 } // namespace
 
-bool WritePdf(QIODevice& device, const MazeScene& scene, const DrawProgress& progress,
+bool WritePdf(QIODevice& device, const Picture& picture, const DrawProgress& progress,
               std::optional<QPageLayout::Orientation> orientation) {
-    return WritePdfPage(device, PictureSize(scene.parameters), orientation,
-                        [&](ContentText& out, PoDoFo::PdfStream& stream, double deviceScale) {
-                            const double wallWidth = FittedWallWidth(scene.parameters, deviceScale, kDevicePixelsPerPoint);
-                            WallPen(out, wallWidth);
-                            const bool walls = ForEachWallBatch(scene, [&](std::span<const WallLine> lines) {
-                                for (const WallLine& line : lines) {
-                                    out.Point(double(line.x1), double(line.y1)) << "m ";
-                                    out.Point(double(line.x2), double(line.y2)) << "l\n";
-                                }
-                                out << "S\n";
-                                out.MoveTo(stream);
-                            }, progress);
-                            if (!walls) return false;
-                            const double width = SolutionWidth(scene, wallWidth);
-                            return ForEachSolutionPolyline(scene, [&](std::span<const PicturePoint> points) {
-                                SolutionPen(out, scene.marks.solutionColor, width,
-                                            points.size() == 2 && points[0] == points[1]);
-                                AddPolyline(out, points);
-                                out.MoveTo(stream);
-                            }, progress);
-                        });
-}
-
-bool WritePdf(QIODevice& device, const ShapePicture& picture, std::optional<QPageLayout::Orientation> orientation) {
     return WritePdfPage(device, PictureSize(picture), orientation,
-                        [&picture](ContentText& out, PoDoFo::PdfStream& stream, double deviceScale) {
-                            if (picture.solution) {
-                                ForEachSolutionPiece(picture.solution, [&](std::span<const shape::Point> points) {
-                                    SolutionPen(out, picture.solutionColor, picture.solutionWidth, IsDot(points));
+                        [&](ContentText& out, PoDoFo::PdfStream& stream, double deviceScale) {
+                            const double wallWidth = FittedWallWidth(picture, deviceScale, kDevicePixelsPerPoint);
+                            const auto walls = [&] {
+                                WallPen(out, wallWidth);
+                                return !picture.walls || picture.walls([&](std::span<const WallStroke> strokes) {
+                                    for (const WallStroke& stroke : strokes)
+                                        AddStroke(out, stroke, picture.rules.latticeRuns);
+                                    out << "S\n";
+                                    out.MoveTo(stream);
+                                }, progress);
+                            };
+                            const auto solution = [&](double width) {
+                                return !picture.solution || picture.solution([&](std::span<const shape::Point> points) {
+                                    SolutionPen(out, picture.solutionColor, width, IsDot(points));
                                     AddPolyline(out, points);
                                     out.MoveTo(stream);
-                                });
-                            }
-                            WallPen(out, FittedWallWidth(picture, deviceScale, kDevicePixelsPerPoint));
-                            ForEachWallStrokeBatch(picture.walls, [&](std::span<const WallStroke> strokes) {
-                                for (const WallStroke& stroke : strokes) AddStroke(out, stroke);
-                                out << "S\n";
-                                out.MoveTo(stream);
-                            });
-                            return true;
+                                }, progress);
+                            };
+                            if (picture.rules.solutionOnTop)
+                                return walls() && solution(std::max(picture.solutionWidth, wallWidth));
+                            return solution(picture.solutionWidth) && walls();
                         });
 }
 

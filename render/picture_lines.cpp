@@ -12,13 +12,13 @@ namespace render {
 namespace {
 
 // The middle of cell number `cell` (in reading order) of `maze`.
-PicturePoint CellMiddle(const PictureLattice& lattice, const maze::CarvedMaze& maze, std::int32_t cell) {
-    return PicturePoint{double(lattice.X(cell % maze.cols())) + double(lattice.cellW) / 2,
+shape::Point CellMiddle(const PictureLattice& lattice, const maze::CarvedMaze& maze, std::int32_t cell) {
+    return shape::Point{double(lattice.X(cell % maze.cols())) + double(lattice.cellW) / 2,
                         double(lattice.Y(cell / maze.cols())) + double(lattice.cellH) / 2};
 }
 
 // Where the solution line leaves a door cell: on the outer wall's line.
-PicturePoint DoorPoint(const maze::Door& door, PicturePoint middle, const PictureLattice& lattice,
+shape::Point DoorPoint(const maze::Door& door, shape::Point middle, const PictureLattice& lattice,
                        const maze::CarvedMaze& m) {
     switch (door.side) {
     case maze::Side::Top: return {middle.x, double(lattice.Y(0))};
@@ -47,6 +47,14 @@ std::int64_t ProgressTotal(const MazeScene& scene) {
     return WallPlaces(*scene.maze) + (ShowsSolution(scene) ? std::int64_t(scene.marks.solution.size()) : 0);
 }
 
+// A run of wall between two lattice points, a stroke of its own.
+WallStroke Stroke(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    WallStroke stroke;
+    stroke.wall.from = {double(x1), double(y1)};
+    stroke.wall.to = {double(x2), double(y2)};
+    return stroke;
+}
+
 // maze::ForEachWallRun reads on to the end unless this unwinds it, when the
 // progress asks to stop.
 struct Stopped {};
@@ -55,22 +63,21 @@ struct Stopped {};
 // asked, with the run that filled it, whether to go on. False when it said
 // stop.
 bool WallBatches(const MazeScene& scene, const maze::CellWindow& window,
-                 const std::function<void(std::span<const WallLine>)>& emit,
-                 const std::function<bool(const maze::WallRun&)>& carryOn) {
+                 const StrokeEmit& emit, const std::function<bool(const maze::WallRun&)>& carryOn) {
     const PictureLattice lattice = LatticeOf(scene.parameters);
     const maze::CarvedMaze& m = *scene.maze;
     const std::int32_t cols = m.cols();
-    std::vector<WallLine> batch;
+    std::vector<WallStroke> batch;
     batch.reserve(kLinesPerBatch);
     try {
         maze::ForEachWallRunIn(m, scene.marks.doors, window, [&](const maze::WallRun& run) {
             // With cells zero pixels wide every vertical line falls on the outer one.
             if (run.horizontal) {
                 if (lattice.cellW == 0) return;
-                batch.push_back({lattice.X(run.from), lattice.Y(run.line), lattice.X(run.to), lattice.Y(run.line)});
+                batch.push_back(Stroke(lattice.X(run.from), lattice.Y(run.line), lattice.X(run.to), lattice.Y(run.line)));
             } else {
                 if (lattice.cellH == 0 || (lattice.cellW == 0 && run.line != 0 && run.line != cols)) return;
-                batch.push_back({lattice.X(run.line), lattice.Y(run.from), lattice.X(run.line), lattice.Y(run.to)});
+                batch.push_back(Stroke(lattice.X(run.line), lattice.Y(run.from), lattice.X(run.line), lattice.Y(run.to)));
             }
             if (batch.size() == kLinesPerBatch) {
                 emit(batch);
@@ -93,8 +100,7 @@ std::int32_t LatticeIndex(double at, std::int64_t cell, std::int32_t count, doub
 
 } // namespace
 
-bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit,
-                      const DrawProgress& progress) {
+bool ForEachWallBatch(const MazeScene& scene, const StrokeEmit& emit, const DrawProgress& progress) {
     const maze::CarvedMaze& m = *scene.maze;
     const std::int64_t total = progress ? ProgressTotal(scene) : 0;
     const bool walls = WallBatches(scene, maze::CellWindow{0, 0, m.cols(), m.rows()}, emit,
@@ -119,8 +125,8 @@ maze::CellWindow CellsMeeting(const MazeScene& scene, const shape::Box& region) 
     return window;
 }
 
-bool ForEachWallBatchIn(const MazeScene& scene, const maze::CellWindow& window,
-                        const std::function<void(std::span<const WallLine>)>& emit, const KeepDrawing& keepGoing) {
+bool ForEachWallBatchIn(const MazeScene& scene, const maze::CellWindow& window, const StrokeEmit& emit,
+                        const KeepDrawing& keepGoing) {
     return WallBatches(scene, window, emit, [&](const maze::WallRun&) { return !keepGoing || keepGoing(); });
 }
 
@@ -134,8 +140,7 @@ double SolutionWidth(const MazeScene& scene, double wallWidth) {
     return std::max(double(std::min(lattice.cellW, lattice.cellH)) / 3, wallWidth);
 }
 
-bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit,
-                             const DrawProgress& progress) {
+bool ForEachSolutionPolyline(const MazeScene& scene, const PolylineEmit& emit, const DrawProgress& progress) {
     if (!ShowsSolution(scene)) return true;
     const PictureLattice lattice = LatticeOf(scene.parameters);
     const maze::CarvedMaze& m = *scene.maze;
@@ -144,7 +149,7 @@ bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(st
     const auto reached = [&](std::size_t drawn) {
         return !progress || progress(WallPlaces(m) + std::int64_t(drawn), ProgressTotal(scene));
     };
-    std::vector<PicturePoint> line;
+    std::vector<shape::Point> line;
     line.reserve(kPointsPerPolyline);
     if (scene.marks.doors.entrance) line.push_back(DoorPoint(*scene.marks.doors.entrance, middle(cells.front()), lattice, m));
     for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -161,8 +166,7 @@ bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(st
     return reached(cells.size());
 }
 
-bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& window,
-                               const std::function<void(std::span<const PicturePoint>)>& emit,
+bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& window, const PolylineEmit& emit,
                                const KeepDrawing& keepGoing) {
     if (!ShowsSolution(scene)) return true;
     const PictureLattice lattice = LatticeOf(scene.parameters);
@@ -170,7 +174,7 @@ bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& w
     const auto& cells = scene.marks.solution;
     const auto middle = [&](std::int32_t cell) { return CellMiddle(lattice, m, cell); };
     const auto inside = [&](std::size_t k) { return window.Holds(cells[k] % m.cols(), cells[k] / m.cols()); };
-    std::vector<PicturePoint> line;
+    std::vector<shape::Point> line;
     // Hands on the stretch gathered so far, ending at cell `last`.
     const auto flush = [&](std::size_t last) {
         if (last + 1 == cells.size() && scene.marks.doors.exit)

@@ -4,38 +4,20 @@
 #include <functional>
 #include <span>
 
-#include "maze/lattice.h"
+#include "maze/pixel_lattice.h"
 #include "maze/wall_runs.h"
 #include "render/maze_scene.h"
+#include "render/picture.h"
 #include "shape/geometry.h"
 
-// The vector picture as plain lines, without Qt: what the painter and the
-// SVG writer both draw, so the two cannot drift apart.
+// The square grid's picture as plain lines, without Qt: the wall and
+// solution sources of its render::Picture, which every output draws.
 namespace render {
 
 // The picture's lattice, in whole picture units (one unit is one pixel of
 // the bitmap).
 using PictureLattice = maze::Lattice;
 using maze::LatticeOf;
-
-// A straight line between two lattice points, in picture units. Lines are
-// drawn half a unit right and down of these, through the pixel centres.
-struct WallLine {
-    std::int64_t x1, y1, x2, y2;
-};
-
-struct PicturePoint {
-    double x, y;
-    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
-};
-
-// Lines and points go out in batches of at most this many, so that no
-// element of a vector file grows without bound and none is tiny.
-inline constexpr std::size_t kLinesPerBatch = 4096;
-inline constexpr std::size_t kPointsPerPolyline = 4096;
-
-// Told how far drawing a picture is, `done` of `total`; returns false to stop.
-using DrawProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
 
 // The walls and the solution below report to their `progress` after each
 // batch, on one scale for the whole picture: first the walls, by the places
@@ -44,11 +26,11 @@ using DrawProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
 // total. When `progress` asks to stop they hand out no more batches and
 // return false; else true.
 
-// Hands `emit` one line per maximal run of standing wall, doors open, in
-// batches; lines of no length, which the bitmap does not have either, are
-// left out.
-bool ForEachWallBatch(const MazeScene& scene, const std::function<void(std::span<const WallLine>)>& emit,
-                      const DrawProgress& progress = {});
+// Hands `emit` one stroke per maximal run of standing wall, doors open,
+// from one whole lattice point to another, in batches; lines of no length,
+// which the bitmap does not have either, are left out. Strokes of the
+// square grid never continue one another.
+bool ForEachWallBatch(const MazeScene& scene, const StrokeEmit& emit, const DrawProgress& progress = {});
 
 // Whether the picture shows the scene's solution: the marks have one and
 // the cells room for it (maze::SolutionHasRoom).
@@ -63,8 +45,7 @@ double SolutionWidth(const MazeScene& scene, double wallWidth);
 // share their last segment, so the next draws the join at their meeting
 // point. A path of one cell without doors is a polyline of two equal
 // points, to be drawn as a dot. Nothing when ShowsSolution is false.
-bool ForEachSolutionPolyline(const MazeScene& scene, const std::function<void(std::span<const PicturePoint>)>& emit,
-                             const DrawProgress& progress = {});
+bool ForEachSolutionPolyline(const MazeScene& scene, const PolylineEmit& emit, const DrawProgress& progress = {});
 
 // Drawing a part of the picture, as a page of a poster does, reads only
 // the cells near that part. Asked between batches; false stops it.
@@ -77,15 +58,14 @@ maze::CellWindow CellsMeeting(const MazeScene& scene, const shape::Box& region);
 
 // ForEachWallBatch for the walls of the cells of `window` only, each run
 // cut at the window's edge. False when `keepGoing` said stop.
-bool ForEachWallBatchIn(const MazeScene& scene, const maze::CellWindow& window,
-                        const std::function<void(std::span<const WallLine>)>& emit, const KeepDrawing& keepGoing = {});
+bool ForEachWallBatchIn(const MazeScene& scene, const maze::CellWindow& window, const StrokeEmit& emit,
+                        const KeepDrawing& keepGoing = {});
 
 // ForEachSolutionPolyline for the stretches of the solution whose cells lie
 // in `window`, reaching the doors as the whole line does. A stretch of one
 // cell of a longer path is left out: with the window a cell larger than the
 // part drawn, such a cell's lines do not reach that part.
-bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& window,
-                               const std::function<void(std::span<const PicturePoint>)>& emit,
+bool ForEachSolutionPolylineIn(const MazeScene& scene, const maze::CellWindow& window, const PolylineEmit& emit,
                                const KeepDrawing& keepGoing = {});
 
 } // namespace render

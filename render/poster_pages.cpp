@@ -10,8 +10,6 @@
 
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
-#include "render/shape_painter.h"
-#include "render/shape_picture.h"
 
 namespace render {
 
@@ -41,12 +39,6 @@ QSizeF PosterArea(const QSizeF& printable, const PosterOptions& options) {
             (options.rows - 1) * (printable.height() - kOverlap) + printable.height()};
 }
 
-QSizeF PictureSizeOf(const PosterMaze& maze) {
-    if (maze.grid) return PictureSize(maze.grid->parameters);
-    const maze::PictureSize size = maze::PictureSizeFor(maze.parameters);
-    return {qreal(size.width), qreal(size.height)};
-}
-
 // The scale at which `picture` fills the poster laid out on `layout`.
 qreal PosterScale(const QSizeF& picture, const QPageLayout& layout, const PosterOptions& options) {
     const QSizeF area = PosterArea(layout.paintRect(QPageLayout::Point).size(), options);
@@ -60,8 +52,8 @@ shape::Box BoxOf(const QRectF& rect) { return {rect.left(), rect.top(), rect.rig
 std::unique_ptr<PosterPages> PosterPages::Make(PosterMaze maze, const PosterOptions& options) {
     const auto inRange = [](int side) { return side >= 1 && side <= kMaxPosterSide; };
     if (!inRange(options.columns) || !inRange(options.rows)) return nullptr;
-    if (!maze.grid && !maze.shaped) return nullptr;
-    const QSizeF picture = PictureSizeOf(maze);
+    if (!maze.picture.walls) return nullptr;
+    const QSizeF picture = PictureSize(maze.picture);
     const QPageLayout portrait = LayoutOf(options.paper, QPageLayout::Portrait);
     const QPageLayout landscape = LayoutOf(options.paper, QPageLayout::Landscape);
     const bool turned = picture.width() > 0 && picture.height() > 0 &&
@@ -70,7 +62,7 @@ std::unique_ptr<PosterPages> PosterPages::Make(PosterMaze maze, const PosterOpti
 }
 
 PosterPages::PosterPages(PosterMaze maze, const PosterOptions& options, const QPageLayout& layout)
-    : maze_(std::move(maze)), options_(options), layout_(layout), picture_(PictureSizeOf(maze_)) {
+    : maze_(std::move(maze)), options_(options), layout_(layout), picture_(PictureSize(maze_.picture)) {
     fit_ = CentredFit(picture_, QRectF(QPointF(), PosterArea(Printable().size(), options_)));
 }
 
@@ -103,13 +95,13 @@ QRectF PosterPages::KeptPart(int index) const {
 bool PosterPages::PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint,
                             const platform::KeepGoing& keepGoing) const {
     if (index < 0 || index >= PageCount()) return true;
-    if (!PaintPicture(painter, index, devicePixelsPerPoint, keepGoing)) return false;
+    if (!PaintPart(painter, index, devicePixelsPerPoint, keepGoing)) return false;
     PaintCutMarks(painter, index, devicePixelsPerPoint);
     PaintLabel(painter, index);
     return true;
 }
 
-bool PosterPages::PaintPicture(QPainter& painter, int index, qreal devicePixelsPerPoint,
+bool PosterPages::PaintPart(QPainter& painter, int index, qreal devicePixelsPerPoint,
                                const platform::KeepGoing& keepGoing) const {
     const QTransform toPage = PictureToPage(index);
     const qreal scale = toPage.m11();
@@ -120,14 +112,10 @@ bool PosterPages::PaintPicture(QPainter& painter, int index, qreal devicePixelsP
     const shape::Box region = BoxOf(toPage.inverted().mapRect(Printable()));
     // Device pixels a picture unit, as PaintFitted reckons the walls' width.
     const qreal deviceScale = scale * devicePixelsPerPoint;
-    if (maze_.grid) {
-        const PaintStyle style{QColor(), FittedWallWidth(maze_.grid->parameters, deviceScale, devicePixelsPerPoint)};
-        return PaintMazePart(painter, *maze_.grid, region, style, keepGoing);
-    }
-    const ShapePicture part = ShapePicturePart(*maze_.shaped, maze_.parameters, region);
-    ShapePaintStyle style = StyleOf(part, QColor());
-    style.wallWidth = FittedWallWidth(part, deviceScale, devicePixelsPerPoint);
-    return PaintShape(painter, part.walls, part.solution, style, keepGoing);
+    const Picture part = PartOf(maze_.picture, region);
+    const DrawProgress going = [&keepGoing](std::int64_t, std::int64_t) { return !keepGoing || keepGoing(); };
+    return PaintPicture(painter, part, PaintStyle{QColor(), FittedWallWidth(part, deviceScale, devicePixelsPerPoint)},
+                        keepGoing ? going : DrawProgress{});
 }
 
 void PosterPages::PaintCutMarks(QPainter& painter, int index, qreal devicePixelsPerPoint) const {

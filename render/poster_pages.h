@@ -8,10 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "maze/maze_parameters.h"
 #include "platform/pages/page_source.h"
-#include "render/maze_scene.h"
-#include "shape/shape_scene.h"
+#include "render/picture.h"
 
 namespace render {
 
@@ -29,15 +27,12 @@ struct PosterOptions {
     QString label = QStringLiteral("row %1, column %2");
 };
 
-// The maze a poster shows: the square grid's scene, or a maze of any
-// shape's scene with the parameters of its picture. The scenes only point
-// at their maze, doors and solution; `keep` owns or shares all of that, so
-// the pages can outlive whoever made them. It may be empty only when the
-// caller keeps the maze alive for as long as the pages exist.
+// The maze a poster shows: its picture, whose sources only point at the
+// maze, doors and solution; `keep` owns or shares all of that, so the pages
+// can outlive whoever made them. It may be empty only when the caller keeps
+// the maze alive for as long as the pages exist.
 struct PosterMaze {
-    std::optional<MazeScene> grid;
-    std::optional<shape::ShapeScene> shaped;
-    maze::MazeParameters parameters;  // the picture's; for the grid, its scene's
+    Picture picture;
     std::shared_ptr<const void> keep;
 };
 
@@ -52,7 +47,7 @@ struct PosterMaze {
 class PosterPages : public platform::PageSource {
 public:
     // Null when the columns or rows are outside 1 .. kMaxPosterSide or the
-    // maze has neither scene.
+    // picture has no walls.
     static std::unique_ptr<PosterPages> Make(PosterMaze maze, const PosterOptions& options);
 
     int PageCount() const override { return options_.columns * options_.rows; }
@@ -71,7 +66,7 @@ public:
 private:
     PosterPages(PosterMaze maze, const PosterOptions& options, const QPageLayout& layout);
     QPointF PageOrigin(int index) const;  // where the page's printable area lies on the poster
-    bool PaintPicture(QPainter& painter, int index, qreal devicePixelsPerPoint,
+    bool PaintPart(QPainter& painter, int index, qreal devicePixelsPerPoint,
                       const platform::KeepGoing& keepGoing) const;
     void PaintCutMarks(QPainter& painter, int index, qreal devicePixelsPerPoint) const;
     void PaintLabel(QPainter& painter, int index) const;

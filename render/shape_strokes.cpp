@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "render/picture_lines.h"
 
 namespace render {
 
@@ -42,7 +41,7 @@ SideDrawing Reversed(const SideDrawing& wall) {
     return reversed;
 }
 
-void ForEachWallStrokeBatch(const WallSource& walls, const std::function<void(std::span<const WallStroke>)>& emit) {
+void ForEachWallStrokeBatch(const WallSource& walls, const StrokeEmit& emit) {
     if (!walls) return;
     std::vector<WallStroke> batch;
     batch.reserve(kLinesPerBatch);
@@ -74,9 +73,9 @@ void ForEachWallStrokeBatch(const WallSource& walls, const std::function<void(st
     if (!batch.empty()) emit(batch);
 }
 
-void ForEachSolutionPiece(const SolutionSource& solution, const PolylineEmit& emit) {
-    if (!solution) return;
-    solution([&](std::span<const Point> points) {
+void ForEachSolutionPiece(const std::function<void(const PolylineEmit&)>& line, const PolylineEmit& emit) {
+    if (!line) return;
+    line([&](std::span<const Point> points) {
         if (points.empty()) return;
         if (points.size() == 1) {
             const Point dot[] = {points.front(), points.front()};

@@ -9,7 +9,7 @@
 #include "platform/os/replacing_file.h"
 #include "platform/pages/write_pages_pdf.h"
 #include "render/pdf_export.h"
-#include "render/shape_svg.h"
+#include "render/pdf_trim_boxes.h"
 #include "render/sink_device.h"
 #include "render/svg_export.h"
 
@@ -60,42 +60,30 @@ std::optional<VectorWriteResult> RefusedFormat(VectorFormat format) {
 
 } // namespace
 
-VectorWriteResult WriteVectorFile(VectorFormat format, const MazeScene& scene, platform::ColorRef background,
+VectorWriteResult WriteVectorFile(VectorFormat format, const Picture& picture, platform::ColorRef background,
                                   const std::string& path, const DrawProgress& progress,
                                   std::optional<QPageLayout::Orientation> pdfOrientation) {
     if (auto refused = RefusedFormat(format)) return *refused;
     if (format == formats::Format::Svg)
-        return WriteSvgFile(path, [&](const bmp::ByteSink& sink) { return StreamSvg(scene, background, sink, progress); });
+        return WriteSvgFile(path,
+                            [&](const bmp::ByteSink& sink) { return StreamSvg(picture, background, sink, progress); });
     return WritePdfFile(path, [&](QIODevice& device, bool& cancelled) {
-        return WritePdf(device, scene, [&](std::int64_t done, std::int64_t total) {
-            cancelled = progress && !progress(done, total);
+        const DrawProgress watched = [&](std::int64_t done, std::int64_t total) {
+            cancelled = !progress(done, total);
             return !cancelled;
-        }, pdfOrientation);
+        };
+        return WritePdf(device, picture, progress ? watched : progress, pdfOrientation);
     });
-}
-
-VectorWriteResult WriteVectorFile(VectorFormat format, const ShapePicture& picture, platform::ColorRef background,
-                                  const std::string& path, const DrawProgress& progress,
-                                  std::optional<QPageLayout::Orientation> pdfOrientation) {
-    if (auto refused = RefusedFormat(format)) return *refused;
-    // Progress is told from the walls as they go by; a stop unwinds out of
-    // the drawing, and the file, not yet in place, is abandoned.
-    ShapePicture watched = picture;
-    if (progress) watched.walls = WatchedWalls(picture.walls, picture.wallEstimate, progress);
-    try {
-        if (format == formats::Format::Svg)
-            return WriteSvgFile(path,
-                                [&](const bmp::ByteSink& sink) { return StreamShapeSvg(watched, background, sink); });
-        return WritePdfFile(path, [&](QIODevice& device, bool&) { return WritePdf(device, watched, pdfOrientation); });
-    } catch (const WallsStopped&) {
-        return Cancelled();
-    }
 }
 
 VectorWriteResult WritePagesFile(const platform::PageSource& source, const QString& title, const std::string& path,
                                  const std::function<bool(int written, int total)>& progress) {
+    // Pages that are trimmed take a second pass to say so in the file;
+    // others are written straight through, as they always were.
+    const bool trimmed = source.PageCount() > 0 && source.TrimBox(0);
+    const auto write = trimmed ? WriteTrimmedPagesPdf : platform::WritePagesPdf;
     return WritePdfFile(path, [&](QIODevice& device, bool& cancelled) {
-        return platform::WritePagesPdf(source, device, title, [&](int written, int total) {
+        return write(source, device, title, [&](int written, int total) {
             cancelled = progress && !progress(written, total);
             return !cancelled;
         });

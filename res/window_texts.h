@@ -42,6 +42,10 @@ inline constexpr const char* kDoorSides[] = {"无", "上边", "下边", "左边"
 inline constexpr const char* kDoorColumn = "第 %1 列";
 inline constexpr const char* kDoorRow = "第 %1 行";
 inline constexpr const char* kHardestDoors = "最难（最长路径）(&H)";
+// Shown while 最难 is chosen: the doors shown are this maze's, and each new
+// maze gets its own.
+inline constexpr const char* kHardestDoorsChosen = "已选最难：每个新迷宫都用它自己的最长路径两端作入口和出口。";
+inline constexpr const char* kSameDoor = "入口和出口不能是同一个位置。请为出口另选一处。";
 
 // The loops dialog: the share of dead ends opened, in percent.
 inline constexpr const char* kLoopsTitle = "回路";
@@ -60,6 +64,9 @@ inline constexpr const char* kBookPaper = "纸张(&P):";
 inline constexpr const char* kPaperA4 = "A4";
 inline constexpr const char* kPaperLetter = "Letter (8.5×11 英寸)";
 inline constexpr const char* kPaperBook = "书籍 8.5×11 带出血";
+inline constexpr const char* kPaper6x9 = "按需印刷 6×9 英寸";
+inline constexpr const char* kPaper8x10 = "按需印刷 8×10 英寸";
+inline constexpr const char* kPaper8_5x11 = "按需印刷 8.5×11 英寸";
 inline constexpr const char* kBookNote = "每个迷宫都按当前的大小、算法、形状、回路和门生成，种子取自时钟。";
 inline constexpr const char* kBookFailed = "无法生成练习册。\n%1";  // the reason
 // The words printed on the book's pages.
@@ -107,13 +114,17 @@ inline constexpr const char* kSquareGridOnly = "“%1”只能生成矩形迷宫
 inline constexpr const char* kShapeTooManyCells = "单元格太多，无法生成这个形状的迷宫。请减少列数或行数。";
 inline constexpr const char* kMaskUnreadable = "无法读取轮廓图片 %1。";
 inline constexpr const char* kMaskNotAPicture = "轮廓文件 %1 不是 PNG 或 BMP 图片，或者已损坏。";
+inline constexpr const char* kMaskNotAFile = "轮廓 %1 不是普通文件。请选择一个 PNG 或 BMP 图片文件。";
+inline constexpr const char* kMaskDamaged = "轮廓图片 %1 已损坏或不完整。";
+inline constexpr const char* kMaskNoMemory = "内存不足，无法读取轮廓图片 %1。";
 inline constexpr const char* kMaskTooLarge = "轮廓太大：图片或文字最多一亿个像素。";
 inline constexpr const char* kMaskFontMissing = "找不到绘制文字轮廓的字体 %1。";
 inline constexpr const char* kMaskBadText = "文字轮廓只能是一行不空的文字。";
 inline constexpr const char* kMaskMissingLetter = "字体中没有文字轮廓中的某个字。";
 inline constexpr const char* kMaskNoInk = "轮廓中没有深色的部分。";
 inline constexpr const char* kMaskNoDarkCell = "轮廓的深色部分放不下两个相连的单元格。请增加列数和行数，或选择更粗的轮廓。";
-inline constexpr const char* kShapeNoPath = "入口和出口在轮廓的不同部分，它们之间没有路。";
+inline constexpr const char* kShapeNoPath =
+    "入口和出口在轮廓的不同部分，它们之间没有路。在“迷宫 > 入口和出口”中把入口和出口选为“无”即可。";
 inline constexpr const char* kShapeBadDoor = "入口或出口不在这个迷宫的外墙上。";
 
 // The entrance and exit dialog for shapes: a door is an outer side,

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "shape/lattice.h"
+#include "shape/fit_and_rows.h"
 
 namespace shape {
 

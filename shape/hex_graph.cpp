@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shape/lattice.h"
+#include "shape/fit_and_rows.h"
 
 namespace shape {
 

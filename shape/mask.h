@@ -37,7 +37,9 @@ constexpr std::int64_t kMaxMaskPixels = 100'000'000;
 enum class MaskError {
     None,
     CannotOpen,     // the file could not be opened or read
-    NotAPicture,    // not a PNG or BMP file, or one too damaged to decode
+    NotAFile,       // a FIFO, a device or anything else that is no regular file
+    NotAPicture,    // not a PNG or BMP file, or a kind of either that is not read
+    Damaged,        // a PNG or BMP file that breaks its format or is cut short
     TooLarge,       // more than kMaxMaskPixels pixels
     OutOfMemory,
     FontMissing,    // the font file could not be opened or is not a font

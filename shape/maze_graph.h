@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "maze/grid.h"
 #include "shape/geometry.h"
 
 namespace shape {
@@ -17,7 +18,7 @@ namespace shape {
 class MazeGraph {
 public:
     static constexpr int kMaxSides = 8;
-    static constexpr std::int32_t kOutside = -1;
+    static constexpr std::int32_t kOutside = maze::kOutside;
 
     virtual ~MazeGraph() = default;
 
@@ -33,6 +34,9 @@ public:
     virtual SideDrawing Side(std::int32_t cell, int side) const = 0;
     // Where a path through the cell passes: inside it, clear of its walls.
     virtual Point Centre(std::int32_t cell) const = 0;
+    // The direction from the cell's centre to the middle of side `side`,
+    // which tells how a path through the cell bends.
+    maze::Heading SideHeading(std::int32_t cell, int side) const;
     // The cells whose sides may reach picture rows `top` .. `bottom`
     // (a superset is fine), each once, in increasing order. Drawing a band
     // visits only these, so a shape keeps this close to exact.
@@ -47,5 +51,7 @@ public:
     // The name the command line and files use: "rect", "hex", …
     virtual std::string_view name() const = 0;
 };
+
+static_assert(maze::GridGeometry<MazeGraph>);
 
 } // namespace shape

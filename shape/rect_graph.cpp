@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "maze/lattice.h"
+#include "maze/pixel_lattice.h"
 
 namespace shape {
 

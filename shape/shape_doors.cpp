@@ -7,6 +7,14 @@
 #include <new>
 #include <numbers>
 
+#include "maze/door.h"
+#include "maze/grid_parts.h"
+#include "maze/longest_doors.h"
+#include "shape/masked_graph.h"
+#include "shape/outer_ordered_graph.h"
+#include "shape/rect_graph.h"
+#include "shape/rect_maze.h"
+
 namespace shape {
 
 namespace {
@@ -49,6 +57,56 @@ std::optional<PlacedDoor> DoorOfFirstOuterCell(const MazeGraph& graph, bool from
         if (const std::optional<int> side = OuterSideOf(graph, cell, lowest)) return PlacedDoor{cell, *side};
     }
     return std::nullopt;
+}
+
+// Each cell's part in a graph of several parts: a mask knows them; a shape
+// that falls apart (a triangle one cell wide) has them counted here, which
+// is rare and small enough to do again each time. None without the memory
+// for that.
+std::optional<std::vector<std::int32_t>> PartNumbers(const MazeGraph& graph) {
+    if (const auto* masked = dynamic_cast<const MaskedGraph*>(&graph)) {
+        std::vector<std::int32_t> numbers(static_cast<std::size_t>(graph.cellCount()));
+        for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell)
+            numbers[static_cast<std::size_t>(cell)] = masked->PartOf(cell);
+        return numbers;
+    }
+    std::optional<maze::GridParts> found = maze::FindParts(graph);
+    if (!found) return std::nullopt;
+    return std::move(found->partOf);
+}
+
+// The first cell of the largest part (the first of equals) of a graph of
+// `parts` parts; cell 0 of a graph of one part, or when the parts cannot
+// be told.
+std::int32_t FirstCellOfLargestPart(const MazeGraph& graph, std::int32_t parts) {
+    if (parts <= 1) return 0;
+    const std::optional<std::vector<std::int32_t>> numbers = PartNumbers(graph);
+    if (!numbers) return 0;
+    std::vector<std::int32_t> sizes(static_cast<std::size_t>(parts), 0);
+    for (const std::int32_t part : *numbers) ++sizes[static_cast<std::size_t>(part)];
+    const auto largest = static_cast<std::int32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    return static_cast<std::int32_t>(std::find(numbers->begin(), numbers->end(), largest) - numbers->begin());
+}
+
+// The default doors of a graph of several parts: a solution cannot cross
+// from one part to another, so both lie in the largest part, at its first
+// and last cells with an outer side, as DefaultDoors places them in a maze
+// of one part.
+std::array<PlacedDoor, 2> DefaultDoorsInLargestPart(const MazeGraph& graph, std::int32_t parts) {
+    const std::optional<std::vector<std::int32_t>> numbers = PartNumbers(graph);
+    if (!numbers) return DefaultDoors(graph);
+    const std::int32_t largestFirst = FirstCellOfLargestPart(graph, parts);
+    const std::int32_t largest = (*numbers)[static_cast<std::size_t>(largestFirst)];
+    std::optional<PlacedDoor> first;
+    std::optional<PlacedDoor> last;
+    for (std::int32_t cell = largestFirst; cell < graph.cellCount(); ++cell) {
+        if ((*numbers)[static_cast<std::size_t>(cell)] != largest) continue;
+        if (!first)
+            if (const std::optional<int> side = OuterSideOf(graph, cell, false)) first = PlacedDoor{cell, *side};
+        if (const std::optional<int> side = OuterSideOf(graph, cell, true)) last = PlacedDoor{cell, *side};
+    }
+    // Every part of a mask or a shape has an outer side: its cells along its edge.
+    return {*first, *last};
 }
 
 } // namespace
@@ -167,6 +225,48 @@ std::array<PlacedDoor, 2> DefaultDoors(const MazeGraph& graph) {
     const std::optional<PlacedDoor> entrance = DoorOfFirstOuterCell(graph, false, false, MazeGraph::kOutside);
     const std::optional<PlacedDoor> exit = DoorOfFirstOuterCell(graph, true, true, MazeGraph::kOutside);
     return {entrance.value_or(PlacedDoor{0, PlacedDoor::kInside}), exit.value_or(PlacedDoor{last, PlacedDoor::kInside})};
+}
+
+std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t parts) {
+    if (parts > 1) return DefaultDoorsInLargestPart(graph, parts);
+    return DefaultDoors(graph);
+}
+
+// In the middle of the default door's cell, no wall opened, as the square
+// grid's picture runs its solution between the corner cells.
+std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts) {
+    const auto doors = DefaultDoorsOf(graph, parts);
+    return {PlacedDoor{doors[0].cell, PlacedDoor::kInside}, PlacedDoor{doors[1].cell, PlacedDoor::kInside}};
+}
+
+std::variant<PlacedDoor, std::string> PlaceDoorText(const MazeGraph& graph, std::span<const SideOpening> outer,
+                                                    bool squareGrid, std::string_view text, std::string_view option) {
+    const std::string named = std::string(option) + ": ";
+    if (squareGrid) {
+        const maze::DoorParse square = maze::ParseDoor(text);
+        const RectGraph& grid = static_cast<const RectGraph&>(graph);
+        if (square.door) {
+            const maze::DoorError error = maze::CheckDoor(*square.door, grid.cols(), grid.rows());
+            if (error != maze::DoorError::None)
+                return named + maze::DescribeDoorError(error, text, grid.cols(), grid.rows());
+            return PlacedDoorOf(grid, *square.door);
+        }
+    }
+    const ShapeDoorParse parsed = ParseShapeDoor(text);
+    if (!parsed.door) return named + DescribeShapeDoorError(parsed.error, text, std::ssize(outer));
+    const DoorPlacement placed = PlaceDoor(graph, outer, *parsed.door);
+    if (!placed.door) return named + DescribeShapeDoorError(placed.error, text, std::ssize(outer));
+    return *placed.door;
+}
+
+std::optional<std::array<PlacedDoor, 2>> LongestDoors(const MazeGraph& graph, const GraphMaze& maze,
+                                                      std::int32_t parts) {
+    try {
+        const OuterOrderedGraph ordered(graph);
+        return maze::LongestDoorsFrom(ordered, maze, FirstCellOfLargestPart(graph, parts));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 void OpenDoor(const MazeGraph& graph, GraphMaze& maze, const PlacedDoor& door) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "shape/geometry.h"
@@ -15,7 +16,9 @@
 
 // Doors of a maze over a graph, as the command line names them: "outer:INDEX",
 // the INDEX-th of the outer sides in the order OuterSides gives, or
-// "centre", the middle of a shape's centre cell (a circle's).
+// "centre", the middle of a shape's centre cell (a circle's); on the square
+// grid also its SIDE:INDEX names of the same outer sides. What is written
+// once for every kind of grid (the longest doors) is in maze/longest_doors.h.
 namespace shape {
 
 struct ShapeDoor {
@@ -85,6 +88,29 @@ DoorPlacement PlaceDoor(const MazeGraph& graph, std::span<const SideOpening> out
 // whose middle is highest. A graph with no outer side at all gets doors
 // inside cell 0 and the last cell. Sides equally high or low: the first.
 std::array<PlacedDoor, 2> DefaultDoors(const MazeGraph& graph);
+
+// The doors of DefaultDoors, but on a mask of several parts (`parts` > 1,
+// `graph` a MaskedGraph) in its largest part (the first of equals), at its
+// first and last cells with an outer side: a solution cannot cross from one
+// part to another.
+std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t parts);
+
+// Where a solution begins and ends at a place without a door: the middles
+// of the cells of DefaultDoorsOf, no wall opened.
+std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts);
+
+// The door `text` names in `graph` (whose outer sides are `outer`), the
+// square grid's SIDE:INDEX too when `squareGrid` (then `graph` is a
+// RectGraph); or the English line saying why not, naming `option`.
+std::variant<PlacedDoor, std::string> PlaceDoorText(const MazeGraph& graph, std::span<const SideOpening> outer,
+                                                    bool squareGrid, std::string_view text, std::string_view option);
+
+// The doors of the longest path between two cells with outer sides
+// (maze::LongestDoorsFrom), in the largest part on a mask of several
+// parts. Nothing when the memory for the walk or the outer sides cannot
+// be had.
+std::optional<std::array<PlacedDoor, 2>> LongestDoors(const MazeGraph& graph, const GraphMaze& maze,
+                                                      std::int32_t parts);
 
 // Opens the door's outer side in `maze`; a door inside opens nothing.
 void OpenDoor(const MazeGraph& graph, GraphMaze& maze, const PlacedDoor& door);

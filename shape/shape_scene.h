@@ -3,21 +3,14 @@
 #include <cstdint>
 #include <span>
 
+#include "maze/grid.h"
 #include "platform/raster/color.h"
 #include "shape/graph_maze.h"
 #include "shape/maze_graph.h"
 
 namespace shape {
 
-// A door as placed in a maze: side `side` of `cell` is open to the outside,
-// or, with side kInside, the path begins or ends in the middle of `cell`
-// (a circle's centre) and no side is opened.
-struct PlacedDoor {
-    static constexpr int kInside = -1;
-    std::int32_t cell = 0;
-    int side = kInside;
-    friend bool operator==(const PlacedDoor&, const PlacedDoor&) = default;
-};
+using maze::PlacedDoor;
 
 // Everything a picture of a maze over a graph is drawn from. Nothing is
 // owned: graph, maze, doors and solution must outlive the scene.

@@ -1,18 +1,16 @@
 #include "shape/shaped_maze.h"
 
-#include <algorithm>
-#include <array>
+#include <bit>
 #include <new>
 #include <string>
 #include <variant>
 
 #include "maze/carve/algorithm.h"
-#include "maze/door.h"
 #include "shape/graph_braid.h"
 #include "shape/graph_solution.h"
 #include "shape/masked_graph.h"
-#include "shape/rect_graph.h"
 #include "shape/rect_maze.h"
+#include "shape/rect_graph.h"
 #include "shape/shape_doors.h"
 
 namespace shape {
@@ -51,77 +49,14 @@ std::string CarveFailure(maze::CarveResult result, const ShapedMazeRequest& requ
     return "not enough memory to carve the maze with " + std::string(maze::InfoOf(request.algorithm).name);
 }
 
-// A door as written, on this graph: the square grid's SIDE:INDEX too.
-std::variant<PlacedDoor, std::string> DoorFrom(const MazeGraph& graph, std::span<const SideOpening> outer,
-                                               bool squareGrid, const std::string& text, const char* option) {
-    if (squareGrid) {
-        const maze::DoorParse square = maze::ParseDoor(text);
-        const RectGraph& grid = static_cast<const RectGraph&>(graph);
-        if (square.door) {
-            const maze::DoorError error = maze::CheckDoor(*square.door, grid.cols(), grid.rows());
-            if (error != maze::DoorError::None)
-                return std::string(option) + ": " + maze::DescribeDoorError(error, text, grid.cols(), grid.rows());
-            return PlacedDoorOf(grid, *square.door);
-        }
-    }
-    const ShapeDoorParse parsed = ParseShapeDoor(text);
-    if (!parsed.door)
-        return std::string(option) + ": " + DescribeShapeDoorError(parsed.error, text, std::ssize(outer));
-    const DoorPlacement placed = PlaceDoor(graph, outer, *parsed.door);
-    if (!placed.door) return std::string(option) + ": " + DescribeShapeDoorError(placed.error, text, std::ssize(outer));
-    return *placed.door;
+// A carving is a tree over each part of its graph, so before loops or doors
+// are opened the parts are the cells its openings leave unjoined: counted
+// without a table.
+std::int32_t PartsOfCarved(const GraphMaze& maze) {
+    std::int64_t openSides = 0;
+    for (std::int32_t cell = 0; cell < maze.cellCount(); ++cell) openSides += std::popcount(maze.OpenSides(cell));
+    return static_cast<std::int32_t>(maze.cellCount() - openSides / 2);
 }
-
-// The outer side of `cell` whose middle is highest (or lowest); none when
-// the cell has no outer side.
-std::optional<PlacedDoor> OuterSideOf(const MazeGraph& graph, std::int32_t cell, bool lowest) {
-    std::optional<PlacedDoor> found;
-    double best = 0;
-    for (int side = 0; side < graph.SideCount(cell); ++side) {
-        if (graph.Neighbour(cell, side) != MazeGraph::kOutside) continue;
-        const double y = SideMiddle(graph.Side(cell, side)).y;
-        if (!found || (lowest ? y > best : y < best)) {
-            found = PlacedDoor{cell, side};
-            best = y;
-        }
-    }
-    return found;
-}
-
-// The default doors of a mask of several parts: a solution cannot cross
-// from one part to another, so both lie in the largest part (the first of
-// equals), at its first and last cells with an outer side, as DefaultDoors
-// places them in a maze of one part.
-std::array<PlacedDoor, 2> DefaultDoorsInLargestPart(const MaskedGraph& graph) {
-    std::vector<std::int32_t> sizes(static_cast<std::size_t>(graph.partCount()), 0);
-    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) ++sizes[static_cast<std::size_t>(graph.PartOf(cell))];
-    const auto largest = static_cast<std::int32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
-    std::optional<PlacedDoor> first;
-    std::optional<PlacedDoor> last;
-    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell) {
-        if (graph.PartOf(cell) != largest) continue;
-        if (!first) first = OuterSideOf(graph, cell, false);
-        if (auto lowest = OuterSideOf(graph, cell, true)) last = lowest;
-    }
-    // Every part of a mask has an outer side: its cells along its edge.
-    return {*first, *last};
-}
-
-std::array<PlacedDoor, 2> DefaultDoorsOf(const MazeGraph& graph, std::int32_t parts) {
-    if (parts > 1) return DefaultDoorsInLargestPart(static_cast<const MaskedGraph&>(graph));
-    return DefaultDoors(graph);
-}
-
-} // namespace
-
-// In the middle of the default door's cell, no wall opened, as the square
-// grid's picture runs its solution between the corner cells.
-std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts) {
-    const auto doors = DefaultDoorsOf(graph, parts);
-    return {PlacedDoor{doors[0].cell, PlacedDoor::kInside}, PlacedDoor{doors[1].cell, PlacedDoor::kInside}};
-}
-
-namespace {
 
 // Places the doors asked for; for a solution, the ends that have none.
 std::optional<std::string> PlaceDoors(const ShapedMazeRequest& request, bool squareGrid, ShapedMaze& made) {
@@ -139,10 +74,11 @@ std::optional<std::string> PlaceDoors(const ShapedMazeRequest& request, bool squ
     std::optional<PlacedDoor> placed[2];
     for (int i = 0; i < 2; ++i) {
         if (!*asked[i].first) continue;
-        auto door = DoorFrom(graph, outer, squareGrid, **asked[i].first, asked[i].second);
+        auto door = PlaceDoorText(graph, outer, squareGrid, **asked[i].first, asked[i].second);
         if (auto* reason = std::get_if<std::string>(&door)) return *reason;
         placed[i] = std::get<PlacedDoor>(door);
     }
+    if (placed[0] && placed[0] == placed[1]) return maze::SameDoorError(*request.entrance, *request.exit);
     // A solution needs both ends: a missing one is the default's.
     if (request.solution && (!placed[0] || !placed[1])) {
         const auto ends = DefaultSolutionEnds(graph, made.parts);
@@ -212,11 +148,18 @@ ShapedMazeResult MakeShapedMaze(const ShapedMazeRequest& request, const SideSink
             return Failed(result == maze::CarveResult::Cancelled ? ShapedMazeError::Cancelled
                                                                  : ShapedMazeError::OutOfMemory,
                           CarveFailure(result, request));
+        if (!request.mask && !squareGrid) made.parts = PartsOfCarved(made.maze);
         if (request.braid != 0.0 &&
             BraidGraph(*made.graph, made.maze, request.braid, request.seed, sink).status != maze::BraidStatus::Done)
             return OutOfMemory("to braid the maze");
 
-        if (auto reason = PlaceDoors(request, squareGrid, made)) return Failed(ShapedMazeError::BadDoor, *reason);
+        if (request.longestDoors) {
+            const auto longest = LongestDoors(*made.graph, made.maze, made.parts);
+            if (!longest) return OutOfMemory("to find the longest path");
+            made.doors.assign(longest->begin(), longest->end());
+        } else if (auto reason = PlaceDoors(request, squareGrid, made)) {
+            return Failed(ShapedMazeError::BadDoor, *reason);
+        }
         for (const PlacedDoor& door : made.doors) OpenDoor(*made.graph, made.maze, door);
         if (request.solution) {
             maze::Solution found = SolveGraph(*made.graph, made.maze, made.doors[0], made.doors[1]);

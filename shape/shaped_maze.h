@@ -13,6 +13,7 @@
 #include "shape/graph_maze.h"
 #include "shape/make_shape.h"
 #include "shape/mask.h"
+#include "shape/shape_doors.h"
 #include "shape/maze_graph.h"
 #include "shape/shape_scene.h"
 
@@ -33,6 +34,9 @@ struct ShapedMazeRequest {
     // runs between DefaultDoors.
     std::optional<std::string> entrance;
     std::optional<std::string> exit;
+    // Both doors at the ends of the longest path between two cells with
+    // outer sides, instead of `entrance` and `exit`.
+    bool longestDoors = false;
     bool solution = false;               // find the path between the doors
 };
 
@@ -45,7 +49,7 @@ struct ShapedMaze {
     // there, a missing one as the middle of its default cell (kInside).
     std::vector<PlacedDoor> doors;
     std::vector<std::int32_t> solution;  // path cells from the entrance; empty unless asked for
-    std::int32_t parts = 1;              // separate mazes a mask made
+    std::int32_t parts = 1;              // separate mazes a mask or a shape falls into
 
     // The scene to draw; the maze must outlive it.
     ShapeScene Scene(std::int32_t wallWidth, platform::ColorRef solutionColor, bool withSolution) const;
@@ -57,7 +61,7 @@ enum class ShapedMazeError {
     TooManyCells,
     BadMask,         // the mask's picture or text could not be had
     EmptyMask,       // no part of two cells or more lies under the mask
-    BadDoor,         // a door that is not one, or not on this shape
+    BadDoor,         // a door that is not one, or not on this shape, or the same door twice
     NoPath,          // the doors lie in separate parts of the mask
     OutOfMemory,
     Cancelled,
@@ -68,11 +72,6 @@ struct ShapedMazeResult {
     ShapedMazeError error = ShapedMazeError::None;
     std::string reason;              // one English line when there is an error
 };
-
-// Where a solution begins and ends at a place without a door: the middles
-// of the cells of DefaultDoors, no wall opened; on a mask of several
-// parts (`parts` > 1, `graph` a MaskedGraph), of its largest part.
-std::array<PlacedDoor, 2> DefaultSolutionEnds(const MazeGraph& graph, std::int32_t parts);
 
 // Makes the shape (cut to the mask), carves it, braids it, places and opens
 // the doors and finds the solution as `request` asks. The square grid

@@ -4,8 +4,8 @@
 
 #include "maze/carved_maze.h"
 #include "maze/door.h"
-#include "maze/lattice.h"
 #include "maze/maze_parameters.h"
+#include "maze/pixel_lattice.h"
 #include "shape/passages.h"
 #include "shape/shape_scene.h"
 

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libx11-dev
-  libpng-dev zlib1g-dev libstb-dev libfreetype-dev qt6-svg-dev poppler-utils librsvg2-bin nlohmann-json3-dev libcli11-dev
+  libpng-dev zlib1g-dev libfreetype-dev qt6-svg-dev poppler-utils librsvg2-bin nlohmann-json3-dev libcli11-dev
   libpodofo-dev
   fonts-wqy-microhei
   dpkg-dev desktop-file-utils appstream mandoc lintian file

@@ -26,10 +26,21 @@ struct TemporarySlot {
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handlers need a lock-free flag");
 
-// Several saves may be in progress at once (one per window, tests in threads).
-std::array<TemporarySlot, 8> slots;
+} // namespace
 
-std::atomic<int> lineToWipe{-1};
+// Several saves may be in progress at once (one per window, tests in threads).
+struct InterruptRegistry {
+    std::array<TemporarySlot, 8> slots;
+    std::atomic<int> lineToWipe{-1};
+};
+
+namespace {
+
+InterruptRegistry ownRegistry;
+std::atomic<InterruptRegistry*> registryInUse{&ownRegistry};
+static_assert(std::atomic<InterruptRegistry*>::is_always_lock_free, "the handlers read the pointer");
+
+InterruptRegistry& Registry() { return *registryInUse.load(std::memory_order_acquire); }
 
 #if defined(__unix__) || defined(__APPLE__)
 
@@ -37,13 +48,14 @@ constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void RemoveTemporaryFilesAndDie(int signal) {
     const int savedErrno = errno;
-    if (const int fd = lineToWipe.load(std::memory_order_acquire); fd >= 0) {
+    InterruptRegistry& registry = Registry();
+    if (const int fd = registry.lineToWipe.load(std::memory_order_acquire); fd >= 0) {
         static constexpr char kWipe[] = "\r\x1b[K";  // back to the line's start, and clear it
         if (::write(fd, kWipe, sizeof kWipe - 1) < 0) {
             // Nothing more can be done from a handler.
         }
     }
-    for (TemporarySlot& slot : slots) {
+    for (TemporarySlot& slot : registry.slots) {
         if (slot.state.load(std::memory_order_acquire) == kArmed) ::unlinkat(slot.folderFd, slot.name, 0);
     }
     errno = savedErrno;
@@ -56,8 +68,13 @@ void RemoveTemporaryFilesAndDie(int signal) {
 
 } // namespace
 
+InterruptRegistry* InterruptRegistryInUse() { return &Registry(); }
+
+void AdoptInterruptRegistry(InterruptRegistry* registry) { registryInUse.store(registry, std::memory_order_release); }
+
 int RememberTemporaryFile(int folderFd, const char* name) {
     if (std::strlen(name) > static_cast<std::size_t>(kMaxTemporaryName)) return -1;
+    auto& slots = Registry().slots;
     for (std::size_t at = 0; at < slots.size(); ++at) {
         int expected = kFree;
         if (!slots[at].state.compare_exchange_strong(expected, kFilling, std::memory_order_acquire)) continue;
@@ -69,9 +86,10 @@ int RememberTemporaryFile(int folderFd, const char* name) {
     return -1;
 }
 
-void SetLineToWipe(int fd) { lineToWipe.store(fd, std::memory_order_release); }
+void SetLineToWipe(int fd) { Registry().lineToWipe.store(fd, std::memory_order_release); }
 
 void ForgetTemporaryFile(int slot) {
+    auto& slots = Registry().slots;
     if (slot < 0 || slot >= static_cast<int>(slots.size())) return;
     slots[static_cast<std::size_t>(slot)].state.store(kFree, std::memory_order_release);
 }

@@ -25,4 +25,14 @@ inline constexpr int kMaxTemporaryName = 31;
 int RememberTemporaryFile(int folderFd, const char* name);
 void ForgetTemporaryFile(int slot);
 
+// The table of temporaries and the line to wipe. There must be one a
+// process, the one its handlers read; a module that holds its own copy of
+// this code (halvek-cli's vector writer) is handed the program's at load
+// and adopts it, before it makes any file.
+struct InterruptRegistry;
+InterruptRegistry* InterruptRegistryInUse();
+// Makes the functions above use `registry` from now on. Call before any
+// temporary is remembered through this copy.
+void AdoptInterruptRegistry(InterruptRegistry* registry);
+
 } // namespace platform

@@ -184,10 +184,10 @@ int OpenFolder(const std::string& folder, bool& syncable) {
 bool TakeOverAttributes(int fd, const struct stat& existing) {
     struct stat made {};
     if (::fstat(fd, &made) == 0 && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid)) {
-        // Not root: at least the group, where we belong to it.
-        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-            (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
-        }
+        // Not root: at least the group, where we belong to it; else the
+        // file keeps ours, which is no reason to fail the save.
+        [[maybe_unused]] const bool given = ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+                                            ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
     }
     return ::fchmod(fd, existing.st_mode & 07777) == 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QRectF>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -30,6 +32,10 @@ public:
     // point size would follow the device's resolution and be scaled twice.
     virtual bool PaintPage(QPainter& painter, int index, qreal devicePixelsPerPoint,
                            const KeepGoing& keepGoing = {}) const = 0;
+    // Where page `index` is cut once printed, in points from its top-left
+    // corner, for a PDF to say (its TrimBox; its BleedBox is then the whole
+    // page); none for pages whose PDF gives only their size.
+    virtual std::optional<QRectF> TrimBox([[maybe_unused]] int index) const { return std::nullopt; }
 };
 
 } // namespace platform

@@ -833,6 +833,14 @@ Toggle Status Bar</translation>
         <translation>&amp;Hardest (Longest Path)</translation>
     </message>
     <message>
+        <source>已选最难：每个新迷宫都用它自己的最长路径两端作入口和出口。</source>
+        <translation>Hardest is chosen: every new maze gets the ends of its own longest path as its entrance and exit.</translation>
+    </message>
+    <message>
+        <source>入口和出口不能是同一个位置。请为出口另选一处。</source>
+        <translation>The entrance and the exit cannot be the same place. Choose another place for the exit.</translation>
+    </message>
+    <message>
         <source>回路</source>
         <translation>Loops</translation>
     </message>
@@ -1021,6 +1029,18 @@ Toggle Status Bar</translation>
         <translation>The outline file %1 is not a PNG or BMP picture, or it is damaged.</translation>
     </message>
     <message>
+        <source>轮廓 %1 不是普通文件。请选择一个 PNG 或 BMP 图片文件。</source>
+        <translation>The outline %1 is not a regular file. Choose a PNG or BMP picture file.</translation>
+    </message>
+    <message>
+        <source>轮廓图片 %1 已损坏或不完整。</source>
+        <translation>The outline picture %1 is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>内存不足，无法读取轮廓图片 %1。</source>
+        <translation>Not enough memory to read the outline picture %1.</translation>
+    </message>
+    <message>
         <source>轮廓太大：图片或文字最多一亿个像素。</source>
         <translation>The outline is too large: a picture or text may have at most 100 million pixels.</translation>
     </message>
@@ -1045,8 +1065,8 @@ Toggle Status Bar</translation>
         <translation>No two neighbouring cells fit in the outline's dark parts. Use more columns and rows, or a bolder outline.</translation>
     </message>
     <message>
-        <source>入口和出口在轮廓的不同部分，它们之间没有路。</source>
-        <translation>The entrance and the exit lie in different parts of the outline: no path joins them.</translation>
+        <source>入口和出口在轮廓的不同部分，它们之间没有路。在“迷宫 &gt; 入口和出口”中把入口和出口选为“无”即可。</source>
+        <translation>The entrance and the exit lie in different parts of the outline: no path joins them. Choose None for both in Maze &gt; Entrance and Exit to mend it.</translation>
     </message>
     <message>
         <source>入口或出口不在这个迷宫的外墙上。</source>
@@ -1137,6 +1157,18 @@ Time %1, %2 steps.</translation>
     <message>
         <source>书籍 8.5×11 带出血</source>
         <translation>Book 8.5 × 11 in with bleed</translation>
+    </message>
+    <message>
+        <source>按需印刷 6×9 英寸</source>
+        <translation>Print on demand 6 × 9 in</translation>
+    </message>
+    <message>
+        <source>按需印刷 8×10 英寸</source>
+        <translation>Print on demand 8 × 10 in</translation>
+    </message>
+    <message>
+        <source>按需印刷 8.5×11 英寸</source>
+        <translation>Print on demand 8.5 × 11 in</translation>
     </message>
     <message>
         <source>每个迷宫都按当前的大小、算法、形状、回路和门生成，种子取自时钟。</source>

@@ -14,7 +14,7 @@
 #include "maze/carve/wall_order.h"
 #include "maze/maze_random.h"
 #include "shape/carve_graph.h"
-#include "shape/graph_parts.h"
+#include "maze/grid_parts.h"
 
 namespace shape::carve {
 
@@ -236,7 +236,7 @@ public:
     // Numbers the graph's parts, for the carvings that need their sizes;
     // false when the memory cannot be had.
     bool FindParts() {
-        parts_ = shape::FindParts(graph_);
+        parts_ = maze::FindParts(graph_);
         return parts_.has_value();
     }
     std::int64_t PartSizeOf(std::int32_t cell) const { return parts_->sizes[parts_->partOf[cell]]; }
@@ -268,7 +268,7 @@ private:
     GraphMaze& maze_;
     const SideSink& sink_;
     maze::carve::CarveTicker ticker_;
-    std::optional<GraphParts> parts_;
+    std::optional<maze::GridParts> parts_;
 };
 
 } // namespace shape::carve

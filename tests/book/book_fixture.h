@@ -11,15 +11,15 @@
 namespace book_test {
 
 // A small square-grid book: `count` mazes of 10 × 8 cells from seed 4100.
-inline book::BookOptions SmallBook(int count = 3, int perPage = 1) {
-    book::BookOptions options;
+inline book::BookRecipe SmallBook(int count = 3, int perPage = 1) {
+    book::BookRecipe options;
     options.count = count;
     options.perPage = perPage;
-    options.recipe.parameters.m_nCols = 10;
-    options.recipe.parameters.m_nRows = 8;
-    options.recipe.parameters.m_nWidth = 400;
-    options.recipe.parameters.m_nHeight = 320;
-    options.recipe.seed = 4100;
+    options.maze.parameters.m_nCols = 10;
+    options.maze.parameters.m_nRows = 8;
+    options.maze.parameters.m_nWidth = 400;
+    options.maze.parameters.m_nHeight = 320;
+    options.maze.seed = 4100;
     return options;
 }
 

@@ -27,7 +27,7 @@ const CountCase kCountCases[] = {
 
 TEST(BookPageCount, IsMazePagesThenAnswerPages) {
     for (const CountCase& c : kCountCases) {
-        book::BookOptions options = book_test::SmallBook(c.count, c.perPage);
+        book::BookRecipe options = book_test::SmallBook(c.count, c.perPage);
         options.answers = c.answers;
         const book::BookResult made = book::MakeBook(options);
         ASSERT_TRUE(made.pages) << made.error;
@@ -37,36 +37,36 @@ TEST(BookPageCount, IsMazePagesThenAnswerPages) {
 
 struct RefusalCase {
     const char* name;
-    void (*change)(book::BookOptions&);
+    void (*change)(book::BookRecipe&);
     const char* says;
 };
 
 const RefusalCase kRefusals[] = {
-    {"no mazes", [](book::BookOptions& o) { o.count = 0; }, "1 to 100000 mazes, not 0"},
-    {"too many mazes", [](book::BookOptions& o) { o.count = 100001; }, "not 100001"},
-    {"three a page", [](book::BookOptions& o) { o.perPage = 3; }, "1, 2, 4 or 6 mazes, not 3"},
-    {"no corridor", [](book::BookOptions& o) { o.cellMillimetres = 0.0; }, "more than 0 mm"},
+    {"no mazes", [](book::BookRecipe& o) { o.count = 0; }, "1 to 100000 mazes, not 0"},
+    {"too many mazes", [](book::BookRecipe& o) { o.count = 100001; }, "not 100001"},
+    {"three a page", [](book::BookRecipe& o) { o.perPage = 3; }, "1, 2, 4 or 6 mazes, not 3"},
+    {"no corridor", [](book::BookRecipe& o) { o.cellMillimetres = 0.0; }, "more than 0 mm"},
     {"corridors too wide for the page",
-     [](book::BookOptions& o) { o.cellMillimetres = 30.0; }, "mazes with 30 mm corridors are"},
-    {"a door off the grid", [](book::BookOptions& o) { o.recipe.entrance = "top:99"; }, "top:99"},
+     [](book::BookRecipe& o) { o.cellMillimetres = 30.0; }, "mazes with 30 mm corridors are"},
+    {"a door off the grid", [](book::BookRecipe& o) { o.maze.entrance = "top:99"; }, "top:99"},
     {"a row algorithm on hexagons",
-     [](book::BookOptions& o) {
-         o.recipe.kind = shape::ShapeKind::Hex;
-         o.recipe.algorithm = maze::Algorithm::Eller;
+     [](book::BookRecipe& o) {
+         o.maze.kind = shape::ShapeKind::Hex;
+         o.maze.algorithm = maze::Algorithm::Eller;
      },
      "square grids"},
-    {"no cells", [](book::BookOptions& o) { o.recipe.parameters.m_nCols = 0; }, ""},
+    {"no cells", [](book::BookRecipe& o) { o.maze.parameters.m_nCols = 0; }, ""},
     {"answers with no room for the solution",
-     [](book::BookOptions& o) {
+     [](book::BookRecipe& o) {
          o.answers = true;
-         o.recipe.parameters.m_nWidth = 20;  // cells 2 pixels wide
+         o.maze.parameters.m_nWidth = 20;  // cells 2 pixels wide
      },
      "no room inside their walls for the answers' solution"},
 };
 
 TEST(MakeBook, RefusesWhatMakesNoBook) {
     for (const RefusalCase& c : kRefusals) {
-        book::BookOptions options = book_test::SmallBook();
+        book::BookRecipe options = book_test::SmallBook();
         c.change(options);
         const book::BookResult made = book::MakeBook(options);
         EXPECT_FALSE(made.pages) << c.name;
@@ -85,6 +85,9 @@ const PaperCase kPapers[] = {
     {Paper::A4, {595.276, 841.89}},
     {Paper::Letter, {612, 792}},
     {Paper::Book, {630, 810}},  // 8.5 × 11 in and a 0.125 in bleed on every side
+    {Paper::Trim6x9, {432, 648}},
+    {Paper::Trim8x10, {576, 720}},
+    {Paper::Trim8_5x11, {612, 792}},
 };
 
 TEST(PaperLayout, HasThePaperSizeAndMarginsWithinIt) {
@@ -99,18 +102,44 @@ TEST(PaperLayout, HasThePaperSizeAndMarginsWithinIt) {
     }
 }
 
+struct BindingCase {
+    Paper paper;
+    double bleed;  // points
+};
+
+// The bled book and the trims for printing on demand are bound.
+const BindingCase kBound[] = {{Paper::Book, 9}, {Paper::Trim6x9, 0}, {Paper::Trim8x10, 0}, {Paper::Trim8_5x11, 0}};
+
 TEST(PaperLayout, BookPagesHaveTheWideMarginOnTheBindingSide) {
-    const QMarginsF odd = book::PaperLayout(Paper::Book, 0).margins(QPageLayout::Point);   // page 1
-    const QMarginsF even = book::PaperLayout(Paper::Book, 1).margins(QPageLayout::Point);  // page 2
-    // The bleed and 0.75 in inside, the bleed and 0.5 in outside.
-    EXPECT_DOUBLE_EQ(odd.left(), 9 + 54);
-    EXPECT_DOUBLE_EQ(odd.right(), 9 + 36);
-    EXPECT_DOUBLE_EQ(even.left(), 9 + 36);
-    EXPECT_DOUBLE_EQ(even.right(), 9 + 54);
-    EXPECT_DOUBLE_EQ(odd.top(), 9 + 36);
-    EXPECT_DOUBLE_EQ(even.bottom(), 9 + 36);
-    const QMarginsF third = book::PaperLayout(Paper::Book, 2).margins(QPageLayout::Point);
-    EXPECT_EQ(third, odd);
+    for (const auto& [paper, bleed] : kBound) {
+        const QMarginsF odd = book::PaperLayout(paper, 0).margins(QPageLayout::Point);   // page 1
+        const QMarginsF even = book::PaperLayout(paper, 1).margins(QPageLayout::Point);  // page 2
+        // The bleed and 0.75 in inside, the bleed and 0.5 in outside.
+        EXPECT_DOUBLE_EQ(odd.left(), bleed + 54);
+        EXPECT_DOUBLE_EQ(odd.right(), bleed + 36);
+        EXPECT_DOUBLE_EQ(even.left(), bleed + 36);
+        EXPECT_DOUBLE_EQ(even.right(), bleed + 54);
+        EXPECT_DOUBLE_EQ(odd.top(), bleed + 36);
+        EXPECT_DOUBLE_EQ(even.bottom(), bleed + 36);
+        const QMarginsF third = book::PaperLayout(paper, 2).margins(QPageLayout::Point);
+        EXPECT_EQ(third, odd);
+    }
+}
+
+// Only the trims for printing on demand say in the file where they are
+// cut: the whole page, as they have no bleed. The others keep the files
+// they always made.
+TEST(TrimBox, IsTheWholePageOfTheTrimsForPrintingOnDemand) {
+    for (const PaperCase& c : kPapers) {
+        const std::optional<QRectF> trim = book::TrimBox(c.paper);
+        if (!book::InfoOf(c.paper).boxed) {
+            EXPECT_FALSE(trim) << book::InfoOf(c.paper).name;
+            continue;
+        }
+        ASSERT_TRUE(trim) << book::InfoOf(c.paper).name;
+        EXPECT_EQ(*trim, QRectF(QPointF(0, 0), c.points));
+    }
+    for (const Paper paper : {Paper::A4, Paper::Letter, Paper::Book}) EXPECT_FALSE(book::InfoOf(paper).boxed);
 }
 
 struct WallCase {
@@ -142,6 +171,7 @@ const OrientationCase kOrientations[] = {
     {"six square mazes upright in two columns", Paper::A4, 6, {430, 430}, QPageLayout::Portrait, 2},
     {"the book's paper is never turned", Paper::Book, 2, {430, 430}, QPageLayout::Portrait, 1},
     {"nor for a wide maze", Paper::Book, 1, {930, 330}, QPageLayout::Portrait, 1},
+    {"nor a trim for printing on demand", Paper::Trim8x10, 1, {930, 330}, QPageLayout::Portrait, 1},
 };
 
 TEST(ChooseArrangement, ShowsTheMazesLargest) {
@@ -175,7 +205,7 @@ TEST(ChooseArrangement, KeepsAFixedScaleOnAnUprightPageWhenItFits) {
 }
 
 TEST(BookPages, FixedCorridorsArePrintedThatWide) {
-    book::BookOptions options = book_test::SmallBook(2, 2);
+    book::BookRecipe options = book_test::SmallBook(2, 2);
     options.cellMillimetres = 12.0;
     const book::BookResult made = book::MakeBook(options);
     ASSERT_TRUE(made.pages) << made.error;

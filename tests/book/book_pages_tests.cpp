@@ -45,8 +45,8 @@ const ShapeCase kShapes[] = {
 // The mazes' pages show no solution; the answers' show each one in red.
 TEST(BookPages, OnlyAnswerPagesShowTheSolution) {
     for (const ShapeCase& c : kShapes) {
-        book::BookOptions options = book_test::SmallBook(4, 2);
-        options.recipe.kind = c.kind;
+        book::BookRecipe options = book_test::SmallBook(4, 2);
+        options.maze.kind = c.kind;
         options.answers = true;
         const book::BookResult made = book::MakeBook(options);
         ASSERT_TRUE(made.pages) << c.name << ": " << made.error;
@@ -72,8 +72,8 @@ TEST(BookPages, MazesTakeTheSeedsInTurn) {
     EXPECT_EQ(seen, expected);
 
     // Past the largest seed they go round to 0, which the seed option takes.
-    book::BookOptions last = book_test::SmallBook(3, 4);
-    last.recipe.seed = 4294967295u;
+    book::BookRecipe last = book_test::SmallBook(3, 4);
+    last.maze.seed = 4294967295u;
     const book::BookResult round = book::MakeBook(last);
     ASSERT_TRUE(round.pages) << round.error;
     std::vector<std::uint32_t> seeds;
@@ -86,16 +86,16 @@ TEST(BookPages, MazesTakeTheSeedsInTurn) {
 // every shape.
 TEST(BookPages, EachMazeIsTheMazeOfItsSeed) {
     for (const ShapeCase& c : kShapes) {
-        book::BookOptions options = book_test::SmallBook(4, 4);
-        options.recipe.kind = c.kind;
-        options.recipe.algorithm = maze::Algorithm::Prim;
+        book::BookRecipe options = book_test::SmallBook(4, 4);
+        options.maze.kind = c.kind;
+        options.maze.algorithm = maze::Algorithm::Prim;
         const book::BookResult made = book::MakeBook(options);
         ASSERT_TRUE(made.pages) << c.name << ": " << made.error;
         const book::BookPages& pages = book_test::PagesOf(made);
         const QImage image = book_test::RenderPage(pages, 0, kPixelsPerPoint);
         std::set<std::vector<bool>> different;
         for (const book::MazePlacement& placement : pages.Placements(0)) {
-            shape::ShapedMazeRequest alone = options.recipe;
+            shape::ShapedMazeRequest alone = options.maze;
             alone.seed = placement.seed;
             const shape::ShapedMazeResult single = shape::MakeShapedMaze(alone);
             ASSERT_TRUE(single.maze) << single.reason;
@@ -127,7 +127,7 @@ TEST(BookPages, ArrowsShowTheEntranceAndTheExit) {
     const book::BookPages& pages = book_test::PagesOf(made);
     const QImage image = book_test::RenderPage(pages, 0, kPixelsPerPoint);
     const book::MazePlacement placement = pages.Placements(0).front();
-    shape::ShapedMazeRequest alone = book_test::SmallBook().recipe;
+    shape::ShapedMazeRequest alone = book_test::SmallBook().maze;
     alone.seed = placement.seed;
     alone.solution = true;
     alone.entrance = "top:0";
@@ -154,8 +154,8 @@ TEST(BookPages, ArrowsShowTheEntranceAndTheExit) {
 // A title or a command too long for the line is made smaller, not run off
 // the page: no ink left of the left margin or right of the right one.
 TEST(BookPages, LongWordsStayInsideTheMargins) {
-    book::BookOptions options = book_test::SmallBook(2, 2);
-    options.title = QString(QStringLiteral("A very long title for a book of mazes ")).repeated(4);
+    book::BookRecipe options = book_test::SmallBook(2, 2);
+    options.title = QString(QStringLiteral("A very long title for a book of mazes ")).repeated(4).toStdString();
     options.remakeArguments = "--mask-text '" + std::string(300, 'x') + "'";
     const book::BookResult made = book::MakeBook(options);
     ASSERT_TRUE(made.pages) << made.error;
@@ -180,9 +180,9 @@ TEST(BookPages, StopsWhenAsked) {
 }
 
 TEST(BookPages, AMazeTooBigForTheWallsIsRefusedUpFront) {
-    book::BookOptions options = book_test::SmallBook(1, 1);
-    options.recipe.parameters.m_nCols = 1 << 20;
-    options.recipe.parameters.m_nRows = 1 << 20;
+    book::BookRecipe options = book_test::SmallBook(1, 1);
+    options.maze.parameters.m_nCols = 1 << 20;
+    options.maze.parameters.m_nRows = 1 << 20;
     const book::BookResult made = book::MakeBook(options);
     EXPECT_FALSE(made.pages);
     EXPECT_FALSE(made.error.empty());

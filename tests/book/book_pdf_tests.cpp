@@ -19,7 +19,7 @@ namespace {
 
 using testing_support::CommandOutput;
 
-bool WriteBook(const book::BookOptions& options, const std::string& path) {
+bool WriteBook(const book::BookRecipe& options, const std::string& path) {
     testing_support::GuiApplication();
     const book::BookResult made = book::MakeBook(options);
     if (!made.pages) return false;
@@ -31,8 +31,8 @@ bool WriteBook(const book::BookOptions& options, const std::string& path) {
 TEST(BookPdf, HoldsTheTitleLabelsPageNumbersAndSeedsInEmbeddedFonts) {
     testing_support::TempFolder folder;
     const std::string pdf = folder.File("book.pdf");
-    book::BookOptions options = book_test::SmallBook(5, 2);
-    options.title = QStringLiteral("Spring mazes 春天的迷宫");
+    book::BookRecipe options = book_test::SmallBook(5, 2);
+    options.title = "Spring mazes 春天的迷宫";
     options.answers = true;
     options.remakeArguments = "--cols 10 --rows 8 --width 400 --height 320";
     ASSERT_TRUE(WriteBook(options, pdf));
@@ -60,9 +60,9 @@ TEST(BookPdf, HoldsTheTitleLabelsPageNumbersAndSeedsInEmbeddedFonts) {
 TEST(BookPdf, ALongTitleIsPrintedWhole) {
     testing_support::TempFolder folder;
     const std::string pdf = folder.File("book.pdf");
-    book::BookOptions options = book_test::SmallBook(1, 1);
-    options.title = QStringLiteral("Mazes for the second class of the Riverside primary school, spring term, weeks one to "
-                                   "twelve 河边小学二年级春季学期迷宫练习");
+    book::BookRecipe options = book_test::SmallBook(1, 1);
+    options.title = "Mazes for the second class of the Riverside primary school, spring term, weeks one to "
+                    "twelve 河边小学二年级春季学期迷宫练习";
     ASSERT_TRUE(WriteBook(options, pdf));
     std::string text = CommandOutput("pdftotext '" + pdf + "' -");
     std::replace(text.begin(), text.end(), '\n', ' ');
@@ -74,7 +74,7 @@ TEST(BookPdf, ALongTitleIsPrintedWhole) {
 TEST(BookPdf, BookPaperIsBledOnEveryPage) {
     testing_support::TempFolder folder;
     const std::string pdf = folder.File("book.pdf");
-    book::BookOptions options = book_test::SmallBook(2, 2);
+    book::BookRecipe options = book_test::SmallBook(2, 2);
     options.paper = book::Paper::Book;
     options.answers = true;
     ASSERT_TRUE(WriteBook(options, pdf));
@@ -84,8 +84,8 @@ TEST(BookPdf, BookPaperIsBledOnEveryPage) {
 TEST(BookPdf, TurnsPagesThatShowTheMazesLarger) {
     testing_support::TempFolder folder;
     const std::string pdf = folder.File("book.pdf");
-    book::BookOptions options = book_test::SmallBook(3, 2);
-    options.recipe.parameters.m_nWidth = options.recipe.parameters.m_nHeight = 400;
+    book::BookRecipe options = book_test::SmallBook(3, 2);
+    options.maze.parameters.m_nWidth = options.maze.parameters.m_nHeight = 400;
     ASSERT_TRUE(WriteBook(options, pdf));
     // Two square mazes side by side on a turned A4 page; answers not asked.
     EXPECT_EQ(testing_support::PdfPageSizes(pdf, 2), (std::vector<std::string>{"842 x 595", "842 x 595"}));

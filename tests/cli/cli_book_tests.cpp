@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <cstdio>
+#include <cstring>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -47,7 +48,8 @@ const RefusalCase kRefusals[] = {
     {"--book 100001", "--book must be a whole number from 1 to 100000, not '100001'"},
     {"--book 4 --per-page 3", "--per-page must be 1, 2, 4 or 6, not '3'"},
     {"--book 4 --per-page 8", "--per-page must be 1, 2, 4 or 6, not '8'"},
-    {"--book 4 --paper a5", "--paper must be a4, letter or book, not 'a5'"},
+    {"--book 4 --paper a5", "--paper must be a4, letter, book, 6x9, 8x10 or 8.5x11, not 'a5'"},
+    {"--book 4 --paper 6X9", "--paper must be a4, letter, book, 6x9, 8x10 or 8.5x11, not '6X9'"},
     {"--book 4 --cell-mm 0", "--cell-mm must be a number of millimetres from 1 to 100, not '0'"},
     {"--per-page 2", "--per-page belongs to a book and needs --book N"},
     {"--answers", "--answers belongs to a book and needs --book N"},
@@ -203,10 +205,10 @@ TEST(CliBook, TheFootersCommandMakesTheMazeOnThePage) {
     const std::string text = PageText(pdf, 1, 1);
 
     // Where the library puts the mazes of that page.
-    book::BookOptions options;
+    book::BookRecipe options;
     options.count = 4;
     options.perPage = 4;
-    options.recipe.parameters = {200, 160, 10, 8};
+    options.maze.parameters = {200, 160, 10, 8};
     const book::BookResult made = book::MakeBook(options);
     ASSERT_TRUE(made.pages) << made.error;
     const auto placements = dynamic_cast<const book::BookPages&>(*made.pages).Placements(0);
@@ -279,6 +281,84 @@ TEST(CliBook, BookPaperIsBledWithTheBindingMarginAlternating) {
     EXPECT_NEAR(spans[1].first, 45, 3);
     EXPECT_LE(spans[0].second, 630 - 45 + 1);
     EXPECT_LE(spans[1].second, 630 - 63 + 1);
+}
+
+// How often `word` stands in `bytes`.
+std::size_t Occurrences(const std::string& bytes, const std::string& word) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(word); at != std::string::npos; at = bytes.find(word, at + 1)) ++count;
+    return count;
+}
+
+// One of pdfinfo -box's lines for page `page`, as "0.00 0.00 432.00 648.00".
+std::string BoxOf(const std::string& info, int page, const std::string& box) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Page %4d %s:", page, box.c_str());
+    const std::size_t at = info.find(name);
+    if (at == std::string::npos) return "missing";
+    std::istringstream numbers(info.substr(at + std::strlen(name), info.find('\n', at) - at - std::strlen(name)));
+    std::string line, number;
+    while (numbers >> number) line += (line.empty() ? "" : " ") + number;
+    return line;
+}
+
+struct TrimCase {
+    const char* paper;
+    const char* size;  // pdfinfo's page size, in points
+    const char* box;   // every page's MediaBox, TrimBox and BleedBox
+};
+
+const TrimCase kTrims[] = {
+    {"6x9", "432 x 648", "0.00 0.00 432.00 648.00"},
+    {"8x10", "576 x 720", "0.00 0.00 576.00 720.00"},
+    {"8.5x11", "612 x 792", "0.00 0.00 612.00 792.00"},
+};
+
+// The trims for printing on demand: the trimmed page without bleed, the
+// binding margin alternating, and every page saying where it is trimmed,
+// whether the book goes to a file or to standard output.
+TEST(CliBook, TrimsForPrintingOnDemandSetTheirBoxesOnEveryPage) {
+    for (const TrimCase& c : kTrims) {
+        testing_support::TempFolder folder;
+        const std::string book = std::string(kSmall) + " --seed 2 --book 3 --answers --title Trim --paper " + c.paper;
+        const CliRun run = RunCli(folder, book);
+        ASSERT_EQ(run.status, 0) << c.paper << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.paper;
+        const std::string pdf = folder.File("maze-book.pdf");
+        EXPECT_EQ(testing_support::PdfPageSizes(pdf, 5), std::vector<std::string>(4, c.size)) << c.paper;
+        const std::string info = CommandOutput("pdfinfo -box -f 1 -l 4 '" + pdf + "'");
+        for (int page = 1; page <= 4; ++page)
+            for (const char* box : {"MediaBox", "TrimBox", "BleedBox"})
+                EXPECT_EQ(BoxOf(info, page, box), c.box) << c.paper << " page " << page << " " << box;
+        const std::string bytes = cli_test::Slurp(pdf);
+        EXPECT_EQ(Occurrences(bytes, "/TrimBox"), 4u) << c.paper;
+        EXPECT_EQ(Occurrences(bytes, "/BleedBox"), 4u) << c.paper;
+
+        // The name line starts at the binding margin: 54 pt on page 1, 36 on page 2.
+        const double odd = InkSpan(PdfPage(pdf, 1, folder.File("odd"), 72)).first;
+        const double even = InkSpan(PdfPage(pdf, 2, folder.File("even"), 72)).first;
+        EXPECT_NEAR(odd, 54, 3) << c.paper;
+        EXPECT_NEAR(even, 36, 3) << c.paper;
+
+        const CliRun piped = RunCli(folder, book + " -o -");
+        ASSERT_EQ(piped.status, 0) << c.paper << ": " << piped.err;
+        EXPECT_EQ(piped.err, "") << c.paper;
+        EXPECT_TRUE(cli_test::Undated(piped.out) == cli_test::Undated(bytes)) << c.paper;
+    }
+}
+
+// The other papers keep the files they always had, with no boxes but the
+// page's size.
+TEST(CliBook, OtherPapersSetNoTrimBox) {
+    for (const char* paper : {"a4", "letter", "book"}) {
+        testing_support::TempFolder folder;
+        const CliRun run = RunCli(folder, std::string(kSmall) + " --seed 2 --book 2 --paper " + paper);
+        ASSERT_EQ(run.status, 0) << paper << ": " << run.err;
+        const std::string bytes = cli_test::Slurp(folder.File("maze-book.pdf"));
+        EXPECT_EQ(Occurrences(bytes, "/TrimBox"), 0u) << paper;
+        EXPECT_EQ(Occurrences(bytes, "/BleedBox"), 0u) << paper;
+        EXPECT_EQ(Occurrences(bytes, "startxref"), 1u) << paper;
+    }
 }
 
 struct WarningCase {

@@ -150,8 +150,7 @@ TEST(CliPoster, PagesShowTheMazesWalls) {
         const maze::CarveOutcome carved = maze::Carve(p.m_nCols, p.m_nRows, c.seed);
         ASSERT_EQ(carved.result, maze::CarveResult::Done);
         render::PosterMaze poster;
-        poster.grid = render::MazeScene{&*carved.maze, p, {c.doors, {}}};
-        poster.parameters = p;
+        poster.picture = render::PictureOf(render::MazeScene{&*carved.maze, p, {c.doors, {}}});
         const auto pages = render::PosterPages::Make(poster, render::PosterOptions{c.columns, c.rows});
         ASSERT_TRUE(pages);
         const QRectF inside = pages->Printable().adjusted(3, 3, -3, -3);

@@ -37,16 +37,19 @@ std::vector<std::string> FilesIn(const testing_support::TempFolder& folder) {
 
 namespace {
 
-// Blanks `length` bytes after the first `key` in `bytes`, if any.
+// Blanks `length` bytes after every `key` in `bytes`: an updated PDF
+// names its dates and identifier again in the update.
 void Blank(std::string& bytes, const std::string& key, std::size_t length) {
-    const std::size_t at = bytes.find(key);
-    if (at != std::string::npos) bytes.replace(at + key.size(), length, length, '0');
+    for (std::size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + key.size()))
+        bytes.replace(at + key.size(), length, length, '0');
 }
 
 } // namespace
 
 std::string Undated(std::string bytes) {
     Blank(bytes, "/CreationDate(D:", 14);
+    Blank(bytes, "/CreationDate (D:", 14);  // as Qt writes it
+    Blank(bytes, "/ModDate(D:", 14);
     Blank(bytes, "/ID[<", 32 + 2 + 32);
     return bytes;
 }

@@ -23,9 +23,9 @@ CliRun RunCli(const testing_support::TempFolder& folder, const std::string& argu
 
 std::vector<std::string> FilesIn(const testing_support::TempFolder& folder);
 
-// A PDF names the second it was made in, and its identifier is drawn from
-// its information, date included: `bytes` with those blanked, so that two
-// writes a second apart compare equal.
+// A PDF names the second it was made (and changed) in, and its identifier
+// is drawn from its information, date included: `bytes` with those
+// blanked, so that two writes a second apart compare equal.
 std::string Undated(std::string bytes);
 
 } // namespace cli_test

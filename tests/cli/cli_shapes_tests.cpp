@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "maze/door.h"
 #include "shape/shape_doors.h"
 #include "shape/shaped_maze.h"
 #include "tests/cli/cli_run.h"
@@ -128,7 +132,11 @@ TEST(CliShapes, RefusesWhatAShapeCannotDo) {
         {"--shape hex --entrance centre", 2, "--entrance"},
         {"--shape circle --exit outer:99", 2, "--exit: 'outer:99' is outside the shape"},
         {"--shape triangle --format txt", 2, "--format txt draws square grids only"},
-        {"--shape hex --doors longest", 2, "--doors longest cannot go with"},
+        {"--shape hex --entrance outer:3 --exit outer:3", 2, "--exit: 'outer:3' is the same door as --entrance"},
+        {"--shape circle --entrance centre --exit centre", 2, "--exit: 'centre' is the same door as --entrance"},
+        // Two names of one outer side of the square grid.
+        {"--entrance top:0 --exit outer:0", 2, "--exit: 'outer:0' is the same door as --entrance 'top:0'"},
+        {"--wall 3 --entrance right:2 --exit right:2", 2, "--exit: 'right:2' is the same door as --entrance"},
         {"--mask a.png --mask-text b", 2, "--mask and --mask-text cannot go together"},
         {"--shape hex --mask missing.png", 1, "missing.png"},
         {"--shape hex --mask-text ' '", 1, "halvek-cli: "},
@@ -144,6 +152,78 @@ TEST(CliShapes, RefusesWhatAShapeCannotDo) {
     }
 }
 
+void PutBig(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+}
+
+void PutChunk(std::string& file, const char* type, const std::string& data) {
+    PutBig(file, static_cast<std::uint32_t>(data.size()));
+    const std::string body = type + data;
+    file += body;
+    PutBig(file, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+// A 64 x 48 grey PNG of 4 KB of pixels whose image data inflates to 256 MiB
+// more: under 300 KB on disk.
+std::string DeflateBomb() {
+    std::string file = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    PutBig(header, 64);
+    PutBig(header, 48);
+    header += std::string("\x08\0\0\0\0", 5);
+    PutChunk(file, "IHDR", header);
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    std::vector<Bytef> zeros(1 << 20, 0), out(1 << 16);
+    std::string packed;
+    for (int mebibyte = 0; mebibyte <= 256; ++mebibyte) {
+        stream.next_in = zeros.data();
+        stream.avail_in = uInt(zeros.size());
+        const int flush = mebibyte == 256 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, flush);
+            packed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    PutChunk(file, "IDAT", packed);
+    PutChunk(file, "IEND", "");
+    return file;
+}
+
+// Masks from strangers: refused with their reason in one line, quickly, in
+// a little memory, and with no wait for a writer that never comes.
+TEST(CliShapes, RefusesHostileMaskPicturesInBoundedMemoryAndTime) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.File("bomb.png"), std::ios::binary) << DeflateBomb();
+    std::string bitmap = "BM";
+    for (const std::uint32_t field : {54u + 120 * 30, 0u, 54u, 40u, 40u, 30u}) bitmap.append(reinterpret_cast<const char*>(&field), 4);
+    bitmap += std::string("\x01\0\x18\0", 4) + std::string(24, '\0') + std::string(120 * 30, '\0');
+    std::ofstream(folder.File("cut.bmp"), std::ios::binary) << bitmap.substr(0, bitmap.size() / 2);
+    ASSERT_EQ(::mkfifo(folder.File("pipe.png").c_str(), 0600), 0);
+    struct Refusal {
+        const char* mask;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"bomb.png", "bomb.png is a damaged picture: the image data goes on past the picture"},
+        {"cut.bmp", "cut.bmp is a damaged picture: the file ends before its last row"},
+        {"pipe.png", "pipe.png is not a regular file"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.mask);
+        // 40 MB of address space is room for the program and the mask, not
+        // for the image data the bomb claims.
+        const auto run = RunCli(folder, std::string("--cols 20 --rows 20 --output m.png --mask ") + r.mask,
+                                "ulimit -v 40000 && timeout 60");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
 TEST(CliShapes, DoorsAreNamedByTheirOuterSideOrTheCentre) {
     testing_support::TempFolder folder;
     const auto run = RunCli(folder, "--shape circle --rows 5 --width 300 --height 300 --seed 4 --entrance centre "
@@ -154,6 +234,36 @@ TEST(CliShapes, DoorsAreNamedByTheirOuterSideOrTheCentre) {
     EXPECT_EQ(stats["exit"], "outer:7");
     EXPECT_EQ(stats["shape"], "circle");
     EXPECT_GE(stats["solution_length"].get<int>(), 6);  // from the middle out through five rings at least
+}
+
+// --doors longest on every shape: outer sides, and on the square grid with
+// thick walls the same doors as with thin ones.
+TEST(CliShapes, LongestDoorsAreOuterSidesOnEveryShape) {
+    const char* shapes[] = {"--shape hex", "--shape triangle", "--shape circle", "--mask-text i口 --cols 40"};
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        testing_support::TempFolder folder;
+        const auto run = RunCli(folder, std::string("--width 300 --height 300 --rows 8 --seed 3 --doors longest "
+                                                    "--stats ") + shape);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json stats = nlohmann::json::parse(run.out);
+        EXPECT_TRUE(stats["entrance"].get<std::string>().starts_with("outer:"));
+        EXPECT_TRUE(stats["exit"].get<std::string>().starts_with("outer:"));
+        EXPECT_NE(stats["entrance"], stats["exit"]);
+    }
+    testing_support::TempFolder folder;
+    const std::string square = "--cols 12 --rows 9 --seed 6 --doors longest --stats";
+    const auto thin = RunCli(folder, square);
+    const auto thick = RunCli(folder, square + " --wall 3");
+    ASSERT_EQ(thin.status, 0) << thin.err;
+    ASSERT_EQ(thick.status, 0) << thick.err;
+    const nlohmann::json thinStats = nlohmann::json::parse(thin.out), thickStats = nlohmann::json::parse(thick.out);
+    EXPECT_EQ(thinStats["solution_length"], thickStats["solution_length"]);
+    const std::optional<maze::Door> entrance = maze::ParseDoor(thinStats["entrance"].get<std::string>()).door;
+    ASSERT_TRUE(entrance);
+    const maze::SquareGrid grid(12, 9);
+    const maze::PlacedDoor placed{maze::DoorCell(*entrance, 12, 9), maze::SquareGrid::SideOf(maze::OutwardSide(entrance->side))};
+    EXPECT_EQ(thickStats["entrance"], "outer:" + std::to_string(grid.OuterIndexOf(placed.cell, placed.side)));
 }
 
 TEST(CliShapes, ThickWallsDrawTheMazeThePlainPictureDraws) {
@@ -179,6 +289,32 @@ TEST(CliShapes, ThickWallsDrawTheMazeThePlainPictureDraws) {
     for (const auto& pair : json["openings"]) thick.emplace(pair[0].get<std::int32_t>(), pair[1].get<std::int32_t>());
     EXPECT_EQ(plain.size(), 47u);
     EXPECT_EQ(thick, plain);
+}
+
+// Without doors, a maze that falls into parts has its solution, and the
+// figures of it, in its largest part, as its picture does.
+TEST(CliShapes, FiguresOfAMazeInPartsAreThoseOfItsLargestPart) {
+    struct Row {
+        const char* options;
+        int parts;
+    };
+    const Row rows[] = {
+        {"--shape triangle --cols 1 --rows 50", 25},  // a row's one triangle meets only one other
+        {"--shape hex --mask-text 二 --width 400 --height 400 --cols 30 --rows 30", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.options);
+        testing_support::TempFolder folder;
+        const auto run = RunCli(folder, std::string(row.options) + " --seed 2 --stats");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const nlohmann::json stats = nlohmann::json::parse(run.out);
+        EXPECT_EQ(stats["parts"], row.parts);
+        EXPECT_GE(stats["solution_length"].get<int>(), 2);
+        EXPECT_EQ(stats["entrance"], nullptr);
+        const auto drawn = RunCli(folder, std::string(row.options) + " --seed 2 --solution -o solved.bmp");
+        EXPECT_EQ(drawn.status, 0) << drawn.err;
+    }
 }
 
 } // namespace

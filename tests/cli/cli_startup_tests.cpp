@@ -133,7 +133,7 @@ TEST(CliStartup, VectorFilesAreTheRenderersBytes) {
         const CliRun run = RunCli(folder, std::string("--width 170 --height 110 --cols 17 --rows 11 --seed 42 --output ") +
                                               c.file);
         ASSERT_EQ(run.status, 0) << run.err;
-        ASSERT_TRUE(render::WriteVectorFile(c.format, scene, platform::kWhite, folder.File("expected")).ok);
+        ASSERT_TRUE(render::WriteVectorFile(c.format, render::PictureOf(scene), platform::kWhite, folder.File("expected")).ok);
         const std::string written = Slurp(folder.path() / c.file);
         EXPECT_FALSE(written.empty());
         EXPECT_TRUE(Undated(written) == Undated(Slurp(folder.path() / "expected"))) << c.file;

@@ -154,6 +154,8 @@ TEST(Cli, BadOptionsAreNamedAndTouchNothing) {
         {"--doors shortest", "--doors must be longest, not 'shortest'"},
         {"--doors longest --entrance top:0", "--doors longest"},
         {"--exit left:0 --doors longest", "--doors longest"},
+        {"--entrance top:0 --exit top:0", "--exit: 'top:0' is the same door as --entrance 'top:0'"},
+        {"--entrance left:4 --exit left:4 --solution", "--exit: 'left:4' is the same door as --entrance"},
         {"--solution-color red", "--solution-color must be six hexadecimal digits"},
         {"--algorithm labyrinth", "--algorithm must be one of backtracker"},
         {"--algorithm", "--algorithm"},

@@ -8,12 +8,12 @@ namespace {
 
 struct RecipeCase {
     const char* name;
-    docview::BookRecipe recipe;
+    docview::NextMaze recipe;
     std::string remake;  // the footer's options
     std::optional<std::string> entrance, exit;
 };
 
-docview::BookRecipe Recipe(maze::Algorithm algorithm, int braid, docview::ShapeOptions shape, maze::Doors doors,
+docview::NextMaze Recipe(maze::Algorithm algorithm, int braid, docview::ShapeOptions shape, maze::Doors doors,
                            docview::ShapeDoors shapeDoors = {}) {
     return {maze::MazeParameters{200, 100, 20, 10}, algorithm, braid, std::move(shape), doors, shapeDoors, 77};
 }
@@ -25,24 +25,30 @@ class BookRequestTest : public gui_test::GuiTest, public testing::WithParamInter
 // the doors chosen in the window among them.
 TEST_P(BookRequestTest, TheBookMakesTheWindowsNextMaze) {
     const RecipeCase& c = GetParam();
-    const CBookDlg::Choice choice{12, 4, QStringLiteral("T"), true, CBookDlg::Paper::Book};
-    const book::BookOptions options = docview::BookOptionsOf(choice, c.recipe);
+    book::BookRecipe choice;
+    choice.count = 12;
+    choice.perPage = 4;
+    choice.title = "T";
+    choice.answers = true;
+    choice.paper = book::Paper::Book;
+    const book::BookRecipe options = docview::BookRecipeOf(choice, c.recipe);
     EXPECT_EQ(options.count, 12);
     EXPECT_EQ(options.perPage, 4);
     EXPECT_EQ(options.paper, book::Paper::Book);
-    EXPECT_EQ(options.title, QStringLiteral("T"));
+    EXPECT_EQ(options.title, "T");
     EXPECT_TRUE(options.answers);
-    EXPECT_EQ(options.recipe.seed, 77u);
-    EXPECT_EQ(options.recipe.algorithm, c.recipe.algorithm);
-    EXPECT_EQ(options.recipe.kind, c.recipe.shape.kind);
-    EXPECT_DOUBLE_EQ(options.recipe.braid, c.recipe.braidPercent / 100.0);
-    EXPECT_EQ(options.recipe.parameters.m_nCols, 20);
+    EXPECT_EQ(options.maze.seed, 77u);
+    EXPECT_EQ(options.maze.algorithm, c.recipe.algorithm);
+    EXPECT_EQ(options.maze.kind, c.recipe.shape.kind);
+    EXPECT_DOUBLE_EQ(options.maze.braid, c.recipe.braidPercent / 100.0);
+    EXPECT_EQ(options.maze.parameters.m_nCols, 20);
     EXPECT_EQ(options.wallWidth, c.recipe.shape.wallWidth);
     EXPECT_EQ(options.remakeArguments, c.remake) << c.name;
-    EXPECT_EQ(options.recipe.entrance, c.entrance) << c.name;
-    EXPECT_EQ(options.recipe.exit, c.exit) << c.name;
-    EXPECT_EQ(options.labels.maze, res::texts::Text(res::texts::kBookMaze));
-    EXPECT_EQ(options.labels.page, res::texts::Text(res::texts::kBookPage));
+    EXPECT_EQ(options.maze.entrance, c.entrance) << c.name;
+    EXPECT_EQ(options.maze.exit, c.exit) << c.name;
+    const book::BookLabels labels = docview::WindowBookLabels();
+    EXPECT_EQ(labels.maze, res::texts::Text(res::texts::kBookMaze));
+    EXPECT_EQ(labels.page, res::texts::Text(res::texts::kBookPage));
 }
 
 using maze::Door;

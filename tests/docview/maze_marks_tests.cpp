@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "docview/doors_dialog.h"
 #include "docview/picture_export.h"
+#include "maze/longest_doors.h"
 #include "maze/maze_bands.h"
 #include "maze/solution_path.h"
 #include "platform/framework/display_info.h"
@@ -184,6 +186,57 @@ TEST_F(MazeMarksTest, DoorsDialogShowsAndReadsSideAndPlace) {
 
     dialog.sideBox(0)->setCurrentIndex(0);
     EXPECT_FALSE(dialog.doors().entrance);
+}
+
+// One place as both the entrance and the exit is refused with a message,
+// and the dialog stays open.
+TEST_F(MazeMarksTest, DoorsDialogRefusesTheSameDoorTwice) {
+    CDoorsDlg dialog({Door{Side::Left, 2}, Door{Side::Left, 2}}, 10, 8);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front().text, res::texts::Text(res::texts::kSameDoor));
+    dialog.indexBox(1)->setValue(4);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompts_.messages.size(), 1u);
+}
+
+// 最难 is a choice every new maze follows with its own hardest doors, shown
+// as chosen, until other doors are picked.
+TEST_F(MazeMarksTest, HardestDoorsFollowEveryNewMazeUntilOthersArePicked) {
+    const maze::MazeParameters p{400, 300, 40, 30};
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    gui_test::OnNextModal([](QWidget* dialog) {
+        auto* doors = dynamic_cast<CDoorsDlg*>(dialog);
+        ASSERT_NE(doors, nullptr);
+        EXPECT_FALSE(doors->hardestChosen());
+        doors->hardestButton()->click();
+        EXPECT_TRUE(doors->hardestChosen());
+        doors->accept();
+    });
+    EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
+    for (int maze = 0; maze < 3; ++maze) {
+        view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+        const std::optional<maze::Doors> hardest = maze::LongestDoors(*view_->Maze());
+        ASSERT_TRUE(hardest);
+        EXPECT_EQ(view_->Doors().entrance, hardest->entrance) << "maze " << maze;
+        EXPECT_EQ(view_->Doors().exit, hardest->exit) << "maze " << maze;
+    }
+    gui_test::OnNextModal([](QWidget* dialog) {
+        auto* doors = static_cast<CDoorsDlg*>(dialog);
+        EXPECT_TRUE(doors->hardestChosen());
+        doors->sideBox(0)->setCurrentIndex(1);
+        doors->indexBox(0)->setValue(1);
+        doors->sideBox(1)->setCurrentIndex(2);
+        doors->indexBox(1)->setValue(40);
+        EXPECT_FALSE(doors->hardestChosen());
+        doors->accept();
+    });
+    EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
+    view_->GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows);
+    EXPECT_EQ(view_->Doors().entrance, (Door{Side::Top, 0}));
+    EXPECT_EQ(view_->Doors().exit, (Door{Side::Bottom, 39}));
 }
 
 } // namespace

@@ -78,8 +78,7 @@ TEST_F(PosterPrintTest, PrintsEveryPageOfTheGridAsked) {
     ASSERT_EQ(testing_support::PdfPageCount(PosterFile()), 6);
 
     render::PosterMaze maze;
-    maze.grid = render::MazeScene{view_->Maze(), p, {view_->Doors(), {}}};
-    maze.parameters = p;
+    maze.picture = render::PictureOf(render::MazeScene{view_->Maze(), p, {view_->Doors(), {}}});
     const auto pages = render::PosterPages::Make(maze, render::PosterOptions{3, 2});
     ASSERT_TRUE(pages);
     const QRectF inside = pages->Printable().adjusted(3, 3, -3, -3);

@@ -2,15 +2,18 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,7 +27,7 @@
 #include "platform/framework/display_info.h"
 #include "pngfile/write_png_file.h"
 #include "render/page_fit.h"
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "render/write_vector_file.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
@@ -187,7 +190,7 @@ TEST_F(ShapedViewTest, ACircleExportsAsTheSvgOfItsPictureWithTheSolution) {
     const shape::ShapedMaze again = MakeAgain(circle, true);
     const shape::ShapeScene scene = again.Scene(1, platform::Rgb(255, 0, 0), true);
     const QString expected = TempPath(QStringLiteral("expected.svg"));
-    ASSERT_TRUE(render::WriteVectorFile(formats::Format::Svg, render::ShapePictureOf(scene, view_->Shaped()->parameters()),
+    ASSERT_TRUE(render::WriteVectorFile(formats::Format::Svg, render::PictureOf(scene, view_->Shaped()->parameters()),
                                         platform::SystemWindowColor(), QFile::encodeName(expected).toStdString())
                     .ok);
     EXPECT_TRUE(written == ReadAll(expected));
@@ -225,7 +228,7 @@ TEST_F(ShapedViewTest, PngExportAndPrintingDrawTheShapesPicture) {
     };
     const QImage printed = paint([this](QPainter& painter, const QRect& page) { view_->OnPrint(painter, page); });
     const QImage reference = paint([&](QPainter& painter, const QRect& page) {
-        render::PaintFitted(painter, render::ShapePictureOf(scene, view_->Shaped()->parameters()), page,
+        render::PaintFitted(painter, render::PictureOf(scene, view_->Shaped()->parameters()), page,
                             painter.device()->logicalDpiX() / 72.0);
     });
     EXPECT_TRUE(printed == reference);
@@ -280,6 +283,47 @@ TEST_F(ShapedViewTest, AShapeThatCannotBeMadeIsToldAndThePreviousMazeStays) {
     }
 }
 
+// 最难 works on every shape and follows each new maze; the same door twice
+// is refused as on the square grid.
+TEST_F(ShapedViewTest, HardestDoorsFollowEveryNewMazeOfAnyShape) {
+    for (const ShapeKind kind : {ShapeKind::Hex, ShapeKind::Triangle, ShapeKind::Circle}) {
+        SCOPED_TRACE(std::string(shape::InfoOf(kind).name));
+        Generate({kind, std::nullopt, 1}, 9, 7);
+        ASSERT_NE(view_->Shaped(), nullptr);
+        gui_test::OnNextModal([](QWidget* dialog) {
+            auto* doors = dynamic_cast<CShapeDoorsDlg*>(dialog);
+            ASSERT_NE(doors, nullptr);
+            doors->hardestButton()->click();
+            EXPECT_TRUE(doors->hardestChosen());
+            EXPECT_EQ(doors->placeBox(0)->currentIndex(), CShapeDoorsDlg::kOuter);
+            doors->accept();
+        });
+        EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
+        for (int maze = 0; maze < 2; ++maze) {
+            Generate({kind, std::nullopt, 1}, 9, 7);
+            const std::optional<docview::ShapeDoors> hardest = view_->Shaped()->HardestDoors();
+            ASSERT_TRUE(hardest);
+            ASSERT_TRUE((*hardest)[0] && (*hardest)[1]);
+            EXPECT_EQ(view_->Shaped()->marks().chosen, *hardest);
+        }
+        gui_test::OnNextModal([](QWidget* dialog) {
+            auto* doors = static_cast<CShapeDoorsDlg*>(dialog);
+            doors->placeBox(0)->setCurrentIndex(CShapeDoorsDlg::kNone);
+            doors->placeBox(1)->setCurrentIndex(CShapeDoorsDlg::kNone);
+            EXPECT_FALSE(doors->hardestChosen());
+            doors->accept();
+        });
+        EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
+    }
+    CShapeDoorsDlg same({shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, 3}, shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, 3}},
+                        20, false);
+    prompts_.messages.clear();
+    same.accept();
+    EXPECT_NE(same.result(), QDialog::Accepted);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages.front().text, res::texts::Text(res::texts::kSameDoor));
+}
+
 // A circle's doors: the centre and an outer side by its number; the
 // statistics then count from them, with the parts of the maze.
 TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown) {
@@ -291,10 +335,12 @@ TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown)
         auto* doors = dynamic_cast<CShapeDoorsDlg*>(dialog);
         ASSERT_NE(doors, nullptr);
         ASSERT_EQ(doors->placeBox(0)->count(), 3) << "none, an outer side, the centre";
-        EXPECT_EQ(doors->indexBox(1)->maximum(), outer - 1);
+        // Counted from 1 as people count: 外墙第 6 段 is outer:5.
+        EXPECT_EQ(doors->indexBox(1)->minimum(), 1);
+        EXPECT_EQ(doors->indexBox(1)->maximum(), outer);
         doors->placeBox(0)->setCurrentIndex(CShapeDoorsDlg::kCentre);
         doors->placeBox(1)->setCurrentIndex(CShapeDoorsDlg::kOuter);
-        doors->indexBox(1)->setValue(5);
+        doors->indexBox(1)->setValue(6);
         static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_TRUE(view_->OnCommand(res::kIdMazeDoors));
@@ -320,8 +366,70 @@ TEST_F(ShapedViewTest, ACirclesDoorsAreChosenByNumberOrCentreAndItsFiguresShown)
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("圆形")));
     EXPECT_TRUE(shown.contains(QStringLiteral("中心")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("外墙第 5 段")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("外墙第 6 段")));
     EXPECT_TRUE(shown.contains(QString::number(expected.solutionLength)));
+}
+
+// The dialog's rows as shown: each label's text with its value's.
+std::map<QString, QString> ShownRows(QWidget* dialog) {
+    std::map<QString, QString> rows;
+    const auto* form = dialog->findChild<QFormLayout*>();
+    for (int row = 0; form && row < form->rowCount(); ++row) {
+        const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+        const QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+        const auto* labelText = label ? qobject_cast<const QLabel*>(label->widget()) : nullptr;
+        const auto* fieldText = field ? qobject_cast<const QLabel*>(field->widget()) : nullptr;
+        if (labelText && fieldText) rows[labelText->text()] = fieldText->text();
+    }
+    return rows;
+}
+
+// 统计信息 shows the same figures on every shape, counted by the same code
+// as halvek-cli --stats: those the library gives the same maze, the turns
+// included; a shape that falls into parts shows those of its largest.
+TEST_F(ShapedViewTest, TheStatisticsShowTheFiguresOfEveryShape) {
+    struct Row {
+        const char* name;
+        ShapeOptions options;
+        int cols;
+        int rows;
+    };
+    const Row rows[] = {
+        {"square", {ShapeKind::Rect, std::nullopt, 1}, 12, 9},
+        {"square, thick walls", {ShapeKind::Rect, std::nullopt, 3}, 12, 9},
+        {"hex", {ShapeKind::Hex, std::nullopt, 1}, 12, 9},
+        {"triangle", {ShapeKind::Triangle, std::nullopt, 1}, 12, 9},
+        {"triangle in parts", {ShapeKind::Triangle, std::nullopt, 1}, 1, 9},
+        {"circle", {ShapeKind::Circle, std::nullopt, 1}, 10, 6},
+        {"hex under a text", {ShapeKind::Hex, shape::MaskSource{shape::MaskSource::Kind::Text, "二"}, 1}, 30, 30},
+    };
+    using namespace res::texts;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Generate(row.options, row.cols, row.rows);
+        maze::MazeFigures expected;
+        if (view_->Shaped()) {
+            const shape::ShapedMaze again = MakeAgain(row.options, true);
+            expected = shape::ComputeGraphStats(*again.graph, again.maze, again.solution);
+        } else {
+            ASSERT_NE(view_->Maze(), nullptr);
+            expected = maze::ComputeStats(*view_->Maze(), view_->Doors());
+        }
+        ASSERT_EQ(expected.result, maze::SolveResult::Found);
+        std::map<QString, QString> shown;
+        gui_test::OnNextModal([&shown](QWidget* dialog) {
+            shown = ShownRows(dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        EXPECT_TRUE(view_->OnCommand(res::kIdMazeStatistics));
+        EXPECT_EQ(shown[Text(kStatisticsOpenings)], QString::number(expected.openings));
+        EXPECT_TRUE(shown[Text(kStatisticsDeadEnds)].startsWith(QString::number(expected.deadEnds) + "（"));
+        EXPECT_TRUE(shown[Text(kStatisticsJunctions)].startsWith(QString::number(expected.junctions) + "（"));
+        EXPECT_EQ(shown[Text(kStatisticsSolutionLength)], QString::number(expected.solutionLength));
+        EXPECT_EQ(shown[Text(kStatisticsTurns)], QString::number(expected.solutionTurns));
+        EXPECT_EQ(shown[Text(kStatisticsDecisions)], QString::number(expected.decisions));
+        EXPECT_EQ(shown[Text(kStatisticsFalseBranch)], QString::number(expected.longestFalseBranch));
+    }
 }
 
 // Through the document: the chosen shape, outline and wall width make the

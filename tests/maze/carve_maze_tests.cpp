@@ -190,9 +190,11 @@ TEST(CarveMaze, DeepPathsDoNotNeedTheCallStack) {
 }
 
 TEST(ClockSeed, IsTheCalendarSecondsLow32Bits) {
+    // std::time reads a coarser clock that may not have turned the second
+    // yet when the seed's clock has, so the seed may be one ahead of it.
     const auto before = static_cast<std::uint32_t>(std::time(nullptr));
     const std::uint32_t seed = maze::ClockSeed();
     const auto after = static_cast<std::uint32_t>(std::time(nullptr));
     EXPECT_GE(seed, before);
-    EXPECT_LE(seed, after);
+    EXPECT_LE(seed, after + 1);
 }

@@ -20,10 +20,13 @@ using namespace os_testing;
 namespace {
 
 // halvek-cli started in `folder` with `arguments`, its standard error going
-// to `.err` there.
+// to `.err` there. Signals are set back to their defaults and unblocked
+// first: a runner that ignores SIGHUP (nohup, some CI services) would
+// otherwise hand that on, and the child would never end of it.
 pid_t StartCli(const testing_support::TempFolder& folder, std::vector<std::string> arguments) {
     const pid_t child = ::fork();
     if (child != 0) return child;
+    ResetSignals();
     if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
     const int errors = ::open(".err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(errors, 2);
@@ -32,12 +35,6 @@ pid_t StartCli(const testing_support::TempFolder& folder, std::vector<std::strin
     argv.push_back(nullptr);
     ::execv(HALVEK_CLI, argv.data());
     ::_exit(127);
-}
-
-int WaitStatus(pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return status;
 }
 
 bool HasTemporaryFile(const fs::path& folder) {
@@ -81,28 +78,47 @@ TEST(CliSaving, AFifoReaderThatLeavesEarlyIsReportedWithPathAndReason) {
     EXPECT_EQ(Slurp(folder.path() / ".err"), "halvek-cli: cannot write 'pipe.bmp': Broken pipe\n");
 }
 
-// Ended while its temporary file exists (a 144 MB picture gives time to
-// see it), the tool removes it, keeps the old file and dies of the signal.
+// Ended while its temporary file exists (each output is made large enough
+// to see it), the tool removes it, keeps the old file and dies of the
+// signal: for pictures written by the program itself and for those the
+// vector module writes (SVG, PDF, books, posters).
 TEST(CliSaving, ASignalDuringTheSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        testing_support::TempFolder folder;
-        Put(folder.path() / "maze.bmp", "the old picture");
-        const pid_t child =
-            StartCli(folder, {"--width", "6000", "--height", "6000", "--cols", "50", "--rows", "50"});
-        ASSERT_GT(child, 0);
-        bool seen = false;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!seen && std::chrono::steady_clock::now() < giveUp && ::waitpid(child, nullptr, WNOHANG) == 0) {
-            seen = HasTemporaryFile(folder.path());
-            if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    struct Kind {
+        const char* target;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<std::string> big{"--width", "6000", "--height", "6000", "--cols", "50", "--rows", "50"};
+    const std::vector<std::string> many{"--cols", "1500", "--rows", "1500"};
+    const Kind kinds[] = {
+        {"maze.bmp", big},
+        {"maze.png", big},
+        {"maze.svg", many},
+        {"maze.pdf", many},
+        {"book.pdf", {"--cols", "300", "--rows", "300", "--book", "40"}},
+        {"poster.pdf", {"--cols", "1500", "--rows", "1500", "--poster", "3x3"}},
+    };
+    for (const Kind& kind : kinds) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(kind.target) + " " + strsignal(signal));
+            testing_support::TempFolder folder;
+            Put(folder.path() / kind.target, "the old picture");
+            std::vector<std::string> arguments = kind.arguments;
+            arguments.insert(arguments.end(), {"--output", kind.target});
+            const pid_t child = StartCli(folder, arguments);
+            ASSERT_GT(child, 0);
+            bool seen = false;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!seen && std::chrono::steady_clock::now() < giveUp && ::waitpid(child, nullptr, WNOHANG) == 0) {
+                seen = HasTemporaryFile(folder.path());
+                if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+            ::kill(child, seen ? signal : SIGKILL);
+            const int status = WaitStatus(child);
+            ASSERT_TRUE(seen) << "the save ended before its temporary file was seen: " << Slurp(folder.path() / ".err");
+            ASSERT_TRUE(status != -1 && WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{".err", kind.target}));
+            EXPECT_EQ(Slurp(folder.path() / kind.target), "the old picture");
         }
-        ASSERT_TRUE(seen) << "the save ended before its temporary file was seen";
-        ::kill(child, signal);
-        const int status = WaitStatus(child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{".err", "maze.bmp"}));
-        EXPECT_EQ(Slurp(folder.path() / "maze.bmp"), "the old picture");
     }
 }

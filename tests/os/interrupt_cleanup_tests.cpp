@@ -24,6 +24,7 @@ struct Ending {
 pid_t StartWriterChild(const std::string& path, int ready) {
     const pid_t child = ::fork();
     if (child != 0) return child;
+    ResetSignals();
     platform::InstallInterruptCleanup();
     platform::ReplacingFile file = platform::ReplacingFile::Open(path);
     const bool written = file.is_open() && file.Write(Bytes(NewContent()));
@@ -33,9 +34,8 @@ pid_t StartWriterChild(const std::string& path, int ready) {
 }
 
 Ending WaitFor(pid_t child) {
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return {WIFSIGNALED(status), WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+    const int status = WaitStatus(child);
+    return {status != -1 && WIFSIGNALED(status), status != -1 && WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/os/os_test_support.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
@@ -44,6 +46,27 @@ void GiveToUser(const std::filesystem::path& path) {
     if (RunningAsRoot()) (void)::lchown(path.c_str(), kUser, kUser);
 }
 
+void ResetSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+int WaitStatus(int child) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status;
+}
+
 int InChild(const std::function<int()>& work, bool asUser) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
@@ -55,9 +78,8 @@ int InChild(const std::function<int()>& work, bool asUser) {
         }
         ::_exit(work());
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int status = WaitStatus(child);
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 FifoReader::FifoReader(const std::filesystem::path& fifo, bool leaveEarly)

@@ -26,6 +26,14 @@ bool RunningAsRoot();
 // Gives `path` to kUser when running as root, so the child may use it.
 void GiveToUser(const std::filesystem::path& path);
 
+// For a forked child: SIGINT, SIGTERM and SIGHUP back to their defaults and
+// unblocked, whatever the runner set (nohup and some CI services ignore
+// SIGHUP, which a child keeps across fork and exec).
+void ResetSignals();
+// The wait status of `child`, or -1 after killing it when it has not ended
+// within a minute: a test may fail, never hang.
+int WaitStatus(int child);
+
 // Runs `work` in a child process (as kUser when running as root, with umask
 // 022) and returns the number it exits with, or -1 when it did not exit.
 int InChild(const std::function<int()>& work, bool asUser = true);

@@ -72,12 +72,13 @@ std::vector<TargetCase> TargetCases() {
         };
     };
     // A folder that takes no new file (not the user's, no write permission)
-    // holding a file the user may write.
+    // holding a file the user may write, longer than the new content, so
+    // that a save written in place and not cut to its length shows.
     const auto locked = [](bool withFile) {
         return [withFile](const fs::path& folder) {
             fs::create_directory(folder / "locked");
             if (withFile) {
-                Put(folder / "locked/old.bmp", kOld + kOld + kOld);
+                Put(folder / "locked/old.bmp", std::string(2 * NewContent().size(), 'o'));
                 ::chmod((folder / "locked/old.bmp").c_str(), 0666);
             }
             ::chmod((folder / "locked").c_str(), 0555);

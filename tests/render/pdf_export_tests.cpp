@@ -53,7 +53,7 @@ TEST_P(PdfOfAMaze, ShowsEveryStandingWallOnAnA4Page) {
     {
         QFile file(QString::fromStdString(pdf));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(render::WritePdf(file, fixture.scene));
+        ASSERT_TRUE(render::WritePdf(file, render::PictureOf(fixture.scene)));
     }
     const auto& p = c.parameters;
     const double picW = p.m_nWidth + 30, picH = p.m_nHeight + 30;
@@ -107,14 +107,14 @@ TEST(PdfInfo, NamesTheMazeAndItsMakerOnAnA4PageTurnedToThePicture) {
             QFile file(QString::fromStdString(pdf));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             if (row.shaped) {
-                const render::ShapePicture picture = testing_support::HandMadePicture(
+                const render::Picture picture = testing_support::HandMadePicture(
                     std::int64_t(row.width), std::int64_t(row.height),
                     {testing_support::Segment({10, 10}, {row.width - 10, row.height - 10})});
                 ASSERT_TRUE(render::WritePdf(file, picture));
             } else {
                 const SceneFixture fixture(
                     SceneCase{{int(row.width) - 30, int(row.height) - 30, 20, 10}, 5, {}, false});
-                ASSERT_TRUE(render::WritePdf(file, fixture.scene));
+                ASSERT_TRUE(render::WritePdf(file, render::PictureOf(fixture.scene)));
             }
         }
         EXPECT_EQ(InfoField(pdf, "Title"), "Maze");
@@ -143,7 +143,7 @@ TEST(ShapePdfPage, ShowsThickWallsArcsAndTheSolutionUnderThem) {
     using testing_support::OnCircle;
     const Point o{140, 70};
     constexpr double kRadius = 35, kWall = 8;
-    const render::ShapePicture picture = testing_support::HandMadePicture(
+    const render::Picture picture = testing_support::HandMadePicture(
         200, 120, {testing_support::Segment({20, 30}, {120, 30}), testing_support::Arc(o, kRadius, -30, 300)},
         {{60, 10}, {60, 114}, {110, 114}}, kWall, 6);
     const testing_support::TempFolder folder;
@@ -236,12 +236,12 @@ TEST(PdfOnAFullDevice, StopsAtTheFirstRefusedWrite) {
     std::vector<shape::SideDrawing> walls;
     for (int k = 0; k < 100000; ++k)
         walls.push_back(testing_support::Segment({double(k % 997), double(k % 1009)}, {double(k % 991), 1000}));
-    const render::ShapePicture picture = testing_support::HandMadePicture(1000, 1000, std::move(walls));
+    const render::Picture picture = testing_support::HandMadePicture(1000, 1000, std::move(walls));
     for (const qint64 room : {qint64{0}, qint64{100}, qint64{200000}}) {
         for (const bool shaped : {false, true}) {
             SCOPED_TRACE(std::to_string(room) + " bytes of room" + (shaped ? ", shape" : ", square"));
             FullDevice device(room);
-            EXPECT_FALSE(shaped ? render::WritePdf(device, picture) : render::WritePdf(device, fixture.scene));
+            EXPECT_FALSE(shaped ? render::WritePdf(device, picture) : render::WritePdf(device, render::PictureOf(fixture.scene)));
             EXPECT_EQ(device.refusals, 1);
             EXPECT_LE(device.taken, room);
         }

@@ -46,8 +46,7 @@ std::string TestName(const char* text) {
 
 std::unique_ptr<PosterPages> GridPoster(const render::MazeScene& scene, int columns, int rows) {
     render::PosterMaze maze;
-    maze.grid = scene;
-    maze.parameters = scene.parameters;
+    maze.picture = render::PictureOf(scene);
     return PosterPages::Make(maze, render::PosterOptions{columns, rows});
 }
 
@@ -165,7 +164,7 @@ TEST(PosterPages, EachPageHoldsOnlyItsOwnPart) {
     QPicture whole;
     {
         QPainter painter(&whole);
-        render::PaintFitted(painter, fixture.scene, QRectF(0, 0, 2000, 2000), 1);
+        render::PaintFitted(painter, render::PictureOf(fixture.scene), QRectF(0, 0, 2000, 2000), 1);
     }
     const auto pages = GridPoster(fixture.scene, 4, 4);
     ASSERT_TRUE(pages);
@@ -337,8 +336,7 @@ TEST_P(PosterShapes, EveryPageShowsTheWallsOfItsPart) {
     const ShapedFixture fixture(c.kind, c.parameters);
     ASSERT_TRUE(fixture.made);
     render::PosterMaze maze;
-    maze.shaped = fixture.scene;
-    maze.parameters = c.parameters;
+    maze.picture = render::PictureOf(fixture.scene, c.parameters);
     const auto pages = PosterPages::Make(maze, render::PosterOptions{c.columns, c.rows});
     ASSERT_TRUE(pages);
     constexpr double kDpi = 60;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "render/page_fit.h"
-#include "render/shape_painter.h"
+#include "render/maze_painter.h"
 #include "render/write_vector_file.h"
 #include "tests/render/shape_primitives.h"
 #include "tests/support/temp_folder.h"
@@ -27,16 +27,16 @@ using testing_support::Segment;
 namespace {
 
 // The picture as the painter draws it into an image, smoothly, over white.
-QImage Painted(const render::ShapePicture& picture) {
+QImage Painted(const render::Picture& picture) {
     QImage image(int(picture.width), int(picture.height), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    render::PaintShape(painter, picture.walls, picture.solution, render::StyleOf(picture, Qt::white));
+    render::PaintPicture(painter, picture, render::PaintStyle{Qt::white, picture.wallWidth});
     return image;
 }
 
 // The picture saved as an SVG file over white and drawn by another program.
-QImage DrawnFromSvg(const render::ShapePicture& picture) {
+QImage DrawnFromSvg(const render::Picture& picture) {
     const testing_support::TempFolder folder;
     const std::string svg = folder.File("m.svg"), png = folder.File("m.png");
     const render::VectorWriteResult written = render::WriteVectorFile(render::VectorFormat::Svg, picture, platform::kWhite, svg);
@@ -132,7 +132,7 @@ Point Shifted(Point p, double dx) { return {p.x + dx, p.y}; }
 
 // The cases side by side in one picture, case k in tile k, so that an
 // outside program is started once for them all. They share the widths.
-render::ShapePicture Tiled(const std::vector<const InkCase*>& cases) {
+render::Picture Tiled(const std::vector<const InkCase*>& cases) {
     std::vector<SideDrawing> walls;
     std::vector<Point> solution;
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -160,7 +160,7 @@ TEST(ShapeInk, LiesWhereTheWallsAndSolutionAre) {
     std::map<std::pair<double, double>, std::vector<const InkCase*>> byWidths;
     for (const InkCase& c : all) byWidths[{c.wallWidth, c.solutionWidth}].push_back(&c);
     for (const auto& [widths, cases] : byWidths) {
-        const render::ShapePicture picture = Tiled(cases);
+        const render::Picture picture = Tiled(cases);
         for (const bool bySvg : {false, true}) {
             SCOPED_TRACE(bySvg ? "SVG drawn by rsvg-convert" : "painter");
             const QImage image = bySvg ? DrawnFromSvg(picture) : Painted(picture);
@@ -203,7 +203,7 @@ TEST(ShapeFitted, DrawsWallsAsThickAsThePictureSaysOrAsThinAsPaperWants) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wallWidth << " wide, clearance " << c.clearance << ", "
                                         << c.devicePixelsPerPoint << " pixels a point");
-        render::ShapePicture picture = HandMadePicture(20, 12, {Segment({2, 5.5}, {18, 5.5})}, {}, c.wallWidth);
+        render::Picture picture = HandMadePicture(20, 12, {Segment({2, 5.5}, {18, 5.5})}, {}, c.wallWidth);
         picture.clearance = c.clearance;
         QImage image(100, 60, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -221,12 +221,13 @@ TEST(ShapeFitted, DrawsWallsAsThickAsThePictureSaysOrAsThinAsPaperWants) {
 TEST(ShapeFitted, StopsPaintingWhenAsked) {
     std::vector<SideDrawing> walls;
     for (int k = 0; k < 10000; ++k) walls.push_back(Segment({1, 1 + k * 0.01}, {99, 1 + k * 0.01}));
-    const render::ShapePicture picture = HandMadePicture(100, 102, walls, {}, 1);
+    const render::Picture picture = HandMadePicture(100, 102, walls, {}, 1);
     const auto paint = [&](const std::function<bool()>& keepGoing, bool& finished) {
         QImage image(100, 102, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        finished = render::PaintFitted(painter, picture, QRectF(0, 0, 100, 102), 1, keepGoing);
+        const render::DrawProgress going = [&keepGoing](std::int64_t, std::int64_t) { return keepGoing(); };
+        finished = render::PaintFitted(painter, picture, QRectF(0, 0, 100, 102), 1, keepGoing ? going : nullptr);
         return image;
     };
     bool finished = false;
@@ -260,7 +261,7 @@ int LeastBrightness(const QImage& page, double x, double y) {
 // segment, and the solution in its colour.
 TEST(ShapePdf, ShowsTheShapeFittedToThePage) {
     const Point o{100, 60};
-    const render::ShapePicture picture =
+    const render::Picture picture =
         HandMadePicture(200, 120, {Arc(o, 40, 0, 90), Segment({20, 20}, {180, 20})}, {{20, 110}, {180, 110}}, 1, 6);
     const testing_support::TempFolder folder;
     const std::string pdf = folder.File("m.pdf");

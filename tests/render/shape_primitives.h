@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/shape_picture.h"
+#include "render/picture.h"
 #include "shape/geometry.h"
 
 // Walls and solutions made by hand, so the vector outputs of shaped mazes
@@ -35,22 +35,28 @@ inline shape::SideDrawing Arc(shape::Point centre, double radius, double startDe
             Radians(startDegrees), Radians(sweepDegrees)};
 }
 
+// These walls as a picture's source, its progress told of about
+// `estimate` walls.
+inline render::StrokeSource HandMadeWalls(std::vector<shape::SideDrawing> walls, std::int64_t estimate = 0) {
+    // (Qt's headers make "emit" a word of their own.)
+    return render::StrokesOf([walls = std::move(walls)](const render::WallEmit& take) {
+        for (const shape::SideDrawing& wall : walls) take(wall);
+    }, estimate);
+}
+
 // A picture `width` by `height` pixels of these walls and this solution
 // (one polyline; none when empty).
-inline render::ShapePicture HandMadePicture(std::int64_t width, std::int64_t height,
-                                            std::vector<shape::SideDrawing> walls,
-                                            std::vector<shape::Point> solution = {}, double wallWidth = 1,
-                                            double solutionWidth = 1) {
-    render::ShapePicture picture;
+inline render::Picture HandMadePicture(std::int64_t width, std::int64_t height,
+                                       std::vector<shape::SideDrawing> walls,
+                                       std::vector<shape::Point> solution = {}, double wallWidth = 1,
+                                       double solutionWidth = 1) {
+    render::Picture picture;
     picture.width = width;
     picture.height = height;
-    // (Qt's headers make "emit" a word of their own.)
-    picture.walls = [walls = std::move(walls)](const render::WallEmit& take) {
-        for (const shape::SideDrawing& wall : walls) take(wall);
-    };
-    picture.solution = [solution = std::move(solution)](const render::PolylineEmit& take) {
+    picture.walls = HandMadeWalls(std::move(walls));
+    picture.solution = render::PolylinesOf([solution = std::move(solution)](const render::PolylineEmit& take) {
         if (!solution.empty()) take(solution);
-    };
+    });
     picture.wallWidth = wallWidth;
     picture.solutionWidth = solutionWidth;
     return picture;

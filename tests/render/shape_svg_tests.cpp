@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/shape_svg.h"
+#include "render/svg_export.h"
 #include "tests/render/shape_primitives.h"
 #include "tests/render/streamed_bytes.h"
 
@@ -105,9 +105,9 @@ ShapeSvg Parse(const QByteArray& document) {
     return parsed;
 }
 
-QByteArray SvgBytes(const render::ShapePicture& picture, platform::ColorRef background = platform::kWhite) {
+QByteArray SvgBytes(const render::Picture& picture, platform::ColorRef background = platform::kWhite) {
     return testing_support::StreamedBytes(
-        [&](const bmp::ByteSink& sink) { return render::StreamShapeSvg(picture, background, sink); });
+        [&](const bmp::ByteSink& sink) { return render::StreamSvg(picture, background, sink); });
 }
 
 ShapeSvg SvgOf(std::vector<SideDrawing> walls, std::vector<Point> solution = {}) {
@@ -330,7 +330,7 @@ TEST(ShapeSvgSolution, LiesUnderTheWallsInItsColour) {
         SCOPED_TRACE(c.name);
         std::vector<Point> line;
         for (std::size_t k = 0; k < c.points; ++k) line.push_back({double(k % 90) + 0.25, double(k / 90) + 0.125});
-        render::ShapePicture picture = HandMadePicture(100, 200, {Segment({0, 0}, {10, 0})}, line, 1, 2.5);
+        render::Picture picture = HandMadePicture(100, 200, {Segment({0, 0}, {10, 0})}, line, 1, 2.5);
         picture.solutionColor = platform::Rgb(0, 128, 255);
         const ShapeSvg svg = Parse(SvgBytes(picture));
         ASSERT_EQ(svg.polylines.size(), c.pieces.size());
@@ -366,7 +366,7 @@ TEST(ShapeSvgSolution, LiesUnderTheWallsInItsColour) {
 TEST(ShapeSvgStream, ComesInBoundedPiecesAndStopsAtAFailure) {
     std::vector<SideDrawing> walls;
     for (int k = 0; k < 140000; ++k) walls.push_back(Arc({double(k % 500), double(k / 500)}, 0.4, 0, 90));
-    const render::ShapePicture picture = HandMadePicture(600, 600, walls);
+    const render::Picture picture = HandMadePicture(600, 600, walls);
     struct Case {
         int refuseAt;  // the piece the sink refuses, counted from 0; -1 for none
         bool runsOut;  // the walls' source runs out of memory after the walls
@@ -375,14 +375,14 @@ TEST(ShapeSvgStream, ComesInBoundedPiecesAndStopsAtAFailure) {
     for (const Case& c : {Case{-1, false, bmp::StreamResult::Written}, Case{0, false, bmp::StreamResult::SinkFailed},
                           Case{2, false, bmp::StreamResult::SinkFailed}, Case{-1, true, bmp::StreamResult::OutOfMemory}}) {
         SCOPED_TRACE(testing::Message() << c.refuseAt << (c.runsOut ? ", runs out" : ""));
-        render::ShapePicture shown = picture;
+        render::Picture shown = picture;
         if (c.runsOut)
-            shown.walls = [&picture](const render::WallEmit& take) {
-                picture.walls(take);
+            shown.walls = [&picture](const render::StrokeEmit& take, const render::DrawProgress& progress) -> bool {
+                picture.walls(take, progress);
                 throw std::bad_alloc();
             };
         const testing_support::HandedPieces handed = testing_support::HandPieces(
-            [&](const bmp::ByteSink& sink) { return render::StreamShapeSvg(shown, platform::kWhite, sink); }, c.refuseAt);
+            [&](const bmp::ByteSink& sink) { return render::StreamSvg(shown, platform::kWhite, sink); }, c.refuseAt);
         EXPECT_EQ(handed.result, c.expected);
         if (!c.runsOut) testing_support::ExpectBoundedPieces(handed, c.refuseAt);
     }

@@ -28,7 +28,7 @@ std::size_t Entries(const std::filesystem::path& folder) {
     return std::size_t(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
-render::ShapePicture SmallPicture() {
+render::Picture SmallPicture() {
     return HandMadePicture(120, 90, {Arc({60, 45}, 30, 0, 270), Segment({10, 10}, {110, 10})}, {{10, 80}, {110, 80}}, 2, 4);
 }
 
@@ -57,10 +57,10 @@ TEST(ShapeVectorFile, ReplacesTheFileWhole) {
 // Memory running out while the walls are handed over fails the write as
 // memory, keeps the older file as it was, and leaves no temporary file.
 TEST(ShapeVectorFile, RunningOutOfMemoryKeepsTheOlderFile) {
-    const render::ShapePicture whole = SmallPicture();
-    render::ShapePicture failing = whole;
-    failing.walls = [&whole](const render::WallEmit& take) {
-        whole.walls(take);
+    const render::Picture whole = SmallPicture();
+    render::Picture failing = whole;
+    failing.walls = [&whole](const render::StrokeEmit& take, const render::DrawProgress& progress) -> bool {
+        whole.walls(take, progress);
         throw std::bad_alloc();
     };
     for (const FormatCase& c : kFormats) {
@@ -103,8 +103,8 @@ TEST(ShapeVectorFile, ProgressIsToldAndAStopKeepsTheOlderFile) {
     std::vector<shape::SideDrawing> walls;
     for (int i = 0; i < 10000; ++i)
         walls.push_back(Segment({10.0 + i % 100, 10.0 + i / 100}, {10.5 + i % 100, 10.0 + i / 100}));
-    render::ShapePicture picture = HandMadePicture(200, 200, walls, {}, 1, 1);
-    picture.wallEstimate = 10000;
+    render::Picture picture = HandMadePicture(200, 200, {}, {}, 1, 1);
+    picture.walls = testing_support::HandMadeWalls(walls, 10000);
     for (const FormatCase& c : kFormats) {
         for (const int stopAt : {0, 1, 2, -1}) {
             SCOPED_TRACE(std::string(c.document) + ", stop at report " + std::to_string(stopAt));

@@ -60,7 +60,7 @@ TEST(SolutionOfTinyCells, TheBitmapAndTheVectorPictureAgree) {
         }
 
         std::string svg;
-        ASSERT_EQ(render::StreamSvg(fixture.scene, platform::kWhite,
+        ASSERT_EQ(render::StreamSvg(render::PictureOf(fixture.scene), platform::kWhite,
                                     [&svg](std::span<const std::byte> piece) {
                                         svg.append(reinterpret_cast<const char*>(piece.data()), piece.size());
                                         return true;

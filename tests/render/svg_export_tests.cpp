@@ -103,7 +103,7 @@ ParsedSvg Parse(const QByteArray& document) {
 // The scene written as SVG over `background` into memory.
 QByteArray SvgBytes(const render::MazeScene& scene, platform::ColorRef background) {
     return testing_support::StreamedBytes(
-        [&](const bmp::ByteSink& sink) { return render::StreamSvg(scene, background, sink); });
+        [&](const bmp::ByteSink& sink) { return render::StreamSvg(render::PictureOf(scene), background, sink); });
 }
 
 // The fixture's maze written as SVG over white, and read back.
@@ -277,7 +277,7 @@ TEST(SvgStream, ComesInBoundedPiecesAndStopsAtARefusal) {
                           Case{2, bmp::StreamResult::SinkFailed}}) {
         SCOPED_TRACE(c.refuseAt);
         const testing_support::HandedPieces handed = testing_support::HandPieces(
-            [&](const bmp::ByteSink& sink) { return render::StreamSvg(fixture.scene, platform::kWhite, sink); }, c.refuseAt);
+            [&](const bmp::ByteSink& sink) { return render::StreamSvg(render::PictureOf(fixture.scene), platform::kWhite, sink); }, c.refuseAt);
         EXPECT_EQ(handed.result, c.expected);
         testing_support::ExpectBoundedPieces(handed, c.refuseAt);
     }

@@ -43,7 +43,7 @@ const SceneCase kBig{{3000, 3000, 300, 300}, 7, {Door{Side::Top, 0}, Door{Side::
 // `stopAt` (counted from 1; never when 0).
 render::VectorWriteResult Write(render::VectorFormat format, const render::MazeScene& scene, const std::string& path,
                                 std::vector<Report>& reports, std::size_t stopAt = 0) {
-    return render::WriteVectorFile(format, scene, platform::kWhite, path,
+    return render::WriteVectorFile(format, render::PictureOf(scene), platform::kWhite, path,
                                    [&](std::int64_t done, std::int64_t total) {
                                        reports.push_back({done, total});
                                        return reports.size() != stopAt;
@@ -75,7 +75,7 @@ TEST(VectorProgress, IsReportedBatchByBatchUpToTheTotal) {
         }
         EXPECT_EQ(reports.back().done, reports.back().total) << name;
         if (row.format == formats::Format::Svg) {
-            ASSERT_TRUE(render::WriteVectorFile(row.format, fixture.scene, platform::kWhite, folder.File("plain")).ok);
+            ASSERT_TRUE(render::WriteVectorFile(row.format, render::PictureOf(fixture.scene), platform::kWhite, folder.File("plain")).ok);
             EXPECT_TRUE(Slurp(folder.File("m")) == Slurp(folder.File("plain"))) << name;
         }
     }
@@ -145,7 +145,7 @@ TEST(VectorDispatch, OtherFamiliesAreRefusedWithoutTouchingThePath) {
     for (const formats::FormatInfo& info : formats::kOutputFormats) {
         const testing_support::TempFolder folder;
         const render::VectorWriteResult written =
-            render::WriteVectorFile(info.format, fixture.scene, platform::kWhite, folder.File("m"));
+            render::WriteVectorFile(info.format, render::PictureOf(fixture.scene), platform::kWhite, folder.File("m"));
         const std::string name(info.name);
         if (info.family == formats::Family::Vector) {
             EXPECT_TRUE(written.ok) << name << ": " << written.reason;

@@ -85,25 +85,25 @@ TEST(SolveGraph, TakesTheFirstOfPathsEquallyShortInSideOrder) {
     maze->Open(grid, 0, RectGraph::kDown);
     maze->Open(grid, 1, RectGraph::kDown);
     maze->Open(grid, 2, RectGraph::kRight);
-    EXPECT_EQ(SolveGraphPath(grid, *maze, 0, 3).cells, (std::vector<std::int32_t>{0, 1, 3}));
-    EXPECT_EQ(SolveGraphPath(grid, *maze, 3, 0).cells, (std::vector<std::int32_t>{3, 1, 0}));
-    EXPECT_EQ(SolveGraphPath(grid, *maze, 2, 2).cells, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(maze::SolvePath(grid, *maze, 0, 3).cells, (std::vector<std::int32_t>{0, 1, 3}));
+    EXPECT_EQ(maze::SolvePath(grid, *maze, 3, 0).cells, (std::vector<std::int32_t>{3, 1, 0}));
+    EXPECT_EQ(maze::SolvePath(grid, *maze, 2, 2).cells, (std::vector<std::int32_t>{2}));
 }
 
 // Doors do not lead anywhere: an open outer side is no way round.
 TEST(SolveGraph, SaysSoWhenTheDoorsLieInPartsNothingJoins) {
     const testing::IslandsGraph islands;
     const GraphMaze maze = Carved(islands, maze::Algorithm::Wilson, 5);
-    const maze::Solution across = SolveGraphPath(islands, maze, 0, 8);
+    const maze::Solution across = maze::SolvePath(islands, maze, 0, 8);
     EXPECT_EQ(across.result, SolveResult::NoPath);
     EXPECT_TRUE(across.cells.empty());
-    EXPECT_EQ(SolveGraphPath(islands, maze, 0, testing::IslandsGraph::kLoneCell).result, SolveResult::NoPath);
-    EXPECT_EQ(SolveGraphPath(islands, maze, 3, 8).result, SolveResult::Found);
+    EXPECT_EQ(maze::SolvePath(islands, maze, 0, testing::IslandsGraph::kLoneCell).result, SolveResult::NoPath);
+    EXPECT_EQ(maze::SolvePath(islands, maze, 3, 8).result, SolveResult::Found);
 
     std::optional<GraphMaze> open = GraphMaze::Allocate(islands);
     OpenDoor(islands, *open, {0, RectGraph::kUp});
     OpenDoor(islands, *open, {1, RectGraph::kUp});
-    EXPECT_EQ(SolveGraphPath(islands, *open, 0, 1).result, SolveResult::NoPath);
+    EXPECT_EQ(maze::SolvePath(islands, *open, 0, 1).result, SolveResult::NoPath);
 }
 
 // A circle's entrance in its centre: the path starts in the centre cell.

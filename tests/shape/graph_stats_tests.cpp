@@ -7,7 +7,7 @@
 #include "maze/carve/algorithm.h"
 #include "maze/maze_stats.h"
 #include "shape/carve_graph.h"
-#include "shape/graph_parts.h"
+#include "maze/grid_parts.h"
 #include "shape/graph_stats.h"
 #include "shape/rect_graph.h"
 #include "tests/shape/graph_fixtures.h"
@@ -20,7 +20,7 @@ using maze::SolveResult;
 
 TEST(FindParts, NumbersThePartsInTheOrderOfTheirFirstCells) {
     const testing::IslandsGraph islands;
-    const std::optional<GraphParts> parts = FindParts(islands);
+    const std::optional<maze::GridParts> parts = maze::FindParts(islands);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->count(), 3);
     EXPECT_EQ(parts->sizes, (std::vector<std::int32_t>{18, 35, 1}));
@@ -37,7 +37,7 @@ TEST(FindParts, AgreesWithAPlainSearch) {
     const MazeGraph* graphs[] = {&grid, &islands, &wheel};
     for (const MazeGraph* graph : graphs) {
         SCOPED_TRACE(graph->name());
-        const std::optional<GraphParts> parts = FindParts(*graph);
+        const std::optional<maze::GridParts> parts = maze::FindParts(*graph);
         ASSERT_TRUE(parts);
         const std::vector<std::vector<std::int32_t>> expected = testing::PartsOf(*graph);
         ASSERT_EQ(parts->count(), static_cast<std::int32_t>(expected.size()));

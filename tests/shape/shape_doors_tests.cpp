@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "maze/braid.h"
+#include "maze/carve/algorithm.h"
+#include "maze/longest_doors.h"
+#include "shape/outer_ordered_graph.h"
 #include "shape/rect_graph.h"
+#include "shape/rect_maze.h"
+#include "shape/shaped_maze.h"
 #include "shape/shape_doors.h"
 #include "tests/shape/graph_checks.h"
 #include "tests/shape/graph_fixtures.h"
@@ -214,6 +220,144 @@ TEST(OpenDoor, OpensOnlyTheDoorsCellOrNothingForADoorInside) {
     for (std::int32_t cell = 0; cell < wheel.cellCount(); ++cell)
         EXPECT_EQ(maze->OpenSides(cell), cell == 3 ? 1 : 0) << "cell " << cell;
     EXPECT_EQ(maze->Degree(wheel, 3), 0);
+}
+
+} // namespace
+} // namespace shape
+
+namespace shape {
+namespace {
+
+// The square grid counts its outer sides as OuterSides orders a grid's
+// outer sides by their angles, whatever its size.
+TEST(OuterOrder, OfTheSquareGridIsTheOrderOfItsOuterSides) {
+    // SquareGrid's sides (up, down, left, right) as RectGraph's.
+    constexpr int kRectSide[] = {RectGraph::kUp, RectGraph::kDown, RectGraph::kLeft, RectGraph::kRight};
+    const maze::MazeParameters sizes[] = {{10, 10, 1, 1}, {10, 50, 1, 5}, {50, 10, 5, 1}, {40, 30, 4, 3}, {70, 70, 7, 7}};
+    for (const maze::MazeParameters& p : sizes) {
+        SCOPED_TRACE(std::to_string(p.m_nCols) + " x " + std::to_string(p.m_nRows));
+        const RectGraph graph(p);
+        const maze::SquareGrid square(p.m_nCols, p.m_nRows);
+        const OuterOrderedGraph ordered(graph);
+        const std::vector<SideOpening> outer = OuterSides(graph);
+        ASSERT_EQ(std::ssize(outer), square.OuterSideCount());
+        for (std::int64_t i = 0; i < square.OuterSideCount(); ++i) {
+            const PlacedDoor at = square.OuterSideAt(i);
+            const auto index = static_cast<std::size_t>(i);
+            EXPECT_EQ(at.cell, outer[index].cell) << "outer:" << i;
+            EXPECT_EQ(kRectSide[at.side], outer[index].side) << "outer:" << i;
+            EXPECT_EQ(square.OuterIndexOf(at.cell, at.side), i);
+            EXPECT_EQ(ordered.OuterIndexOf(outer[index].cell, outer[index].side), i);
+        }
+        EXPECT_EQ(square.OuterIndexOf(0, maze::SquareGrid::kRight), p.m_nCols > 1 ? -1 : 1);
+    }
+}
+
+// Steps from `from` to every cell through the open sides; −1 unreached.
+std::vector<std::int32_t> GraphDistances(const MazeGraph& graph, const GraphMaze& maze, std::int32_t from) {
+    std::vector<std::int32_t> distance(static_cast<std::size_t>(graph.cellCount()), -1);
+    std::vector<std::int32_t> queue{from};
+    distance[static_cast<std::size_t>(from)] = 0;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const std::int32_t cell = queue[next];
+        for (int side = 0; side < graph.SideCount(cell); ++side) {
+            const std::int32_t to = graph.Neighbour(cell, side);
+            if (to == MazeGraph::kOutside || !maze.IsOpen(cell, side) || distance[static_cast<std::size_t>(to)] >= 0)
+                continue;
+            distance[static_cast<std::size_t>(to)] = distance[static_cast<std::size_t>(cell)] + 1;
+            queue.push_back(to);
+        }
+    }
+    return distance;
+}
+
+bool HasOuterSide(const MazeGraph& graph, std::int32_t cell) {
+    for (int side = 0; side < graph.SideCount(cell); ++side)
+        if (graph.Neighbour(cell, side) == MazeGraph::kOutside) return true;
+    return false;
+}
+
+// The longest path between two cells with outer sides that `within` reaches,
+// by a search from each.
+std::int32_t LongestOuterPath(const MazeGraph& graph, const GraphMaze& maze, std::int32_t within) {
+    const std::vector<std::int32_t> reach = GraphDistances(graph, maze, within);
+    std::int32_t longest = 0;
+    for (std::int32_t from = 0; from < graph.cellCount(); ++from) {
+        if (reach[static_cast<std::size_t>(from)] < 0 || !HasOuterSide(graph, from)) continue;
+        const std::vector<std::int32_t> distance = GraphDistances(graph, maze, from);
+        for (std::int32_t to = 0; to < graph.cellCount(); ++to)
+            if (HasOuterSide(graph, to)) longest = std::max(longest, distance[static_cast<std::size_t>(to)]);
+    }
+    return longest;
+}
+
+TEST(LongestDoors, SpanTheLongestPathBetweenOuterCellsOnEveryShape) {
+    struct Case {
+        const char* name;
+        ShapeKind kind;
+        maze::MazeParameters parameters;
+        const char* maskText;
+    };
+    const Case cases[] = {{"rect", ShapeKind::Rect, {100, 80, 10, 8}, nullptr},
+                          {"hex", ShapeKind::Hex, {300, 200, 9, 7}, nullptr},
+                          {"triangle", ShapeKind::Triangle, {300, 200, 11, 6}, nullptr},
+                          {"circle", ShapeKind::Circle, {300, 300, 1, 5}, nullptr},
+                          {"mask of several parts", ShapeKind::Rect, {400, 200, 40, 20}, "i口"}};
+    for (const Case& c : cases) {
+        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+            ShapedMazeRequest request;
+            request.kind = c.kind;
+            request.parameters = c.parameters;
+            request.seed = seed;
+            if (c.maskText) request.mask = MaskSource{MaskSource::Kind::Text, c.maskText};
+            request.longestDoors = true;
+            request.solution = true;
+            const ShapedMazeResult result = MakeShapedMaze(request);
+            ASSERT_TRUE(result.maze) << result.reason;
+            const ShapedMaze& made = *result.maze;
+            ASSERT_EQ(made.doors.size(), 2u);
+            const OuterOrderedGraph ordered(*made.graph);
+            for (const PlacedDoor& door : made.doors) {
+                ASSERT_NE(door.side, PlacedDoor::kInside);
+                EXPECT_TRUE(made.maze.IsOpen(door.cell, door.side));
+                // The first of the cell's outer sides round the outline.
+                for (int side = 0; side < made.graph->SideCount(door.cell); ++side) {
+                    const std::int64_t index = ordered.OuterIndexOf(door.cell, side);
+                    if (index >= 0) {
+                        EXPECT_LE(ordered.OuterIndexOf(door.cell, door.side), index);
+                    }
+                }
+            }
+            // In the largest part: the default doors' part.
+            const std::int32_t largest = DefaultDoorsOf(*made.graph, made.parts)[0].cell;
+            EXPECT_EQ(std::ssize(made.solution) - 1, LongestOuterPath(*made.graph, made.maze, largest));
+        }
+    }
+}
+
+TEST(LongestDoors, OfTheSquareGridAsAShapeAreThePlainGridsDoors) {
+    const maze::MazeParameters sizes[] = {{10, 10, 1, 1}, {10, 60, 1, 6}, {120, 90, 12, 9}, {90, 90, 9, 9}};
+    for (const maze::MazeParameters& p : sizes) {
+        for (const maze::Algorithm algorithm : {maze::Algorithm::Backtracker, maze::Algorithm::Kruskal}) {
+            for (const double braid : {0.0, 0.5}) {
+                SCOPED_TRACE(std::to_string(p.m_nCols) + " x " + std::to_string(p.m_nRows) + " braid " +
+                             std::to_string(braid));
+                std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
+                ASSERT_EQ(maze::CarveWith(algorithm, *carved, 7), maze::CarveResult::Done);
+                if (braid > 0) {
+                    ASSERT_EQ(maze::Braid(*carved, braid, 7).status, maze::BraidStatus::Done);
+                }
+                const RectGraph graph(p);
+                const std::optional<GraphMaze> sides = GraphMazeOf(graph, *carved);
+                const std::optional<maze::Doors> square = maze::LongestDoors(*carved);
+                const auto shaped = LongestDoors(graph, *sides, 1);
+                ASSERT_TRUE(square && shaped);
+                EXPECT_EQ((*shaped)[0], PlacedDoorOf(graph, *square->entrance));
+                EXPECT_EQ((*shaped)[1], PlacedDoorOf(graph, *square->exit));
+            }
+        }
+    }
 }
 
 } // namespace

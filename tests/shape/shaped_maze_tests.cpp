@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "maze/carve/algorithm.h"
+#include "maze/grid_parts.h"
 #include "maze/open_sides.h"
+#include "shape/carve_graph.h"
 #include "shape/masked_graph.h"
 #include "shape/shaped_maze.h"
 
@@ -122,6 +124,27 @@ TEST(ShapedMaze, AMaskOfSeveralPartsSolvesWithinItsLargestPart) {
     ExpectWalkable(*result.maze);
     const auto& graph = static_cast<const MaskedGraph&>(*result.maze->graph);
     EXPECT_EQ(graph.PartOf(result.maze->doors[0].cell), graph.PartOf(result.maze->doors[1].cell));
+}
+
+// A triangle one cell wide falls apart into pairs, each a maze of its own,
+// and every algorithm carves each part: the parts are counted from the
+// carving, and the solution lies within the first of the largest.
+TEST(ShapedMaze, AShapeInPartsSolvesWithinItsLargestPart) {
+    for (const maze::AlgorithmInfo& info : maze::Algorithms()) {
+        if (!CarvesGraphs(info.algorithm)) continue;
+        SCOPED_TRACE(info.name);
+        ShapedMazeRequest request = Request(ShapeKind::Triangle, {60, 500, 1, 7});
+        request.algorithm = info.algorithm;
+        const ShapedMazeResult result = MakeShapedMaze(request);
+        ASSERT_TRUE(result.maze) << result.reason;
+        const std::optional<maze::GridParts> parts = maze::FindParts(*result.maze->graph);
+        ASSERT_TRUE(parts);
+        EXPECT_EQ(result.maze->parts, parts->count());
+        EXPECT_EQ(result.maze->parts, 4);
+        ExpectWalkable(*result.maze);
+        EXPECT_EQ(parts->partOf[result.maze->doors[0].cell], 0);
+        EXPECT_EQ(parts->partOf[result.maze->doors[1].cell], 0);
+    }
 }
 
 } // namespace

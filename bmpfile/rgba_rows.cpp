@@ -1,0 +1,22 @@
+#include "bmpfile/rgba_rows.h"
+
+#include <cstdio>
+
+namespace bmp {
+
+std::string PrintableText(const std::string& text) {
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            printable += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        printable += escaped;
+    }
+    return printable;
+}
+
+} // namespace bmp
