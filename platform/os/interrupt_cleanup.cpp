@@ -44,7 +44,9 @@ InterruptRegistry& Registry() { return *registryInUse.load(std::memory_order_acq
 
 #if defined(__unix__) || defined(__APPLE__)
 
-constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE too: a reader that goes away ends the run as it always did, and
+// a file being written beside the output it stopped reading goes with it.
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 void RemoveTemporaryFilesAndDie(int signal) {
     const int savedErrno = errno;

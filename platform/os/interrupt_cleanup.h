@@ -2,11 +2,11 @@
 
 namespace platform {
 
-// Ends the process the usual way on SIGINT, SIGTERM and SIGHUP, after
+// Ends the process the usual way on SIGINT, SIGTERM, SIGHUP and SIGPIPE, after
 // removing every temporary file a ReplacingFile has in progress, so an
 // interrupted save leaves the old file whole and nothing beside it. The
 // process then dies of the same signal, so a shell sees the usual status
-// (130, 143, 129). A signal that is ignored when this is called (as under
+// (130, 143, 129, 141). A signal that is ignored when this is called (as under
 // nohup) stays ignored. Call once at start-up, before any thread starts.
 void InstallInterruptCleanup();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -69,6 +70,8 @@ TEST(CliStandardOutput, IsABitmapWithoutFormat) {
 // A reader that goes away wanted no more: the run ends quietly by SIGPIPE
 // (status 141 in the shell), whatever goes to standard output.
 TEST(CliStandardOutput, AClosedPipeEndsTheRunQuietly) {
+    // As a user's shell has it, whatever the test runner chose.
+    std::signal(SIGPIPE, SIG_DFL);
     for (const std::string arguments :
          {"-o - --format txt", "-o - --format bmp", "-o - --format png", "-o - --format json", "--openings",
           "--openings --shape hex", "--openings --algorithm eller --format png"}) {
@@ -78,6 +81,10 @@ TEST(CliStandardOutput, AClosedPipeEndsTheRunQuietly) {
         EXPECT_EQ(Shell(folder, "{ " + run + " 2>err; echo $? >status; } | head -c 10 >/dev/null"), 0);
         EXPECT_EQ(Slurp(folder.File("status")), "141\n");
         EXPECT_EQ(Slurp(folder.File("err")), "");
+        // A picture being written beside the openings when they stopped
+        // leaves no temporary file behind.
+        for (const std::string& name : cli_test::FilesIn(folder))
+            EXPECT_FALSE(name.starts_with(".halvek-")) << name;
     }
 }
 

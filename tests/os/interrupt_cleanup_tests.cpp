@@ -29,7 +29,7 @@ pid_t StartWriterChild(const std::string& path, int ready) {
     platform::ReplacingFile file = platform::ReplacingFile::Open(path);
     const bool written = file.is_open() && file.Write(Bytes(NewContent()));
     const char state = written ? 'w' : 'f';
-    (void)::write(ready, &state, 1);
+    if (::write(ready, &state, 1) != 1) ::_exit(3);
     for (;;) ::pause();
 }
 

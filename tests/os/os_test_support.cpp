@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
@@ -43,7 +44,7 @@ std::string NewContent() {
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
 void GiveToUser(const std::filesystem::path& path) {
-    if (RunningAsRoot()) (void)::lchown(path.c_str(), kUser, kUser);
+    if (RunningAsRoot() && ::lchown(path.c_str(), kUser, kUser) != 0) std::perror(path.c_str());
 }
 
 void ResetSignals() {
