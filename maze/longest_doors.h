@@ -14,11 +14,6 @@
 
 namespace maze {
 
-// Walks the square grid's open sides from `from`, as WalkLevels does.
-inline bool WalkFrom(const SquareGrid&, const SquareSides& sides, std::int32_t from, const LevelVisitor& visit) {
-    return WalkLevels(sides.maze(), std::span(&from, 1), visit);
-}
-
 namespace longest_doors {
 
 template <Grid G>
@@ -35,13 +30,14 @@ bool HasOuterSide(const G& grid, std::int32_t cell) {
 template <Grid G, OpenSides M>
 std::optional<std::int32_t> FarthestOuterCell(const G& grid, const M& maze, std::int32_t from) {
     std::int32_t farthest = from;
-    const bool walked = WalkFrom(grid, maze, from, [&](std::int32_t, std::span<const std::int32_t> cells) {
+    const auto visit = [&](std::int32_t, std::span<const std::int32_t> cells) {
         std::int32_t lowest = -1;
         for (const std::int32_t cell : cells)
             if ((lowest < 0 || cell < lowest) && HasOuterSide(grid, cell)) lowest = cell;
         if (lowest >= 0) farthest = lowest;
         return true;
-    });
+    };
+    const bool walked = WalkLevels(grid, maze, std::span(&from, 1), visit);
     if (!walked) return std::nullopt;
     return farthest;
 }

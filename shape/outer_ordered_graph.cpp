@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "maze/grid.h"
-#include "shape/graph_breadth_first.h"
 #include "shape/shape_doors.h"
 
 namespace shape {
@@ -25,11 +24,6 @@ std::int64_t OuterOrderedGraph::OuterIndexOf(std::int32_t cell, int side) const 
     const std::int64_t key = KeyOf(cell, side);
     const auto found = std::lower_bound(places_.begin(), places_.end(), std::pair{key, std::int64_t{-1}});
     return found != places_.end() && found->first == key ? found->second : -1;
-}
-
-bool WalkFrom(const OuterOrderedGraph& grid, const GraphMaze& maze, std::int32_t from,
-              const maze::LevelVisitor& visit) {
-    return WalkGraphLevels(grid.graph(), maze, std::span(&from, 1), visit);
 }
 
 static_assert(maze::OrderedOuterSides<OuterOrderedGraph>);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "maze/breadth_first.h"
 #include "shape/graph_maze.h"
 #include "shape/maze_graph.h"
 
@@ -35,9 +34,5 @@ private:
     // Each outer side's (cell, side) key with its place, sorted by key.
     std::vector<std::pair<std::int64_t, std::int64_t>> places_;
 };
-
-// Walks the open sides of `maze` from `from`, as maze::WalkLevels does.
-bool WalkFrom(const OuterOrderedGraph& grid, const GraphMaze& maze, std::int32_t from,
-              const maze::LevelVisitor& visit);
 
 } // namespace shape
