@@ -43,6 +43,9 @@ void DoorsDialogBase::SetHardestChosen(bool chosen) {
     hardestChosen_ = chosen;
     hardest_->setChecked(chosen);
     hardestNote_->setVisible(chosen);
+    // The note wraps over several lines: the dialog grows to hold it
+    // rather than squeeze the rows above into each other.
+    adjustSize();
 }
 
 void DoorsDialogBase::accept() {
