@@ -4,6 +4,7 @@
 #include "maze/pixel_lattice.h"
 #include "maze/solution_overlay.h"
 #include "shape/carve_graph.h"
+#include "shape/make_shape.h"
 
 namespace cli {
 
@@ -63,6 +64,14 @@ std::string CheckBook(const CliOptions& options, const GivenOption& given) {
 
 } // namespace
 
+// Whether the picture's cells come out under a pixel across, so that its
+// walls fall on one another and it shows no maze. Told from the shape
+// alone, before any carving, which may take minutes for such a grid.
+bool CellsBelowAPixel(const CliOptions& options) {
+    const shape::MadeShape shape = shape::MakeShape(options.shape, options.parameters);
+    return shape.graph && shape.graph->Clearance() < 0.5;
+}
+
 void WarnOfChoices(const CliOptions& options, const GivenOption& given, std::vector<std::string>& warnings) {
     const bool picture = (!options.openings && !options.stats) || options.output;
     const OutputFormat format = FormatOf(options);
@@ -82,6 +91,10 @@ void WarnOfChoices(const CliOptions& options, const GivenOption& given, std::vec
         warnings.push_back("--solution is not drawn: cells of " + std::to_string(lattice.cellW) + " x " +
                            std::to_string(lattice.cellH) +
                            " pixels leave no room inside their walls (2 x 2 at least)");
+    if (drawn && !options.book && CellsBelowAPixel(options))
+        warnings.push_back("the cells are smaller than a pixel in a " + std::to_string(p.m_nWidth) + " x " +
+                           std::to_string(p.m_nHeight) +
+                           " picture, which shows no maze: give --width and --height more pixels than cells");
     if (given("--solution-color") && !options.solution && !(options.book && options.bookRecipe.answers))
         warnings.push_back(options.book ? "--solution-color is unused without --answers"
                                         : "--solution-color is unused without --solution");

@@ -190,8 +190,8 @@ TEST(CliParser, RefusesBadLinesNamingTheOption) {
 TEST(CliParser, WarnsOfSilentChoices) {
     const std::pair<std::string, std::vector<std::string>> rows[] = {
         {"--width 300 --output m.png --format png --solution --solution-color 00FF00 --depth 8", {}},
-        {"--width 5 --width 7", {"--width is given 2 times; the last, '7', counts"}},
-        {"--width 7 --width=7", {}},
+        {"--width 500 --width 700", {"--width is given 2 times; the last, '700', counts"}},
+        {"--width 700 --width=700", {}},
         {"-s 1 --seed 2 -s 3", {"--seed is given 3 times; the last, '3', counts"}},
         {"--format png -o m.svg", {"--format png wins over the name 'm.svg': the file is png"}},
         {"--format txt --output M.BMP", {"--format txt wins over the name 'M.BMP': the file is txt"}},
@@ -215,6 +215,30 @@ TEST(CliParser, WarnsOfSilentChoices) {
         const cli::ParseResult parsed = cli::ParseOptions(Split(arguments));
         ASSERT_TRUE(parsed.options.has_value()) << arguments << ": " << parsed.error;
         EXPECT_EQ(parsed.warnings, warnings) << arguments;
+    }
+}
+
+// Cells under a pixel make a picture with no wall at all: said before any
+// carving, whenever a picture is drawn, whatever its shape.
+TEST(CliParser, WarnsOfAPictureTooSmallForItsCells) {
+    const std::string blank = "the cells are smaller than a pixel in a 1000 x 1000 picture, which shows no maze: give "
+                              "--width and --height more pixels than cells";
+    const std::pair<std::string, bool> rows[] = {
+        {"--cols 2000 --rows 2000", true},
+        {"--cols 2000 --rows 10 -o m.svg", true},
+        {"--cols 10 --rows 2000 --poster 2x2", true},
+        {"--cols 2000 --rows 2000 --wall 3 -o m.png", true},
+        {"--shape hex --cols 1 --rows 100000000", true},
+        {"--cols 1000 --rows 1000", false},
+        {"--shape hex --cols 100 --rows 100", false},
+        {"--cols 2000 --rows 2000 --openings", false},
+        {"--cols 2000 --rows 2000 -o m.json", false},
+        {"--shape hex --cols 1 --rows 100000000 --stats", false},
+    };
+    for (const auto& [arguments, warns] : rows) {
+        const cli::ParseResult parsed = cli::ParseOptions(Split(arguments));
+        ASSERT_TRUE(parsed.options.has_value()) << arguments << ": " << parsed.error;
+        EXPECT_EQ(parsed.warnings, warns ? std::vector<std::string>{blank} : std::vector<std::string>{}) << arguments;
     }
 }
 

@@ -237,7 +237,13 @@ TEST(Cli, PicturesTooLargeForTheFormatOrTheMemoryFailQuicklyAndCleanly) {
         const CliRun run = RunCli(folder, c.arguments, c.limit);
         EXPECT_EQ(run.status, 1) << c.arguments;
         EXPECT_THAT(run.err, testing::HasSubstr(c.says)) << c.arguments;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        // The failure is told once; a grid this fine is also warned of
+        // as a picture with no maze in it.
+        std::istringstream lines(run.err);
+        int failures = 0;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.starts_with("halvek-cli: warning:")) ++failures;
+        EXPECT_EQ(failures, 1) << run.err;
         EXPECT_TRUE(FilesIn(folder).empty()) << c.arguments;
     }
 }
