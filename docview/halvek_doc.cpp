@@ -19,6 +19,7 @@
 #include "platform/framework/prompts.h"
 #include "res/resource_ids.h"
 #include "res/window_texts.h"
+#include "shape/carve_graph.h"
 #include "shape/mask_picture.h"
 #include "shape/mask_text.h"
 
@@ -100,16 +101,24 @@ maze::Algorithm CHalvekDoc::ChosenAlgorithm() const {
     return *algorithm_;
 }
 
+bool CHalvekDoc::CarvesChosenShape(maze::Algorithm algorithm) const {
+    if (!docview::CanCarveWith(algorithm)) return false;
+    // The algorithms that carve row by row take the rectangle alone, thick
+    // walls or not; an outline or another shape needs one that carves any grid.
+    const docview::ShapeOptions& chosen = ChosenShape();
+    return (chosen.kind == shape::ShapeKind::Rect && !chosen.mask) || shape::CarvesGraphs(algorithm);
+}
+
 void CHalvekDoc::OnMazeAlgorithm(platform::CommandId id) {
     const std::optional<maze::Algorithm> algorithm = docview::AlgorithmOfCommand(id);
-    if (!algorithm || !docview::CanCarveWith(*algorithm)) return;
+    if (!algorithm || !CarvesChosenShape(*algorithm)) return;
     algorithm_ = *algorithm;
     docview::WriteAlgorithmChoice(*algorithm);
 }
 
 void CHalvekDoc::OnUpdateMazeAlgorithm(platform::CmdUI& ui) {
     const std::optional<maze::Algorithm> algorithm = docview::AlgorithmOfCommand(ui.id);
-    ui.enabled = algorithm && docview::CanCarveWith(*algorithm);
+    ui.enabled = algorithm && CarvesChosenShape(*algorithm);
     ui.radio = true;
     ui.checked = algorithm == ChosenAlgorithm();
 }

@@ -35,6 +35,8 @@ public:
     // The shape, outline and wall width chosen in 迷宫 > 形状 and 墙厚, as
     // last stored in the settings.
     const docview::ShapeOptions& ChosenShape() const;
+    // Whether `algorithm` is in this build and carves the shape chosen now.
+    bool CarvesChosenShape(maze::Algorithm algorithm) const;
 
     // Writes each view's picture to `path`. False, after a message saying
     // why, when there is no picture yet or the file cannot be written; an

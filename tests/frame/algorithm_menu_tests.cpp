@@ -11,12 +11,14 @@
 #include <optional>
 
 #include "docview/algorithm_choice.h"
+#include "docview/shape_choice.h"
 #include "maze/carve/algorithm.h"
 #include "maze/clock_seed.h"
 #include "platform/framework/dialog_template.h"
 #include "platform/framework/prompt_string.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "shape/carve_graph.h"
 #include "tests/app/app_fixture.h"
 #include "tests/docview/docview_fixture.h"
 
@@ -121,6 +123,24 @@ TEST_F(AlgorithmMenuTest, ChoosingMovesTheMarkAndIsStoredButOnlyForAlgorithmsTha
         else EXPECT_EQ(QSettings().value(QLatin1String(kKey)), storedBefore) << i;
         emit menu->aboutToShow();
         EXPECT_TRUE(menu->actions().at(static_cast<int>(chosen))->isChecked()) << i;
+    }
+}
+
+// The algorithms that carve row by row take the rectangle only: with
+// another shape or an outline chosen their items are greyed and cannot be
+// chosen, and they come back with the rectangle.
+TEST_F(AlgorithmMenuTest, RowAlgorithmsAreGreyedWhileAnotherShapeIsChosen) {
+    for (const shape::ShapeKind kind : {shape::ShapeKind::Hex, shape::ShapeKind::Rect}) {
+        ASSERT_TRUE(frame().RouteCommand(docview::ShapeCommand(kind)));
+        for (const Named& row : kEveryAlgorithm) {
+            const bool carves = docview::CanCarveWith(row.algorithm) &&
+                                (kind == shape::ShapeKind::Rect || shape::CarvesGraphs(row.algorithm));
+            const platform::CommandId id = docview::AlgorithmCommand(row.algorithm);
+            EXPECT_EQ(frame().QueryCommand(id).enabled, carves) << row.name;
+            const Algorithm before = document().ChosenAlgorithm();
+            frame().RouteCommand(id);
+            EXPECT_EQ(document().ChosenAlgorithm(), carves ? row.algorithm : before) << row.name;
+        }
     }
 }
 
