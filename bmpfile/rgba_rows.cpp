@@ -4,11 +4,11 @@
 
 namespace bmp {
 
-std::string PrintableText(const std::string& text) {
+std::string EscapedText(std::string_view text, bool (*shown)(unsigned char byte)) {
     std::string printable;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+        if (shown(byte)) {
             printable += c;
             continue;
         }
@@ -17,6 +17,10 @@ std::string PrintableText(const std::string& text) {
         printable += escaped;
     }
     return printable;
+}
+
+std::string PrintableText(const std::string& text) {
+    return EscapedText(text, [](unsigned char byte) { return byte >= 0x20 && byte < 0x7f && byte != '\\'; });
 }
 
 } // namespace bmp

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace bmp {
 
@@ -51,8 +52,13 @@ struct PictureRead {
     bool ok() const { return error == PictureError::None; }
 };
 
-// `text` with every byte outside printable ASCII written as \xNN, so that
-// names read from a file can be printed whatever they hold.
+// `text` with every byte that `shown` refuses written as \xNN, so that a
+// message can print it on a terminal whatever it holds.
+std::string EscapedText(std::string_view text, bool (*shown)(unsigned char byte));
+
+// `text` with every byte outside printable ASCII (and the backslash, so an
+// escape cannot be mistaken for the file's own bytes) written as \xNN: for
+// names read from a file.
 std::string PrintableText(const std::string& text);
 
 } // namespace bmp

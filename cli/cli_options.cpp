@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bmpfile/rgba_rows.h"
 #include "cli/option_checks.h"
 #include "shape/mask_text.h"
 #include "shape/shape_doors.h"
@@ -444,19 +445,9 @@ std::string MissingValue(const Parser& parser) {
 // `value` as a message can show it on a terminal: control characters, and
 // every byte past ASCII unless the whole is UTF-8, as \xNN.
 std::string Printable(std::string_view value) {
-    const bool utf8 = shape::IsUtf8(value);
-    std::string shown;
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f && (byte < 0x80 || utf8)) {
-            shown += c;
-            continue;
-        }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-        shown += escaped;
-    }
-    return shown;
+    if (shape::IsUtf8(value))
+        return bmp::EscapedText(value, [](unsigned char byte) { return byte >= 0x20 && byte != 0x7f; });
+    return bmp::EscapedText(value, [](unsigned char byte) { return byte >= 0x20 && byte < 0x7f; });
 }
 
 // Reads the values in the order given, so the first bad one is the one named.
