@@ -81,3 +81,8 @@ maze::Doors CDoorsDlg::doors() const {
     }
     return doors;
 }
+
+docview::ChosenDoors CDoorsDlg::Chosen(docview::ChosenDoors chosen) const {
+    chosen.square = doors();
+    return chosen;
+}

@@ -22,6 +22,9 @@ public:
     // when they could not be found, which leaves the dialog as it was).
     void SetHardestDoors(std::function<std::optional<maze::Doors>()> find);
 
+    docview::ChosenDoors Chosen(docview::ChosenDoors chosen) const override;
+    void ShowChosen(const docview::ChosenDoors& chosen) override { ShowDoors(chosen.square); }
+
     QComboBox* sideBox(int which) const { return sides_[which]; }
     QSpinBox* indexBox(int which) const { return indices_[which]; }
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "docview/chosen_doors.h"
+
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -20,6 +22,11 @@ public:
     bool hardestChosen() const { return hardestChosen_; }
     void SetHardestChosen(bool chosen);
     QPushButton* hardestButton() const { return hardest_; }
+
+    // `chosen` with the doors of the dialog's kind of maze as it shows them
+    // now, the rest kept; and showing those of `chosen`.
+    virtual docview::ChosenDoors Chosen(docview::ChosenDoors chosen) const = 0;
+    virtual void ShowChosen(const docview::ChosenDoors& chosen) = 0;
 
     // Refuses the same place twice, saying so, and keeps the dialog open.
     void accept() override;

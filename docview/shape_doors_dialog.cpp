@@ -84,3 +84,8 @@ docview::ShapeDoors CShapeDoorsDlg::doors() const {
     }
     return doors;
 }
+
+docview::ChosenDoors CShapeDoorsDlg::Chosen(docview::ChosenDoors chosen) const {
+    chosen.shaped = doors();
+    return chosen;
+}

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "docview/chosen_doors.h"
 #include "docview/doors_dialog_base.h"
-#include "docview/shaped_picture.h"
 
 class QComboBox;
 class QSpinBox;
@@ -23,6 +23,9 @@ public:
     // Offers 最难（最长路径）, which shows the doors `find` gives (nothing
     // when they could not be found, which leaves the dialog as it was).
     void SetHardestDoors(std::function<std::optional<docview::ShapeDoors>()> find);
+
+    docview::ChosenDoors Chosen(docview::ChosenDoors chosen) const override;
+    void ShowChosen(const docview::ChosenDoors& chosen) override { ShowDoors(chosen.shaped); }
 
     // The places of a row's list: none, an outer side, the centre.
     enum Place { kNone = 0, kOuter = 1, kCentre = 2 };
