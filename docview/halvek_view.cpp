@@ -483,13 +483,11 @@ void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBu
 void CHalvekView::OnMazeDoors() {
     if (IsBusy() || !HasPicture()) return;
     const std::unique_ptr<DoorsDialogBase> dialog = shown_->DoorsDialog(window());
-    DoorsDialogBase& asked = *dialog;
-    dialog->SetHardestDoors([this, &asked] {
+    dialog->SetHardestDoors([this]() -> std::optional<docview::ChosenDoors> {
         std::optional<docview::ChosenDoors> found;
         RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = shown_->WithHardestDoors(chosen_); });
         if (!found) ShowMemoryError();
-        else asked.ShowChosen(*found);
-        return found.has_value();
+        return found;
     });
     dialog->SetHardestChosen(chosen_.hardest);
     if (dialog->exec() != QDialog::Accepted) return;

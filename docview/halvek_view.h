@@ -275,7 +275,8 @@ private:
     // What the picture is made from, shared with the tiles being made;
     // set exactly while picture_ is.
     std::shared_ptr<const docview::ShownMaze> shown_;
-    // Kept from one maze to the next: 最难 until the user picks other doors.
+    // The doors chosen for each kind of maze and 最难, kept from one maze
+    // to the next.
     docview::ChosenDoors chosen_;
     bool showSolution_ = false;
 
