@@ -29,8 +29,7 @@ int GenerateStreamed(const CliOptions& options, std::uint32_t seed, std::FILE* o
     maze::OpeningSink sink;
     if (options.openings) sink = PrintedTo(printer.emplace(out));
     std::optional<maze::EllerWindow> rows = maze::EllerWindow::Create(p.m_nCols, p.m_nRows, seed, sink);
-    if (!rows) return Fail(errors, "not enough memory to carve " + std::to_string(p.m_nCols) + " x " +
-                                       std::to_string(p.m_nRows) + " cells with eller");
+    if (!rows) return Fail(errors, CarveFailure(options));
     bmp::WriteResult written;
     const std::string path = OutputPath(options);
     const OutputFormat format = FormatOf(options);

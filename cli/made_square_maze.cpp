@@ -21,12 +21,6 @@ std::string TableFailure(const maze::MazeParameters& p) {
            std::to_string(p.m_nRows) + " cells (" + std::to_string((cells + (1 << 20) - 1) >> 20) + " MiB)";
 }
 
-std::string CarveFailure(const CliOptions& options) {
-    const auto& p = options.parameters;
-    return "not enough memory to carve " + std::to_string(p.m_nCols) + " x " + std::to_string(p.m_nRows) +
-           " cells with " + std::string(maze::InfoOf(options.algorithm).name);
-}
-
 // Braids the carved maze as --braid asks (nothing at 0), telling `sink`
 // of each new opening; false when the dead ends could not be listed.
 bool BraidAsAsked(const CliOptions& options, maze::CarvedMaze& carved, std::uint32_t seed,
@@ -95,6 +89,12 @@ std::unique_ptr<platform::BandSource> MadeSquareMaze::Bands() const {
 maze::MazeMarks MadeSquareMaze::Marks() const {
     const std::span<const std::int32_t> drawn = options_.solution ? solution_ : std::span<const std::int32_t>{};
     return {doors_, drawn, options_.solutionColor};
+}
+
+std::string CarveFailure(const CliOptions& options) {
+    const auto& p = options.parameters;
+    return "not enough memory to carve " + std::to_string(p.m_nCols) + " x " + std::to_string(p.m_nRows) +
+           " cells with " + std::string(maze::InfoOf(options.algorithm).name);
 }
 
 maze::OpeningSink PrintedTo(LinePrinter& printer) {

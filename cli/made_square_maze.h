@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cli/made_maze.h"
@@ -42,6 +43,9 @@ private:
     std::vector<std::int32_t> solution_;
     std::optional<mazedata::MazeFacts> facts_;
 };
+
+// Why the square grid could not be carved as `options` ask.
+std::string CarveFailure(const CliOptions& options);
 
 // Prints each opening as "CELL DIRECTION".
 maze::OpeningSink PrintedTo(LinePrinter& printer);
