@@ -242,6 +242,23 @@ TEST(CliParser, WarnsOfAPictureTooSmallForItsCells) {
     }
 }
 
+// A book's footer remakes each maze with the options that counted: of an
+// option given twice, the last, as for a single maze.
+TEST(CliParser, BookFooterRemakesWithTheOptionsThatCount) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"--book 2 --cols 5 --cols 12", "--cols 12"},
+        {"--book 2 --cols 5 --rows 7 --cols 12 --rows 9", "--cols 12 --rows 9"},
+        {"--book 2 --algorithm prim --width 300 --algorithm kruskal", "--width 300 --algorithm kruskal"},
+        {"--book 2 --entrance top:1 --entrance left:2", "--entrance left:2"},
+        {"--book 2 --shape hex --braid 0.5 --shape circle", "--shape circle --braid 0.5"},
+    };
+    for (const auto& [arguments, remake] : rows) {
+        const cli::ParseResult parsed = cli::ParseOptions(Split(arguments));
+        ASSERT_TRUE(parsed.options.has_value()) << arguments << ": " << parsed.error;
+        EXPECT_EQ(parsed.options->bookRecipe.remakeArguments, remake) << arguments;
+    }
+}
+
 TEST(CliParser, StandardOutputIsNamedAsSuch) {
     const cli::ParseResult parsed = cli::ParseOptions({"-o", "-"});
     ASSERT_TRUE(parsed.options.has_value());
