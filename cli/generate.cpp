@@ -13,6 +13,7 @@
 #include "cli/vector_output.h"
 #include "maze/clock_seed.h"
 #include "maze/maze_parameters.h"
+#include "mazedata/json_members.h"
 
 namespace cli {
 
@@ -62,7 +63,7 @@ std::optional<std::string> FigureAsAsked(const CliOptions& options, MadeMaze& ma
     if (!figures) return std::nullopt;
     if (!made.Figure()) return "not enough memory for the maze's figures";
     if (!options.stats) return std::nullopt;
-    const std::string text = made.StatsJson();
+    const std::string text = mazedata::ObjectJson(made.Facts());
     std::fwrite(text.data(), 1, text.size(), out);
     if (!FlushedWell(out)) return StandardOutputFailure("the figures");
     return std::nullopt;

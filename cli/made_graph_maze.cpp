@@ -1,8 +1,9 @@
 #include "cli/made_graph_maze.h"
 
-#include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "mazedata/shape_json.h"
 #include "mazedata/text_sink.h"
@@ -77,18 +78,14 @@ bool MadeGraphMaze::Figure() {
     return true;
 }
 
-std::string MadeGraphMaze::StatsJson() const {
-    std::string text = "{\n";
-    for (std::size_t i = 0; i < facts_.size(); ++i)
-        text += "  \"" + facts_[i].first + "\": " + facts_[i].second + (i + 1 < facts_.size() ? ",\n" : "\n");
-    text += "}\n";
-    return text;
-}
+bool MadeGraphMaze::ShowsSolution() const { return shape::ShowsSolution(scene_); }
 
-// A JSON file names its shape, counts its cells and lists its openings
-// after the facts, so those three are left out of them there.
+// A graph's one data format is JSON (text draws square grids only, which
+// the options' checks hold to). The file names its shape, counts its cells
+// and lists its openings after the facts, so those three are left out of
+// them there.
 bmp::StreamResult MadeGraphMaze::StreamData(OutputFormat, const bmp::ByteSink& sink) const {
-    Members facts = facts_;
+    mazedata::JsonMembers facts = facts_;
     std::erase_if(facts, [](const auto& member) {
         return member.first == "shape" || member.first == "cells" || member.first == "openings";
     });
@@ -98,8 +95,6 @@ bmp::StreamResult MadeGraphMaze::StreamData(OutputFormat, const bmp::ByteSink& s
 }
 
 PictureScene MadeGraphMaze::Scene() const { return {scene_, options_.parameters}; }
-
-bool MadeGraphMaze::ShowsSolution() const { return shape::ShowsSolution(scene_); }
 
 std::unique_ptr<platform::BandSource> MadeGraphMaze::Bands() const {
     std::optional<shape::ShapeBands> bands =

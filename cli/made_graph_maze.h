@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "cli/made_maze.h"
 #include "shape/shaped_maze.h"
@@ -25,20 +22,18 @@ public:
     // The solution was found as the maze was made.
     bool Solve() override { return true; }
     bool Figure() override;
-    std::string StatsJson() const override;
+    mazedata::JsonMembers Facts() const override { return facts_; }
+    bool ShowsSolution() const override;
     bmp::StreamResult StreamData(OutputFormat format, const bmp::ByteSink& sink) const override;
     PictureScene Scene() const override;
-    bool ShowsSolution() const override;
     std::unique_ptr<platform::BandSource> Bands() const override;
 
 private:
-    using Members = std::vector<std::pair<std::string, std::string>>;
-
     const CliOptions& options_;
     std::uint32_t seed_;
     shape::ShapedMaze made_;
     shape::ShapeScene scene_;  // over made_, which stays where it is
-    Members facts_;  // key and JSON value, in the order --stats prints them
+    mazedata::JsonMembers facts_;
 };
 
 // The maze `options` ask for as MakeShapedMaze takes it, with `seed`, its

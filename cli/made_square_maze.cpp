@@ -69,7 +69,7 @@ bool MadeSquareMaze::Figure() {
     return facts_->stats.result == maze::SolveResult::Found;
 }
 
-std::string MadeSquareMaze::StatsJson() const { return mazedata::StatsJson(*facts_); }
+mazedata::JsonMembers MadeSquareMaze::Facts() const { return mazedata::MembersOf(*facts_); }
 
 bmp::StreamResult MadeSquareMaze::StreamData(OutputFormat format, const bmp::ByteSink& sink) const {
     maze::CarvedMazeRows rows(carved_);

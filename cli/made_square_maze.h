@@ -25,12 +25,12 @@ public:
 
     bool Solve() override;
     bool Figure() override;
-    std::string StatsJson() const override;
-    bmp::StreamResult StreamData(OutputFormat format, const bmp::ByteSink& sink) const override;
-    PictureScene Scene() const override;
+    mazedata::JsonMembers Facts() const override;
     // Whether a square grid's cells have room for the solution is told
     // before any carving, from the picture's size alone.
     bool ShowsSolution() const override { return true; }
+    bmp::StreamResult StreamData(OutputFormat format, const bmp::ByteSink& sink) const override;
+    PictureScene Scene() const override;
     std::unique_ptr<platform::BandSource> Bands() const override;
 
 private:
