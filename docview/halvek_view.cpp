@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "docview/doors_dialog_base.h"
 #include "docview/poster_dialog.h"
@@ -134,7 +135,7 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     request.setting = {parameters, {algorithm, maze::ClockSeed(), braidPercent}, platform::SystemWindowColor(),
                        platform::DisplayFormat(platform::DisplayDepth()).depth()};
     request.shape = shape;
-    request.doors = chosen_;
+    request.doors = doorsBeforePlay_.value_or(chosen_);
     request.withSolution = showSolution_;
     docview::ShownMaze::Made made;
     RunBusy(res::texts::kGenerating, [&made, &request](platform::TaskControl& control) {
@@ -734,7 +735,7 @@ void CHalvekView::UpdatePanCursor() {
 }
 
 void CHalvekView::OnMazePlay() {
-    if (play_) return EndPlay();
+    if (play_) return StopPlay();
     StartPlay();
 }
 
@@ -742,10 +743,15 @@ void CHalvekView::OnMazePlay() {
 // picture shows where the walk begins and ends.
 void CHalvekView::StartPlay() {
     if (IsBusy() || !HasPicture()) return;
+    const docview::ChosenDoors before = chosen_;
     const docview::ChosenDoors walk = shown_->WithDoorsToWalk(chosen_);
     if (walk != chosen_ && !ApplyMarks(walk, showSolution_)) return;
     play_ = shown_->StartPlay();
-    if (!play_) return ShowMemoryError();
+    if (!play_) {
+        if (walk != before) ApplyMarks(before, showSolution_);
+        return ShowMemoryError();
+    }
+    if (walk != before) doorsBeforePlay_ = before;
     play_->SetBackground(shown_->setting().windowColor);
     if (auto* status = window()->findChild<QStatusBar*>()) {
         playStatus_ = new QLabel(status);
@@ -763,8 +769,15 @@ void CHalvekView::EndPlay() {
     playClock_->stop();
     delete playStatus_.data();
     play_.reset();
+    if (doorsBeforePlay_) chosen_ = *std::exchange(doorsBeforePlay_, std::nullopt);
     viewport()->update();
     if (auto* frame = dynamic_cast<platform::FrameWindow*>(window())) frame->UpdateCommandUI();
+}
+
+void CHalvekView::StopPlay() {
+    const bool placedDoors = doorsBeforePlay_.has_value();
+    EndPlay();
+    if (placedDoors && HasPicture()) ApplyMarks(chosen_, showSolution_);
 }
 
 void CHalvekView::ShowPlayStatus() {
@@ -820,7 +833,7 @@ bool CHalvekView::PlayKey(QKeyEvent* event) {
     static constexpr ArrowKey kArrows[] = {{Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0},
                                            {Qt::Key_Right, 1, 0}};
     if (event->key() == Qt::Key_Escape) {
-        EndPlay();
+        StopPlay();
         return true;
     }
     for (const ArrowKey& arrow : kArrows) {

@@ -253,7 +253,11 @@ private:
     void UpdatePanCursor();
     void ShowZoomInStatusBar();
     void StartPlay();
+    // Ends the game; doors it placed for the walk are no longer chosen.
     void EndPlay();
+    // Esc or 走迷宫 again: the game ends and the picture shows the doors
+    // chosen before it again.
+    void StopPlay();
     // After the walker was asked to move: keeps it in sight, and at the exit
     // says how the game went.
     void AfterPlayMove(bool moved);
@@ -291,6 +295,10 @@ private:
     int posterRows_ = 2;
     bool orientationChosen_ = false;
     std::unique_ptr<docview::MazePlay> play_;
+    // The doors chosen before the game placed its own for the walk; they are
+    // chosen again when it ends, so that doors the user never chose do not
+    // go on to later mazes.
+    std::optional<docview::ChosenDoors> doorsBeforePlay_;
     QTimer* playClock_;
     QPointer<QLabel> playStatus_;  // the status bar's, which may go first
 };

@@ -22,6 +22,7 @@
 #include "res/window_texts.h"
 #include "shape/graph_solution.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/painted_picture.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ protected:
         QTest::keyClick(&view(), key, modifiers);
     }
 
+    // The picture shown, pixel by pixel.
+    std::vector<std::uint32_t> ShownPixels() {
+        const auto raster = testing_support::PaintedPicture(view().PictureBands());
+        std::vector<std::uint32_t> pixels;
+        if (!raster) return pixels;
+        for (std::int32_t y = 0; y < raster->height(); ++y)
+            for (std::int32_t x = 0; x < raster->width(); ++x) pixels.push_back(raster->At(x, y));
+        return pixels;
+    }
+
     QString StatusText() {
         QStatusBar* status = frame().findChild<QStatusBar*>();
         for (QLabel* label : status->findChildren<QLabel*>())
@@ -80,7 +91,7 @@ protected:
 };
 
 // F5 and the menu's command start and end a game; a maze without doors gets
-// the doors a solution without doors runs between, and they stay.
+// the doors a solution without doors runs between for the game only.
 TEST_F(PlayTest, F5StartsAtTheEntranceAndPlacesTheDefaultDoors) {
     EXPECT_FALSE(frame().QueryCommand(res::kIdMazePlay).enabled) << "no maze yet";
     GenerateSquare();
@@ -100,7 +111,7 @@ TEST_F(PlayTest, F5StartsAtTheEntranceAndPlacesTheDefaultDoors) {
     QTest::keyClick(&frame(), Qt::Key_F5);
     EXPECT_EQ(Play(), nullptr);
     EXPECT_TRUE(StatusText().isEmpty()) << "the game's status is gone";
-    EXPECT_TRUE(view().Doors().entrance) << "the doors stay";
+    EXPECT_FALSE(view().Doors().any()) << "the game's doors go with it";
 
     EXPECT_TRUE(frame().RouteCommand(res::kIdMazePlay));
     ASSERT_NE(Play(), nullptr);
@@ -112,6 +123,41 @@ TEST_F(PlayTest, F5StartsAtTheEntranceAndPlacesTheDefaultDoors) {
     EXPECT_TRUE(frame().RouteCommand(res::kIdMazePlay));
     ASSERT_NE(Play(), nullptr);
     EXPECT_EQ(Trail(), std::vector<std::int32_t>{3 * kCols});
+}
+
+// Doors the game placed are not chosen: they leave the picture when the game
+// ends, and the next maze, of this shape or another, has none; a new maze
+// mid-game has none either. Doors the user chose mid-game stay.
+TEST_F(PlayTest, TheGamesDoorsDoNotOutliveIt) {
+    GenerateSquare();
+    const std::vector<std::uint32_t> doorless = ShownPixels();
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    ASSERT_TRUE(view().Doors().any());
+    EXPECT_NE(ShownPixels(), doorless) << "the walk's doors are shown";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(ShownPixels(), doorless);
+
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    GenerateSquare();
+    EXPECT_EQ(Play(), nullptr);
+    EXPECT_FALSE(view().Doors().any()) << "a new maze mid-game";
+
+    const docview::ShapeOptions hex{shape::ShapeKind::Hex, std::nullopt, 1};
+    view().GenerateMaze(150, 120, 10, 8, maze::Algorithm::Backtracker, 0, hex);
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    ASSERT_NE(Play(), nullptr);
+    EXPECT_TRUE(view().ChosenShapeDoors()[0]) << "the walk's doors";
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    EXPECT_FALSE(view().ChosenShapeDoors()[0]);
+    view().GenerateMaze(150, 120, 10, 8, maze::Algorithm::Backtracker, 0, hex);
+    EXPECT_FALSE(view().ChosenShapeDoors()[0]) << "the next maze";
+
+    GenerateSquare();
+    QTest::keyClick(&frame(), Qt::Key_F5);
+    view().SetMarks({maze::Door{maze::Side::Left, 0}, maze::Door{maze::Side::Right, 1}}, false);
+    EXPECT_EQ(Play(), nullptr);
+    GenerateSquare();
+    EXPECT_TRUE(view().Doors().entrance) << "chosen by the user mid-game";
 }
 
 // Arrow keys along the solution reach the exit; into a wall they do not
@@ -201,8 +247,8 @@ TEST_F(PlayTest, WithLoopsTheShortestPathIsFoundForTheMessage) {
 // What is saved, printed or exported never shows the game.
 TEST_F(PlayTest, TheTrailIsNeverSaved) {
     GenerateSquare();
-    QTest::keyClick(&frame(), Qt::Key_F5);
-    QTest::keyClick(&frame(), Qt::Key_F5);  // the doors are placed now, the game over
+    // Doors of the user's, so that the game places none of its own.
+    view().SetMarks({maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Bottom, kCols - 1}}, false);
     const QString without = TempPath(QStringLiteral("without.bmp")), with = TempPath(QStringLiteral("with.bmp"));
     ASSERT_EQ(view().SavePicture(platform::DisplayDepth(), without.toStdString()).status,
               bmp::WriteResult::Status::Written);
