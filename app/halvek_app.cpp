@@ -78,6 +78,7 @@ void CHalvekApp::InstallLanguage(res::Language language) {
     language_ = translation_ ? language : res::Language::Chinese;
     if (!translation_) return;
     qtTranslation_.reset();
+    platform::UseEnglishLocale();
     QCoreApplication::installTranslator(translation_.get());
 }
 

@@ -2,7 +2,7 @@
 
 #include "cli/book_job.h"
 #include "cli/generate_common.h"
-#include "cli/generate_shaped.h"
+#include "cli/made_graph_maze.h"
 #include "cli/vector_output.h"
 
 namespace cli {

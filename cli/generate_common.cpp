@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "formats/output_formats.h"
+#include "pngfile/write_png_file.h"
 
 namespace cli {
 
@@ -19,6 +20,15 @@ std::string WriteFailure(const bmp::WriteResult& result, const std::string& name
         return "the picture is too large for a " + std::string(formats::InfoOf(format).document);
     default: return "cannot write " + name + ": " + result.reason;
     }
+}
+
+bmp::WriteResult WriteRaster(const platform::BandSource& picture, OutputFormat format, int depth,
+                             const std::string& path, ProgressLine& progress) {
+    const auto writing = [&progress](std::int64_t done, std::int64_t total) {
+        return progress.Update("writing", done, total);
+    };
+    if (format == OutputFormat::Png) return png::WritePngFile(picture, depth, path, writing);
+    return bmp::WriteBitmapFile(picture, depth, path, writing);
 }
 
 LinePrinter::LinePrinter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + 64); }

@@ -6,9 +6,11 @@
 
 #include "bmpfile/write_bitmap_file.h"
 #include "cli/cli_options.h"
+#include "cli/progress_line.h"
+#include "platform/raster/band_source.h"
 
-// What both roads of making a maze (the square grid's and a graph's) share:
-// their messages and their lines on standard output.
+// What the ways of making a maze (whole, or streamed by rows) share: their
+// messages, their lines on standard output and their writing of pictures.
 namespace cli {
 
 // Says `message` on `errors` as halvek-cli's one line; returns `status`.
@@ -17,6 +19,11 @@ int Fail(std::FILE* errors, const std::string& message, int status = 1);
 // Why writing failed, as that line says it. `name` is the output as
 // OutputName() gives it, `format` what it was written as.
 std::string WriteFailure(const bmp::WriteResult& result, const std::string& name, OutputFormat format);
+
+// Writes `picture` at `path` as a PNG or, for any other `format`, a bitmap,
+// showing the rows written on `progress`.
+bmp::WriteResult WriteRaster(const platform::BandSource& picture, OutputFormat format, int depth,
+                             const std::string& path, ProgressLine& progress);
 
 // Flushes `out`; false when it or an earlier write to it failed, with
 // errno saying why when the system said.

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "halvek-cli: warning: %s\n", warning.c_str());
     const cli::CliOptions& options = *parsed.options;
     const bool printsToOutput = options.openings || options.stats || cli::WritesToStandardOutput(options);
-    return cli::Generate(options, stdout, stderr,
-                         cli::ShowsProgress(::isatty(STDERR_FILENO) == 1, cli::SameTerminal(STDOUT_FILENO, STDERR_FILENO),
-                                            printsToOutput));
+    const bool showsProgress = cli::ShowsProgress(
+        ::isatty(STDERR_FILENO) == 1, cli::SameTerminal(STDOUT_FILENO, STDERR_FILENO), printsToOutput);
+    cli::ProgressLine progress(stderr, showsProgress && !options.quiet);
+    return cli::Generate(options, stdout, stderr, progress);
 }

@@ -5,6 +5,7 @@
 #include "maze/solution_overlay.h"
 #include "shape/carve_graph.h"
 #include "shape/make_shape.h"
+#include "shape/shape_drawing.h"
 
 namespace cli {
 
@@ -64,12 +65,22 @@ std::string CheckBook(const CliOptions& options, const GivenOption& given) {
 
 } // namespace
 
-// Whether the picture's cells come out under a pixel across, so that its
-// walls fall on one another and it shows no maze. Told from the shape
-// alone, before any carving, which may take minutes for such a grid.
-bool CellsBelowAPixel(const CliOptions& options) {
+// A picture that shows no maze: cells under a pixel across, whose walls
+// fall on one another, or walls so thick that they meet. Told from the
+// shape alone, before any carving, which may take minutes for such a grid.
+void WarnOfAPictureOfNoMaze(const CliOptions& options, std::vector<std::string>& warnings) {
     const shape::MadeShape shape = shape::MakeShape(options.shape, options.parameters);
-    return shape.graph && shape.graph->Clearance() < 0.5;
+    if (!shape.graph) return;
+    const auto& p = options.parameters;
+    const std::string picture = std::to_string(p.m_nWidth) + " x " + std::to_string(p.m_nHeight) + " picture";
+    if (shape.graph->Clearance() < 0.5) {
+        warnings.push_back("the cells are smaller than a pixel in a " + picture +
+                           ", which shows no maze: give --width and --height more pixels than cells");
+    } else if (options.wallWidth > 1 && !shape::WallsLeaveRoom(*shape.graph, options.wallWidth)) {
+        warnings.push_back("--wall " + std::to_string(options.wallWidth) + " leaves no way between the walls in a " +
+                           picture + ", which shows no maze: give a thinner --wall, or --width and --height more "
+                           "pixels");
+    }
 }
 
 void WarnOfChoices(const CliOptions& options, const GivenOption& given, std::vector<std::string>& warnings) {
@@ -91,10 +102,7 @@ void WarnOfChoices(const CliOptions& options, const GivenOption& given, std::vec
         warnings.push_back("--solution is not drawn: cells of " + std::to_string(lattice.cellW) + " x " +
                            std::to_string(lattice.cellH) +
                            " pixels leave no room inside their walls (2 x 2 at least)");
-    if (drawn && !options.book && CellsBelowAPixel(options))
-        warnings.push_back("the cells are smaller than a pixel in a " + std::to_string(p.m_nWidth) + " x " +
-                           std::to_string(p.m_nHeight) +
-                           " picture, which shows no maze: give --width and --height more pixels than cells");
+    if (drawn && !options.book) WarnOfAPictureOfNoMaze(options, warnings);
     if (given("--solution-color") && !options.solution && !(options.book && options.bookRecipe.answers))
         warnings.push_back(options.book ? "--solution-color is unused without --answers"
                                         : "--solution-color is unused without --solution");

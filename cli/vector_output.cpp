@@ -68,20 +68,11 @@ std::optional<std::string> ReasonOf(const char* reason) {
 
 } // namespace
 
-std::optional<std::string> WriteVectorFile(OutputFormat format, const render::MazeScene& scene,
+std::optional<std::string> WriteVectorFile(OutputFormat format, const PictureScene& scene,
                                            platform::ColorRef background, const std::string& path) {
     static const std::variant<VectorWriter, std::string> writer = LoadWriter<VectorWriter>(kVectorWriterSymbol);
     if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
     return ReasonOf(std::get<VectorWriter>(writer)(format, &scene, background, path.c_str()));
-}
-
-std::optional<std::string> WriteVectorFile(OutputFormat format, const shape::ShapeScene& scene,
-                                           const maze::MazeParameters& parameters, platform::ColorRef background,
-                                           const std::string& path) {
-    static const std::variant<ShapeVectorWriter, std::string> writer =
-        LoadWriter<ShapeVectorWriter>(kShapeVectorWriterSymbol);
-    if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
-    return ReasonOf(std::get<ShapeVectorWriter>(writer)(format, &scene, &parameters, background, path.c_str()));
 }
 
 BookOutcome WriteBookFile(const BookJob& job) {
@@ -92,26 +83,10 @@ BookOutcome WriteBookFile(const BookJob& job) {
     return outcome;
 }
 
-namespace {
-
-std::optional<std::string> WritePoster(const render::MazeScene* grid, const shape::ShapeScene* shaped,
-                                       const maze::MazeParameters& parameters, const PosterGrid& poster,
-                                       const std::string& path) {
+std::optional<std::string> WritePosterFile(const PictureScene& scene, const PosterGrid& grid, const std::string& path) {
     static const std::variant<PosterWriter, std::string> writer = LoadWriter<PosterWriter>(kPosterWriterSymbol);
     if (const auto* failure = std::get_if<std::string>(&writer)) return *failure;
-    return ReasonOf(std::get<PosterWriter>(writer)(grid, shaped, &parameters, poster.columns, poster.rows, path.c_str()));
-}
-
-} // namespace
-
-std::optional<std::string> WritePosterFile(const render::MazeScene& scene, const PosterGrid& grid,
-                                           const std::string& path) {
-    return WritePoster(&scene, nullptr, scene.parameters, grid, path);
-}
-
-std::optional<std::string> WritePosterFile(const shape::ShapeScene& scene, const maze::MazeParameters& parameters,
-                                           const PosterGrid& grid, const std::string& path) {
-    return WritePoster(nullptr, &scene, parameters, grid, path);
+    return ReasonOf(std::get<PosterWriter>(writer)(&scene, grid.columns, grid.rows, path.c_str()));
 }
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "render/poster_pages.h"
 #include "render/picture.h"
@@ -29,6 +30,11 @@ const char* Reason(formats::Format format, Write&& write) {
     }
 }
 
+render::Picture PictureOf(const cli::PictureScene& scene) {
+    if (const auto* grid = std::get_if<render::MazeScene>(&scene.scene)) return render::PictureOf(*grid);
+    return render::PictureOf(std::get<shape::ShapeScene>(scene.scene), scene.parameters);
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void halvek_cli_adopt_interrupt_registry(
@@ -40,31 +46,19 @@ extern "C" __attribute__((visibility("default"))) void halvek_cli_adopt_interrup
 // The renderer paints onto Qt's PDF writer, which needs no application
 // object and no display.
 extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_vector_file(
-    formats::Format format, const render::MazeScene* scene, platform::ColorRef background, const char* path) {
+    formats::Format format, const cli::PictureScene* scene, platform::ColorRef background, const char* path) {
     static_assert(std::is_same_v<decltype(&halvek_cli_write_vector_file), cli::VectorWriter>);
-    return Reason(format, [&] { return render::WriteVectorFile(format, render::PictureOf(*scene), background, path); });
+    return Reason(format, [&] { return render::WriteVectorFile(format, PictureOf(*scene), background, path); });
 }
 
-extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_shape_vector_file(
-    formats::Format format, const shape::ShapeScene* scene, const maze::MazeParameters* parameters,
-    platform::ColorRef background, const char* path) {
-    static_assert(std::is_same_v<decltype(&halvek_cli_write_shape_vector_file), cli::ShapeVectorWriter>);
-    return Reason(format, [&] {
-        return render::WriteVectorFile(format, render::PictureOf(*scene, *parameters), background, path);
-    });
-}
-
-extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_poster(
-    const render::MazeScene* grid, const shape::ShapeScene* shaped, const maze::MazeParameters* parameters,
-    int columns, int rows, const char* path) {
+extern "C" __attribute__((visibility("default"))) const char* halvek_cli_write_poster(const cli::PictureScene* scene,
+                                                                                      int columns, int rows,
+                                                                                      const char* path) {
     static_assert(std::is_same_v<decltype(&halvek_cli_write_poster), cli::PosterWriter>);
     return Reason(formats::Format::Pdf, [&] {
         cli::EnsureOffscreenApplication();
-        render::PosterMaze maze;
-        if (grid != nullptr) maze.picture = render::PictureOf(*grid);
-        if (shaped != nullptr) maze.picture = render::PictureOf(*shaped, *parameters);
         const std::unique_ptr<render::PosterPages> pages =
-            render::PosterPages::Make(std::move(maze), render::PosterOptions{columns, rows});
+            render::PosterPages::Make(render::PosterMaze{PictureOf(*scene), {}}, render::PosterOptions{columns, rows});
         if (!pages) return render::VectorWriteResult{false, "a poster has 1 to 50 pages across and down"};
         return render::WritePagesFile(*pages, QStringLiteral("Maze poster"), path);
     });

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "cli/book_job.h"
+#include "cli/picture_scene.h"
 #include "formats/output_formats.h"
 #include "platform/os/interrupt_cleanup.h"
 #include "platform/raster/color.h"
-#include "render/maze_scene.h"
-#include "shape/shape_scene.h"
 
 // The SVG and PDF writer is a module of its own, loaded by halvek-cli only
 // when one of those formats is asked for, so that every other run starts
@@ -23,18 +22,11 @@ using RegistryAdopter = void (*)(platform::InterruptRegistry* registry);
 
 inline constexpr const char* kVectorWriterSymbol = "halvek_cli_write_vector_file";
 
-// Writes `scene` to `path` in `format`, one of the vector family (an SVG
-// over `background`, or a PDF). Returns null on success, else the reason in
-// English, valid until the next call on the same thread.
-using VectorWriter = const char* (*)(formats::Format format, const render::MazeScene* scene,
+// Writes the picture of `scene` to `path` in `format`, one of the vector
+// family (an SVG over `background`, or a PDF). Returns null on success, else
+// the reason in English, valid until the next call on the same thread.
+using VectorWriter = const char* (*)(formats::Format format, const PictureScene* scene,
                                      platform::ColorRef background, const char* path);
-
-inline constexpr const char* kShapeVectorWriterSymbol = "halvek_cli_write_shape_vector_file";
-
-// The same for a maze of any shape, in the picture of `parameters`.
-using ShapeVectorWriter = const char* (*)(formats::Format format, const shape::ShapeScene* scene,
-                                          const maze::MazeParameters* parameters, platform::ColorRef background,
-                                          const char* path);
 
 inline constexpr const char* kBookWriterSymbol = "halvek_cli_write_book";
 
@@ -43,11 +35,9 @@ using BookWriter = void (*)(const BookJob* job, BookOutcome* outcome);
 
 inline constexpr const char* kPosterWriterSymbol = "halvek_cli_write_poster";
 
-// Writes the maze, the square grid's `grid` or `shaped` in the picture of
-// `parameters` (the other null), as a PDF poster of `columns` × `rows` A4
+// Writes the picture of `scene` as a PDF poster of `columns` × `rows` A4
 // pages to `path`. Returns null on success, else the reason in English,
 // valid until the next call on the same thread.
-using PosterWriter = const char* (*)(const render::MazeScene* grid, const shape::ShapeScene* shaped,
-                                     const maze::MazeParameters* parameters, int columns, int rows, const char* path);
+using PosterWriter = const char* (*)(const PictureScene* scene, int columns, int rows, const char* path);
 
 } // namespace cli

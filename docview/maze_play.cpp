@@ -125,7 +125,13 @@ QString MazePlay::FinishText() {
     }
     const QString time = ClockText(finishedMs_);
     if (!shortest) return res::texts::Text(res::texts::kPlayFinishedNoShortest).arg(time).arg(walker_->Steps());
-    return res::texts::Text(res::texts::kPlayFinished).arg(time).arg(walker_->Steps()).arg(*shortest);
+    // The figures count the shortest way in cells, one more than its steps:
+    // both are said, so that neither looks like the other's mistake.
+    return res::texts::Text(res::texts::kPlayFinished)
+        .arg(time)
+        .arg(walker_->Steps())
+        .arg(*shortest)
+        .arg(*shortest + 1);
 }
 
 QColor MazePlay::TrailColor(platform::ColorRef background) {

@@ -1,7 +1,9 @@
 #include "docview/picture_export.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -40,6 +42,16 @@ std::vector<ExportFilter> ExportFilters() {
     return filters;
 }
 
+constexpr const char* kFolderKey = "Export/Folder";
+
+// The name the dialog proposes: in the folder the last export went to,
+// while it is still there.
+QString ProposedPath() {
+    const QString folder = QSettings().value(QLatin1String(kFolderKey)).toString();
+    const QString name = QStringLiteral("maze");
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir(folder).filePath(name) : name;
+}
+
 } // namespace
 
 std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
@@ -49,11 +61,12 @@ std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown) {
     QString selected;
     const platform::SaveRequest request{.title = res::texts::Text(res::texts::kExportTitle),
                                         .filters = filters,
-                                        .proposedPath = QStringLiteral("maze"),
+                                        .proposedPath = ProposedPath(),
                                         .selectedFilter = filters[solutionShown ? 1 : 0],
                                         .chosenFilter = &selected};
     QString path = platform::Prompts::Current().AskSavePath(parent, request);
     if (path.isEmpty()) return std::nullopt;
+    QSettings().setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
     ExportFilter filter = types[std::size_t(std::max<qsizetype>(0, filters.indexOf(selected)))];
     // A name that ends in another exported format's extension asks for that
     // format, with or without the solution as chosen; any other name gets

@@ -56,13 +56,22 @@ public:
     WallOpening OpeningOf(std::int32_t cell, Direction side) const;
     // The neighbour on side `side`, or −1 beyond the grid.
     std::int32_t Neighbour(std::int32_t cell, Direction side) const;
-    // Records `opening`, whose wall must be closed and inside the grid.
+    // Records `opening`, whose wall must be closed and inside the grid. The
+    // neighbour is then a step through the table, without the division
+    // that tells Neighbour() where the grid ends.
     void Open(const WallOpening& opening) {
-        codes_[Neighbour(opening.cell, opening.direction)] |= EnteredBit(opening.direction);
+        codes_[opening.cell + StepOf(opening.direction)] |= EnteredBit(opening.direction);
     }
 
 private:
     CarvedMaze(platform::BigBlock table, std::int32_t cols, std::int32_t rows);
+
+    std::int32_t StepOf(Direction direction) const {
+        return direction == Direction::Up     ? -cols_
+               : direction == Direction::Down ? cols_
+               : direction == Direction::Left ? -1
+                                              : 1;
+    }
 
     platform::BigBlock table_;
     std::uint8_t* codes_ = nullptr;

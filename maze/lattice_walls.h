@@ -8,8 +8,9 @@ namespace maze {
 
 // Which lines of the square grid's picture the carving left standing,
 // from the codes of the cell rows above and below a lattice row (null
-// beyond the grid) or of the cell row a wall crosses. The picture's pixels
-// and the areas of its colours both follow these.
+// beyond the grid) or of the cell row a wall crosses. The picture's pixels,
+// the areas of its colours and the runs of wall a vector picture draws all
+// follow these, so they cannot disagree about which inner walls stand.
 
 // LatticePointCleared for a point with cells on all four sides, without
 // a branch, as the areas of a picture's colours read every point.

@@ -32,19 +32,19 @@ MazeBands::MazeBands(CellRowSource& rows, const MazeParameters& parameters, plat
 MazeBands::MazeBands(const std::uint8_t* codes, CellRowSource* rowSource, std::int32_t cols, std::int32_t rows,
                      const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
                      const MazeMarks& marks)
-    : codes_(codes),
+    : GridBands(PictureSizeFor(parameters), windowColor, depth,
+                SolutionOverlay::Shows(marks.solution, LatticeOf(parameters).cellW, LatticeOf(parameters).cellH)
+                    ? std::optional(marks.solutionColor)
+                    : std::nullopt),
+      codes_(codes),
       rowSource_(rowSource),
       cols_(cols),
       rows_(rows),
       cellW_(LatticeOf(parameters).cellW),
       cellH_(LatticeOf(parameters).cellH),
-      width_(parameters.m_nWidth + kPictureExtra),
-      height_(parameters.m_nHeight + kPictureExtra) {
+      solution_(marks.solution, marks.doors, cols, rows, cellW_, cellH_) {
     for (const auto& door : {marks.doors.entrance, marks.doors.exit})
         if (door) doorStrokes_.push_back(StrokeOf(*door));
-    solution_ = SolutionOverlay(marks.solution, marks.doors, cols, rows, cellW_, cellH_);
-    colors_ = PictureColors(windowColor, depth,
-                            solution_.empty() ? std::nullopt : std::optional(marks.solutionColor));
     if (codes_ && cellW_ == 0 && cellH_ > 0 && cols_ > 1) {
         rowSideways_.resize(static_cast<std::size_t>(rows_));
         for (std::int64_t r = 0; r < rows_; ++r) rowSideways_[r] = SidewaysIn(codes_ + r * cols_, cols_);
@@ -63,36 +63,31 @@ std::uint8_t MazeBands::SidewaysOpenings(std::int64_t r) const {
     return sideways_[slot];
 }
 
-void MazeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
-    ProduceColumns(top, count, 0, width_, indices, stride);
-}
-
-void MazeBands::ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
-                               std::uint8_t* indices, std::size_t stride) const {
+void MazeBands::Draw(const BandPart& part) const {
     // Rows between two lattice rows of one cell row are all alike but for
     // the solution: make the first and copy it. With a solution the row is
     // kept before the solution is painted on it.
-    const auto width = static_cast<std::size_t>(columns);
+    const auto width = static_cast<std::size_t>(part.right - part.left);
     // Made when a row is first copied, so that a call for one row needs none.
     std::vector<std::uint8_t> kept;
     std::int64_t madeBetweenRow = -1;
     const std::uint8_t* made = nullptr;
-    for (std::int32_t k = 0; k < count; ++k, indices += stride) {
-        const std::int32_t y = top + k;
-        const RowPart row{indices, left, std::int64_t{left} + columns};
+    for (std::int32_t k = 0; k < part.count; ++k) {
+        const std::int32_t y = part.top + k;
+        const RowPart row = part.Row(y);
         const bool between = cellW_ > 0 && cellH_ > 0 && y > kMargin && y < Y(rows_) && (y - kMargin) % cellH_ != 0;
         const std::int64_t r = between ? (y - kMargin) / cellH_ : -1;
         if (between && r == madeBetweenRow) {
-            std::memcpy(indices, made, width);
+            std::memcpy(row.pixels, made, width);
         } else {
             ProduceRow(y, row);
             EraseDoors(y, row);
             if (between) {
                 madeBetweenRow = r;
-                made = indices;
-                if (!solution_.empty() && k + 1 < count) {
+                made = row.pixels;
+                if (!solution_.empty() && k + 1 < part.count) {
                     kept.resize(width);
-                    made = static_cast<const std::uint8_t*>(std::memcpy(kept.data(), indices, width));
+                    made = static_cast<const std::uint8_t*>(std::memcpy(kept.data(), row.pixels, width));
                 }
             }
         }

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "maze/carve/cell_row_source.h"
 #include "maze/carved_maze.h"
+#include "maze/grid_bands.h"
 #include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
-#include "maze/picture_colors.h"
 #include "maze/row_part.h"
 #include "maze/solution_overlay.h"
-#include "platform/raster/band_source.h"
 
 namespace maze {
 
@@ -27,14 +27,8 @@ namespace maze {
 // top door, Down for bottom, Left for left, Right for right), as if the
 // carving had opened it; the solution is painted over the background in its
 // own colour, index 2. The doors must pass CheckDoor for the grid.
-class MazeBands : public platform::BandSource {
+class MazeBands : public GridBands {
 public:
-    enum Index : std::uint8_t {
-        kBackground = PictureColors::kBackground,
-        kWall = PictureColors::kWall,
-        kSolution = PictureColors::kSolution
-    };
-
     // `depth` is the display's, whose rounding the colours follow. The
     // colours are background and wall, and the solution's when there is one.
     MazeBands(const CarvedMaze& maze, const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
@@ -47,18 +41,15 @@ public:
     MazeBands(CellRowSource& rows, const MazeParameters& parameters, platform::ColorRef windowColor, int depth,
               const MazeMarks& marks = {});
 
-    std::int32_t width() const override { return width_; }
-    std::int32_t height() const override { return height_; }
-    std::span<const platform::Pixel> colors() const override { return colors_.colors(); }
-    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
-    // Makes only the columns asked for, each row in time and memory of the
-    // part and the cells it meets; a source of rows is read as for whole rows.
-    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
-                        std::uint8_t* indices, std::size_t stride) const override;
     // Tells the areas from the cells each grid cell covers, not from its
     // pixels, for a whole table of cells at least a pixel wide and high;
     // false for the rest (a source of rows, cells of no width or height).
     bool AreasOf(std::span<const double> xs, std::span<const double> ys, std::span<double> areas) const override;
+
+protected:
+    // Each row of a part in time and memory of the part and the cells it
+    // meets; a source of rows is read as for whole rows.
+    void Draw(const BandPart& part) const override;
 
 private:
     std::int64_t X(std::int64_t i) const { return kMargin + i * cellW_; }
@@ -99,9 +90,6 @@ private:
     std::int64_t rows_;
     std::int64_t cellW_;
     std::int64_t cellH_;
-    std::int32_t width_;
-    std::int32_t height_;
-    PictureColors colors_;
     std::vector<DoorStroke> doorStrokes_;
     SolutionOverlay solution_;
     // With cells zero pixels wide, every vertical line and stroke lands on

@@ -29,7 +29,7 @@ void PaintSpan(const RowPart& row, std::int64_t from, std::int64_t to, std::uint
 SolutionOverlay::SolutionOverlay(std::span<const std::int32_t> path, const Doors& doors, std::int32_t cols,
                                  std::int32_t rows, std::int64_t cellW, std::int64_t cellH)
     : cols_(cols), rows_(rows), cellW_(cellW), cellH_(cellH), thickness_(std::max<std::int64_t>(1, std::min(cellW, cellH) / 3)) {
-    if (path.empty() || !SolutionHasRoom(cellW, cellH)) return;
+    if (!Shows(path, cellW, cellH)) return;
     cells_.reserve(path.size());
     for (std::size_t k = 0; k < path.size(); ++k) {
         std::uint8_t links = 0;

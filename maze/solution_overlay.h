@@ -31,6 +31,11 @@ public:
     SolutionOverlay(std::span<const std::int32_t> path, const Doors& doors, std::int32_t cols, std::int32_t rows,
                     std::int64_t cellW, std::int64_t cellH);
 
+    // Whether the overlay of `path` in cells of this size paints anything,
+    // known before it is made: there is a path, and the cells have room.
+    static bool Shows(std::span<const std::int32_t> path, std::int64_t cellW, std::int64_t cellH) {
+        return !path.empty() && SolutionHasRoom(cellW, cellH);
+    }
     bool empty() const { return cells_.empty(); }
     // Paints `index` over the background pixels (index 0) of the part of
     // picture row y, in time of the path cells the part meets.

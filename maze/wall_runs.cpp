@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "maze/lattice_walls.h"
+
 namespace maze {
 
 namespace {
@@ -29,7 +31,7 @@ void HorizontalRuns(const CarvedMaze& maze, const Doors& doors, const CellWindow
             if (c < window.colEnd) {
                 if (!above) closed = !DoorAt(doors, Side::Top, c);
                 else if (!below) closed = !DoorAt(doors, Side::Bottom, c);
-                else closed = (below[c] & CarvedMaze::kEnteredDown) == 0 && (above[c] & CarvedMaze::kEnteredUp) == 0;
+                else closed = !WallBelowOpen(above, below, c);
             }
             if (closed && start < 0) start = c;
             if (!closed && start >= 0) {
@@ -52,7 +54,7 @@ void VerticalRuns(const CarvedMaze& maze, const Doors& doors, const CellWindow& 
             if (cells) {
                 if (i == 0) closed = !DoorAt(doors, Side::Left, r);
                 else if (i == cols) closed = !DoorAt(doors, Side::Right, r);
-                else closed = (cells[i] & CarvedMaze::kEnteredRight) == 0 && (cells[i - 1] & CarvedMaze::kEnteredLeft) == 0;
+                else closed = !InnerLineOpen(cells, i);
             }
             std::int32_t& begun = start[static_cast<std::size_t>(i - window.colBegin)];
             if (closed && begun < 0) begun = r;

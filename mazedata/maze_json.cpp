@@ -15,31 +15,6 @@ std::string DoorJson(const std::optional<maze::Door>& door) {
     return text;
 }
 
-// The members of StatsJson, each on its line; in a document, where the
-// maze's rows follow, without the cell count and with a comma after the last.
-void WriteMembers(TextSink& out, const MazeFacts& facts, bool document) {
-    const bool cellCount = !document;
-    const maze::MazeStats& s = facts.stats;
-    const auto member = [&out](std::string_view key, const std::string& value, bool more = true) {
-        out << "  \"" << key << "\": " << value << (more ? ",\n" : "\n");
-    };
-    member("algorithm", std::string(1, '"').append(facts.algorithm).append(1, '"'));
-    member("seed", std::to_string(facts.seed));
-    member("cols", std::to_string(s.cols));
-    member("rows", std::to_string(s.rows));
-    member("braid", NumberJson(facts.braid));
-    if (cellCount) member("cells", std::to_string(s.cells));
-    member("openings", std::to_string(s.openings));
-    member("dead_ends", std::to_string(s.deadEnds));
-    member("junctions", std::to_string(s.junctions));
-    member("solution_length", std::to_string(s.solutionLength));
-    member("entrance", DoorJson(s.doors.entrance));
-    member("exit", DoorJson(s.doors.exit));
-    member("solution_turns", std::to_string(s.solutionTurns));
-    member("decisions", std::to_string(s.decisions));
-    member("longest_false_branch", std::to_string(s.longestFalseBranch), document);
-}
-
 bool WriteCells(TextSink& out, maze::CellRowSource& rows, const maze::Doors& doors) {
     constexpr char kHex[] = "0123456789abcdef";
     OpenSideRows sides(rows, doors);
@@ -68,26 +43,38 @@ bool WriteSolution(TextSink& out, std::span<const std::int32_t> solution) {
 
 } // namespace
 
-std::string StatsJson(const MazeFacts& facts) {
-    std::string text;
-    const bmp::ByteSink gather = [&text](std::span<const std::byte> piece) {
-        text.append(reinterpret_cast<const char*>(piece.data()), piece.size());
-        return true;
+JsonMembers MembersOf(const MazeFacts& facts) {
+    const maze::MazeStats& s = facts.stats;
+    return {
+        {"algorithm", std::string(1, '"').append(facts.algorithm).append(1, '"')},
+        {"seed", std::to_string(facts.seed)},
+        {"cols", std::to_string(s.cols)},
+        {"rows", std::to_string(s.rows)},
+        {"braid", NumberJson(facts.braid)},
+        {"cells", std::to_string(s.cells)},
+        {"openings", std::to_string(s.openings)},
+        {"dead_ends", std::to_string(s.deadEnds)},
+        {"junctions", std::to_string(s.junctions)},
+        {"solution_length", std::to_string(s.solutionLength)},
+        {"entrance", DoorJson(s.doors.entrance)},
+        {"exit", DoorJson(s.doors.exit)},
+        {"solution_turns", std::to_string(s.solutionTurns)},
+        {"decisions", std::to_string(s.decisions)},
+        {"longest_false_branch", std::to_string(s.longestFalseBranch)},
     };
-    TextSink out(gather);
-    out << "{\n";
-    WriteMembers(out, facts, false);
-    out << "}\n";
-    out.Flush();
-    return text;
 }
+
+std::string StatsJson(const MazeFacts& facts) { return ObjectJson(MembersOf(facts)); }
 
 bmp::StreamResult StreamJson(const MazeFacts& facts, maze::CellRowSource& rows,
                              std::optional<std::span<const std::int32_t>> solution, const bmp::ByteSink& sink) {
     try {
         TextSink out(sink);
+        // Here "cells" is the maze itself, not its count.
+        JsonMembers members = MembersOf(facts);
+        std::erase_if(members, [](const auto& member) { return member.first == "cells"; });
         out << "{\n";
-        WriteMembers(out, facts, true);
+        WriteLeadingMembers(out, members);
         if (!WriteCells(out, rows, facts.stats.doors)) return bmp::StreamResult::SinkFailed;
         if (solution && !WriteSolution(out, *solution)) return bmp::StreamResult::SinkFailed;
         out << "\n}\n";

@@ -8,6 +8,7 @@
 
 #include "bmpfile/bitmap_stream.h"
 #include "maze/maze_stats.h"
+#include "mazedata/json_members.h"
 #include "mazedata/maze_rows.h"
 
 namespace mazedata {
@@ -20,10 +21,13 @@ struct MazeFacts {
     maze::MazeStats stats;  // with the doors the maze is shown with
 };
 
-// The facts as one JSON object on lines of their own, members in the order
-// algorithm, seed, cols, rows, braid, cells, openings, dead_ends, junctions,
-// solution_length, entrance, exit (each "SIDE:INDEX" or null),
-// solution_turns, decisions, longest_false_branch; ends with a newline.
+// The facts as JSON members, in the order algorithm, seed, cols, rows,
+// braid, cells, openings, dead_ends, junctions, solution_length, entrance,
+// exit (each "SIDE:INDEX" or null), solution_turns, decisions,
+// longest_false_branch.
+JsonMembers MembersOf(const MazeFacts& facts);
+
+// The facts as one JSON object on lines of their own (ObjectJson).
 std::string StatsJson(const MazeFacts& facts);
 
 // The maze as a JSON document: the members of StatsJson but "cells", which

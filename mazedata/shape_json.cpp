@@ -58,13 +58,12 @@ bool WriteOpenings(TextSink& out, const shape::MazeGraph& graph, const shape::Gr
 
 } // namespace
 
-bmp::StreamResult StreamShapeJson(const std::vector<std::pair<std::string, std::string>>& members,
-                                  const shape::MazeGraph& graph, const shape::GraphMaze& maze,
+bmp::StreamResult StreamShapeJson(const JsonMembers& members, const shape::MazeGraph& graph, const shape::GraphMaze& maze,
                                   std::optional<std::span<const std::int32_t>> solution, const bmp::ByteSink& sink) {
     try {
         TextSink out(sink);
         out << "{\n";
-        for (const auto& [key, value] : members) out << "  \"" << key << "\": " << value << ",\n";
+        WriteLeadingMembers(out, members);
         out << "  \"shape\": \"" << graph.name() << "\",\n  \"cells\": ";
         out.Number(graph.cellCount());
         bool written = WriteNeighbours(out, graph) && WriteOpenings(out, graph, maze);

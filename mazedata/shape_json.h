@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "bmpfile/bitmap_stream.h"
+#include "mazedata/json_members.h"
 #include "shape/graph_maze.h"
 #include "shape/maze_graph.h"
 
@@ -22,8 +20,7 @@ namespace mazedata {
 // "solution" (its cells from the entrance). Written to `sink` a piece at a
 // time; SinkFailed when the sink refuses one, OutOfMemory when a buffer
 // cannot be had.
-bmp::StreamResult StreamShapeJson(const std::vector<std::pair<std::string, std::string>>& members,
-                                  const shape::MazeGraph& graph, const shape::GraphMaze& maze,
+bmp::StreamResult StreamShapeJson(const JsonMembers& members, const shape::MazeGraph& graph, const shape::GraphMaze& maze,
                                   std::optional<std::span<const std::int32_t>> solution, const bmp::ByteSink& sink);
 
 } // namespace mazedata

@@ -152,7 +152,7 @@ inline constexpr const char* kPosterLabel = "第 %1 行，第 %2 列";
 // steps and the time, and the message at the exit with the time, the steps
 // and the shortest path's length in steps.
 inline constexpr const char* kPlayStatus = "走迷宫：%1 步，用时 %2（按 Esc 键结束）";
-inline constexpr const char* kPlayFinished = "你走到了出口！\n用时 %1，走了 %2 步。\n最短的路是 %3 步。";
+inline constexpr const char* kPlayFinished = "你走到了出口！\n用时 %1，走了 %2 步。\n最短的路是 %3 步，经过 %4 个单元格。";
 inline constexpr const char* kPlayFinishedNoShortest = "你走到了出口！\n用时 %1，走了 %2 步。";
 
 // The export dialog. Its file types are the formats' own, in

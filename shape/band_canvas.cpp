@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace shape {
 
@@ -79,28 +78,21 @@ Brush Brush::Disc(std::int32_t width) {
     return brush;
 }
 
-void BandCanvas::Fill(std::int64_t y, std::int64_t left, std::int64_t right, std::uint8_t index) {
-    left = std::max(left, left_);
-    right = std::min(right, right_);
-    if (left > right) return;
-    std::memset(indices_ + static_cast<std::size_t>(y - top_) * stride_ + static_cast<std::size_t>(left - origin_),
-                index, static_cast<std::size_t>(right - left + 1));
-}
-
 void BandCanvas::Line(Point from, Point to, const Brush& brush, std::uint8_t index) {
     const Pixel a{NearestPixel(from.x), NearestPixel(from.y)};
     const Pixel b{NearestPixel(to.x), NearestPixel(to.y)};
     // The brush reaches as far across as down, so its rows bound its columns too.
-    if (std::max(a.x, b.x) + brush.bottom() < left_ || std::min(a.x, b.x) + brush.top() > right_) return;
+    if (std::max(a.x, b.x) + brush.bottom() < Left() || std::min(a.x, b.x) + brush.top() > Right()) return;
     // Only the line's rows whose brush reaches this band.
-    const std::int64_t first = std::max(std::min(a.y, b.y), top_ - brush.bottom());
-    const std::int64_t last = std::min(std::max(a.y, b.y), bottom_ - brush.top());
+    const std::int64_t top = part_.top, bottom = part_.bottom();
+    const std::int64_t first = std::max(std::min(a.y, b.y), top - brush.bottom());
+    const std::int64_t last = std::min(std::max(a.y, b.y), bottom - brush.top());
     for (std::int64_t y = first; y <= last; ++y) {
         const Brush::Span span = LineSpanInRow(a, b, y);
-        const std::int64_t dyFirst = std::max(brush.top(), top_ - y), dyLast = std::min(brush.bottom(), bottom_ - y);
+        const std::int64_t dyFirst = std::max(brush.top(), top - y), dyLast = std::min(brush.bottom(), bottom - y);
         for (std::int64_t dy = dyFirst; dy <= dyLast; ++dy) {
             const Brush::Span& tip = brush.RowSpan(dy);
-            Fill(y + dy, span.left + tip.left, span.right + tip.right, index);
+            part_.Row(y + dy).Fill(span.left + tip.left, span.right + tip.right + 1, index);
         }
     }
 }
@@ -111,7 +103,7 @@ void BandCanvas::Draw(const SideDrawing& side, const Brush& brush, std::uint8_t 
         return;
     }
     const double reach = side.radius + double(std::max(brush.bottom(), -brush.top())) + 1;
-    if (side.centre.x + reach < double(left_) || side.centre.x - reach > double(right_)) return;
+    if (side.centre.x + reach < double(Left()) || side.centre.x - reach > double(Right())) return;
     // Chords within a quarter pixel, the ends exactly the side's so that
     // the arc meets the sides beside it.
     constexpr double kError = 0.24;
@@ -122,7 +114,7 @@ void BandCanvas::Draw(const SideDrawing& side, const Brush& brush, std::uint8_t 
             static_cast<std::int64_t>(std::ceil(std::abs(side.sweep) / ChordAngle(side.radius, kError))), 1,
             kMostChords);
     // Chords wholly outside the band are passed over without drawing.
-    const double above = double(top_ - brush.bottom()) - 1, below = double(bottom_ - brush.top()) + 1;
+    const double above = double(part_.top - brush.bottom()) - 1, below = double(part_.bottom() - brush.top()) + 1;
     Point previous = side.from;
     for (std::int64_t i = 1; i <= chords; ++i) {
         const double angle = side.start + side.sweep * double(i) / double(chords);

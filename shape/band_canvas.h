@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "maze/band_part.h"
 #include "shape/geometry.h"
 
 namespace shape {
@@ -39,25 +38,14 @@ private:
     std::vector<Span> spans_;  // one a row, or one for all rows
 };
 
-// Rows top .. top + count − 1 of a picture held as index bytes, drawn on
-// with lines of whole pixels and no smoothing. Whatever is drawn is cut to
-// these rows and to the picture's width, and the pixels a line covers do
-// not depend on which band draws it, so bands cut anywhere fit together.
+// A part of a band of a picture held as index bytes, drawn on with lines
+// of whole pixels and no smoothing. Whatever is drawn is cut to the part,
+// and the pixels a line covers do not depend on which band draws it, so
+// bands cut anywhere fit together; lines wholly beside the part's columns
+// cost no pixel work.
 class BandCanvas {
 public:
-    BandCanvas(std::uint8_t* indices, std::size_t stride, std::int32_t width, std::int32_t top, std::int32_t count)
-        : BandCanvas(indices, stride, width, top, count, 0, width) {}
-    // Only columns left .. left + columns − 1 of those rows, `indices`
-    // holding the first of them; lines wholly beside them cost no pixel work.
-    BandCanvas(std::uint8_t* indices, std::size_t stride, std::int32_t width, std::int32_t top, std::int32_t count,
-               std::int32_t left, std::int32_t columns)
-        : indices_(indices),
-          stride_(stride),
-          top_(top),
-          bottom_(std::int64_t{top} + count - 1),
-          left_(std::max<std::int64_t>(left, 0)),
-          right_(std::min<std::int64_t>(std::int64_t{left} + columns, width) - 1),
-          origin_(left) {}
+    explicit BandCanvas(const maze::BandPart& part) : part_(part) {}
 
     // The line of pixels from the one nearest `from` to the one nearest
     // `to`, both included, one pixel a row or column as Bresenham's, with
@@ -68,15 +56,10 @@ public:
     void Draw(const SideDrawing& side, const Brush& brush, std::uint8_t index);
 
 private:
-    void Fill(std::int64_t y, std::int64_t left, std::int64_t right, std::uint8_t index);
+    std::int64_t Left() const { return part_.left; }
+    std::int64_t Right() const { return part_.right - 1; }
 
-    std::uint8_t* indices_;
-    std::size_t stride_;
-    std::int64_t top_;
-    std::int64_t bottom_;
-    std::int64_t left_;    // the columns drawn, inside the picture
-    std::int64_t right_;
-    std::int64_t origin_;  // the column indices_ begins with
+    maze::BandPart part_;
 };
 
 } // namespace shape

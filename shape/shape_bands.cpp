@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <new>
 
 #include "shape/shape_drawing.h"
@@ -31,16 +30,12 @@ std::optional<ShapeBands> ShapeBands::Create(const ShapeScene& scene, maze::Pict
 }
 
 ShapeBands::ShapeBands(const ShapeScene& scene, maze::PictureSize size, platform::ColorRef windowColor, int depth)
-    : scene_(scene),
-      width_(size.width),
-      height_(size.height),
+    : GridBands(size, windowColor, depth, ShowsSolution(scene) ? std::optional(scene.solutionColor) : std::nullopt),
+      scene_(scene),
       wallBrush_(Brush::Square(scene.wallWidth)),
       solutionBrush_(Brush::Disc(static_cast<std::int32_t>(SolutionWidth(scene)))),
-      solutionPoints_(SolutionPointCount(scene)) {
-    colors_ = maze::PictureColors(windowColor, depth,
-                                  solutionPoints_ > 0 ? std::optional(scene.solutionColor) : std::nullopt);
-    bucketRows_ = std::max(kLeastBucketRows, (std::int64_t{height_} + kMostBuckets - 1) / kMostBuckets);
-}
+      solutionPoints_(SolutionPointCount(scene)),
+      bucketRows_(std::max(kLeastBucketRows, (std::int64_t{size.height} + kMostBuckets - 1) / kMostBuckets)) {}
 
 // A path of one cell inside, with no door side, is a dot: one segment of no length.
 std::uint32_t ShapeBands::SegmentCount() const {
@@ -54,8 +49,8 @@ ShapeBands::RowReach ShapeBands::ReachOf(Point from, Point to) const {
 
 void ShapeBands::IndexSolution() {
     const std::uint32_t segments = SegmentCount();
-    if (segments == 0 || height_ <= 0) return;
-    const auto buckets = static_cast<std::size_t>((height_ + bucketRows_ - 1) / bucketRows_);
+    if (segments == 0 || height() <= 0) return;
+    const auto buckets = static_cast<std::size_t>((height() + bucketRows_ - 1) / bucketRows_);
     // Visits, for each segment in order, every bucket of rows it reaches,
     // saying whether the segment before it reached that bucket too.
     std::vector<std::uint32_t> lastSeen(buckets);
@@ -67,9 +62,9 @@ void ShapeBands::IndexSolution() {
             const Point to = SolutionPoint(scene_, std::min<std::size_t>(i + 1, lastPoint));
             const RowReach reach = ReachOf(from, to);
             from = to;
-            if (reach.bottom < 0 || reach.top >= height_) continue;
+            if (reach.bottom < 0 || reach.top >= height()) continue;
             const auto first = static_cast<std::size_t>(std::max<std::int64_t>(reach.top, 0) / bucketRows_);
-            const auto last = static_cast<std::size_t>(std::min<std::int64_t>(reach.bottom, height_ - 1) / bucketRows_);
+            const auto last = static_cast<std::size_t>(std::min<std::int64_t>(reach.bottom, height() - 1) / bucketRows_);
             for (std::size_t b = first; b <= last; ++b) {
                 visit(b, i, i > 0 && lastSeen[b] == i - 1);
                 lastSeen[b] = i;
@@ -116,26 +111,19 @@ void ShapeBands::DrawSolution(BandCanvas& canvas, std::int64_t top, std::int64_t
                 const auto listedFirst = static_cast<std::size_t>(std::max<std::int64_t>(reach.top, 0) / bucketRows_);
                 if (std::max(listedFirst, firstBucket) != b) continue;
                 canvas.Line(EndAtDoor(from, to, i == 0, 0), EndAtDoor(to, from, i + 1 == lastPoint, 1), solutionBrush_,
-                            Index::kSolution);
+                            kSolution);
             }
         }
     }
 }
 
-void ShapeBands::Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const {
-    ProduceColumns(top, count, 0, width_, indices, stride);
-}
-
-void ShapeBands::ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
-                                std::uint8_t* indices, std::size_t stride) const {
-    for (std::int32_t k = 0; k < count; ++k)
-        std::memset(indices + static_cast<std::size_t>(k) * stride, Index::kBackground, static_cast<std::size_t>(columns));
-    BandCanvas canvas(indices, stride, width_, top, count, left, columns);
-    const std::int64_t bottom = std::int64_t{top} + count - 1;
+void ShapeBands::Draw(const maze::BandPart& part) const {
+    part.Fill(kBackground);
+    BandCanvas canvas(part);
     // Walls go over the solution, so the line never hides one.
-    if (solutionPoints_ > 0) DrawSolution(canvas, top, bottom);
-    ForEachWall(scene_, top, double(bottom),
-                [&](const SideDrawing& wall) { canvas.Draw(wall, wallBrush_, Index::kWall); });
+    if (solutionPoints_ > 0) DrawSolution(canvas, part.top, part.bottom());
+    ForEachWall(scene_, double(part.top), double(part.bottom()),
+                [&](const SideDrawing& wall) { canvas.Draw(wall, wallBrush_, kWall); });
 }
 
 } // namespace shape

@@ -6,9 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "maze/grid_bands.h"
 #include "maze/maze_parameters.h"
-#include "maze/picture_colors.h"
-#include "platform/raster/band_source.h"
 #include "shape/band_canvas.h"
 #include "shape/shape_scene.h"
 
@@ -18,11 +17,10 @@ namespace shape {
 // the walls and the solution line that ForEachWall and SolutionPolyline
 // describe: whole pixels, no smoothing, walls the scene's width with
 // square corners, the solution under the walls so it never covers one.
-// Indices and colours are the square grid's picture's (PictureColors).
-class ShapeBands : public platform::BandSource {
+// Only the walls and the solution's pieces that reach a part are drawn,
+// into bytes of that part alone.
+class ShapeBands : public maze::GridBands {
 public:
-    using Index = maze::PictureColors::Index;
-
     // The bands of a picture of `size` in a window of `windowColor` on a
     // display of `depth`; none when memory for the index of the solution's
     // line cannot be had. The scene must have a graph and a maze, and it
@@ -30,14 +28,8 @@ public:
     static std::optional<ShapeBands> Create(const ShapeScene& scene, maze::PictureSize size,
                                             platform::ColorRef windowColor, int depth);
 
-    std::int32_t width() const override { return width_; }
-    std::int32_t height() const override { return height_; }
-    std::span<const platform::Pixel> colors() const override { return colors_.colors(); }
-    void Produce(std::int32_t top, std::int32_t count, std::uint8_t* indices, std::size_t stride) const override;
-    // Draws only the walls and the solution's pieces that reach the columns
-    // asked for, into bytes of those columns alone.
-    void ProduceColumns(std::int32_t top, std::int32_t count, std::int32_t left, std::int32_t columns,
-                        std::uint8_t* indices, std::size_t stride) const override;
+protected:
+    void Draw(const maze::BandPart& part) const override;
 
 private:
     ShapeBands(const ShapeScene& scene, maze::PictureSize size, platform::ColorRef windowColor, int depth);
@@ -60,9 +52,6 @@ private:
     void DrawSolution(BandCanvas& canvas, std::int64_t top, std::int64_t bottom) const;
 
     ShapeScene scene_;
-    std::int32_t width_;
-    std::int32_t height_;
-    maze::PictureColors colors_;
     Brush wallBrush_;
     Brush solutionBrush_;
     std::size_t solutionPoints_ = 0;  // none when the solution is not shown

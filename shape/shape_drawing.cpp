@@ -103,6 +103,20 @@ bool ShowsSolution(const ShapeScene& scene) {
     return !scene.solution.empty() && scene.graph->Clearance() >= WallWidthOf(scene) / 2.0 + 1.5;
 }
 
+bool WallsLeaveRoom(const MazeGraph& graph, std::int32_t wallWidth) {
+    const double width = std::max(wallWidth, std::int32_t{1});
+    // Walls half their width deep on every side leave no cell any inside.
+    if (width > 2 * graph.Clearance()) return false;
+    // An opened side is closed at both ends by the walls meeting there,
+    // each reaching half a wall into it.
+    for (std::int32_t cell = 0; cell < graph.cellCount(); ++cell)
+        for (int side = 0; side < graph.SideCount(cell); ++side) {
+            const SideDrawing drawn = graph.Side(cell, side);
+            if (std::hypot(drawn.to.x - drawn.from.x, drawn.to.y - drawn.from.y) - width < 1) return false;
+        }
+    return true;
+}
+
 double SolutionWidth(const ShapeScene& scene) {
     // A third of the room between two walls, and never more than leaves
     // the line a pixel clear of both on a rounded centre.

@@ -51,6 +51,12 @@ std::vector<Point> SolutionPolyline(const ShapeScene& scene);
 std::size_t SolutionPointCount(const ShapeScene& scene);
 Point SolutionPoint(const ShapeScene& scene, std::size_t index);
 
+// Whether walls `wallWidth` pixels thick leave room inside every cell and
+// a way at least a pixel wide through every side opened. Thicker walls
+// meet across the narrowest of them, and the picture shows wall and no
+// maze. Every side is measured, in time of the cells.
+bool WallsLeaveRoom(const MazeGraph& graph, std::int32_t wallWidth);
+
 // The solution line's width in picture pixels: wide enough to see, narrow
 // enough to stay clear of walls of the scene's width.
 double SolutionWidth(const ShapeScene& scene);

@@ -67,6 +67,18 @@ public:
         untilReport_ = kStride;
         return !progress_ || progress_(done_ + started_, total_);
     }
+    // `cells` more joined at once (a row), told as Tick() would have told
+    // the last stride they reach.
+    bool TickMany(std::int32_t cells) {
+        if (cells < untilReport_) {
+            untilReport_ -= cells;
+            return true;
+        }
+        const std::int32_t past = cells - untilReport_;  // joined after the first stride they reach
+        done_ += std::int64_t{kStride} * (1 + past / kStride);
+        untilReport_ = kStride - past % kStride;
+        return !progress_ || progress_(done_ + started_, total_);
+    }
     // A cell where a carving began, in the maze without an opening: counted
     // among the cells told, without a report of its own.
     void CountStart() { ++started_; }

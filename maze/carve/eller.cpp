@@ -16,8 +16,7 @@ CarveResult Eller(CarvedMaze& maze, std::uint32_t seed, const OpeningSink& sink,
     for (std::int32_t row = 0; row < maze.rows(); ++row) {
         std::uint8_t* cells = codes + std::int64_t{row} * cols;
         carving->CarveRow(cells, row + 1 < maze.rows() ? cells + cols : nullptr, sink);
-        for (std::int32_t col = 0; col < cols; ++col)
-            if (!ticker.Tick()) return CarveResult::Cancelled;
+        if (!ticker.TickMany(cols)) return CarveResult::Cancelled;
     }
     return CarveResult::Done;
 }

@@ -1,6 +1,5 @@
 #include "maze/carve/eller_rows.h"
 
-#include <limits>
 #include <new>
 
 #include "maze/carve/carving_kit.h"
@@ -9,11 +8,9 @@ namespace maze {
 
 namespace {
 
-// A set not met yet on the current row's pass to the cells below.
-constexpr std::int32_t kUnseen = std::numeric_limits<std::int32_t>::min();
-
-std::unique_ptr<std::int32_t[]> Labels(std::int32_t count) {
-    return std::unique_ptr<std::int32_t[]>(new (std::nothrow) std::int32_t[static_cast<std::size_t>(count)]);
+template <class T>
+std::unique_ptr<T[]> Table(std::int32_t count) {
+    return std::unique_ptr<T[]>(new (std::nothrow) T[static_cast<std::size_t>(count)]());
 }
 
 } // namespace
@@ -27,11 +24,11 @@ std::optional<EllerRows> EllerRows::Create(std::int32_t cols, std::int32_t rows,
     EllerRows carving(cols, rows, seed);
     // A single row is its own last row, whose cells are all sets of their own.
     if (rows == 1) return carving;
-    carving.label_ = Labels(cols);
-    carving.parent_ = Labels(cols);
-    carving.size_ = Labels(cols);
-    if (!carving.label_ || !carving.parent_ || !carving.size_) return std::nullopt;
-    for (std::int32_t c = 0; c < cols; ++c) carving.label_[c] = carving.parent_[c] = c;
+    carving.left_ = Table<std::int32_t>(cols);
+    carving.right_ = Table<std::int32_t>(cols);
+    carving.mark_ = Table<std::uint8_t>(cols);
+    if (!carving.left_ || !carving.right_ || !carving.mark_) return std::nullopt;
+    for (std::int32_t c = 0; c < cols; ++c) carving.left_[c] = carving.right_[c] = c;
     return carving;
 }
 
@@ -44,78 +41,64 @@ void EllerRows::CarveRow(std::uint8_t* row, std::uint8_t* below, const OpeningSi
         }
     } else {
         JoinNeighbours(row, sink, last);
-        if (!last) {
-            OpenDown(below, sink);
-            RelabelBelow();
-        }
+        if (!last) OpenDown(below, sink);
     }
     ++nextRow_;
 }
 
-std::int32_t EllerRows::Find(std::int32_t label) {
-    while (parent_[label] != label) {
-        parent_[label] = parent_[parent_[label]];
-        label = parent_[label];
-    }
-    return label;
-}
-
 // Joins neighbours of different sets, at even odds or, on the last row,
-// all of them; then leaves each cell labelled with its set's root.
+// all of them.
 void EllerRows::JoinNeighbours(std::uint8_t* row, const OpeningSink& sink, bool all) {
     const std::int32_t first = nextRow_ * cols_;
-    std::int32_t left = Find(label_[0]);
+    std::int32_t* left = left_.get();
+    std::int32_t* right = right_.get();
     for (std::int32_t c = 0; c + 1 < cols_; ++c) {
-        std::int32_t right = Find(label_[c + 1]);
-        if (left != right && (all || carve::RandomHalf(random_))) {
-            parent_[right] = left;
-            right = left;
-            row[c + 1] |= CarvedMaze::kEnteredRight;
-            if (sink) sink({first + c, Direction::Right});
-        }
-        left = right;
+        if (right[c] == c + 1 || !(all || carve::RandomHalf(random_))) continue;
+        // c's ring goes on into c + 1's, whose last member leads back to
+        // the member that followed c.
+        const std::int32_t after = right[c], last = left[c + 1];
+        left[after] = last;
+        right[last] = after;
+        right[c] = c + 1;
+        left[c + 1] = c;
+        row[c + 1] |= CarvedMaze::kEnteredRight;
+        if (sink) sink({first + c, Direction::Right});
     }
-    for (std::int32_t c = 0; c < cols_; ++c) label_[c] = Find(label_[c]);
 }
 
-// Opens Down from at least one member of each set, picked at random, and
-// from each other member at even odds. Cells that went down keep their
-// set's label; the others are left at −1 for RelabelBelow.
+// At the first cell of a set: marks its members met, draws the one that
+// surely goes down (counted from the left) and marks it too.
+void EllerRows::MarkSet(std::int32_t first, std::uint8_t seen) {
+    std::uint32_t size = 0;
+    std::int32_t member = first;
+    do {
+        mark_[member] = seen;
+        ++size;
+        member = right_[member];
+    } while (member != first);
+    for (std::uint32_t k = carve::RandomBelow(random_, size); k > 0; --k) member = right_[member];
+    mark_[member] = seen + 1;
+}
+
+// Opens Down from the chosen member of each set and from each other member
+// at even odds. A cell that does not go down leaves its set, so that the
+// rings hold the sets of the row below.
 void EllerRows::OpenDown(std::uint8_t* below, const OpeningSink& sink) {
     const std::int32_t first = nextRow_ * cols_;
-    for (std::int32_t l = 0; l < cols_; ++l) {
-        size_[l] = 0;
-        parent_[l] = kUnseen;
-    }
-    for (std::int32_t c = 0; c < cols_; ++c) ++size_[label_[c]];
+    const std::uint8_t seen = (nextRow_ & 1) != 0 ? 3 : 1, chosen = seen + 1;
+    std::int32_t* left = left_.get();
+    std::int32_t* right = right_.get();
     for (std::int32_t c = 0; c < cols_; ++c) {
-        const std::int32_t set = label_[c];
-        if (parent_[set] == kUnseen) {
-            parent_[set] = static_cast<std::int32_t>(
-                carve::RandomBelow(random_, static_cast<std::uint32_t>(size_[set])));
-            size_[set] = 0;
-        }
-        const std::int32_t toChosen = parent_[set]--;
-        if (toChosen == 0 || carve::RandomHalf(random_)) {
+        if (mark_[c] != seen && mark_[c] != chosen) MarkSet(c, seen);
+        if (mark_[c] == chosen || carve::RandomHalf(random_)) {
             below[c] |= CarvedMaze::kEnteredDown;
             if (sink) sink({first + c, Direction::Down});
-            size_[set] = 1;
         } else {
-            label_[c] = -1;
+            left[right[c]] = left[c];
+            right[left[c]] = right[c];
+            left[c] = right[c] = c;
         }
     }
-}
-
-// Gives each cell below that no opening reached a set of its own, with a
-// label no set going down holds, and readies the labels' union-find.
-void EllerRows::RelabelBelow() {
-    std::int32_t unused = 0;
-    for (std::int32_t c = 0; c < cols_; ++c) {
-        if (label_[c] >= 0) continue;
-        while (size_[unused] != 0) ++unused;
-        label_[c] = unused++;
-    }
-    for (std::int32_t l = 0; l < cols_; ++l) parent_[l] = l;
 }
 
 } // namespace maze

@@ -10,7 +10,7 @@
 namespace maze {
 
 // Eller's algorithm as a carving that can stop after any row and go on
-// later: it keeps only the sets of the current row (12 bytes a column), so
+// later: it keeps only the sets of the current row (9 bytes a column), so
 // a maze of any height can be carved a row at a time into a few rows of
 // memory. Rows are carved from the top; each row's openings go Right inside
 // the row and Down into the row below, so a row's codes are final once the
@@ -48,22 +48,26 @@ public:
 private:
     EllerRows(std::int32_t cols, std::int32_t rows, std::uint32_t seed);
 
-    std::int32_t Find(std::int32_t label);
     void JoinNeighbours(std::uint8_t* row, const OpeningSink& sink, bool all);
     void OpenDown(std::uint8_t* below, const OpeningSink& sink);
-    void RelabelBelow();
+    void MarkSet(std::int32_t first, std::uint8_t seen);
 
     std::int32_t cols_;
     std::int32_t rows_;
     std::int32_t nextRow_ = 0;
     MazeRandom random_;
-    // The set label of each cell of the current row, 0 .. cols − 1; the
-    // union-find parent of each label while the row's sets join, then each
-    // set's count of members still to pass before its chosen one; and each
-    // set's size, then whether a label is taken in the row below.
-    std::unique_ptr<std::int32_t[]> label_;
-    std::unique_ptr<std::int32_t[]> parent_;
-    std::unique_ptr<std::int32_t[]> size_;
+    // Each cell of the current row is in a ring of the cells of its set,
+    // from the left: right_ is the next member (the leftmost after the
+    // rightmost), left_ the one before. Sets of a row never interleave (a
+    // set's paths above would cross another's), so two neighbours are of
+    // one set exactly when the right one follows the left in its ring, and
+    // joining two sets or leaving one is a splice of two rings.
+    std::unique_ptr<std::int32_t[]> left_;
+    std::unique_ptr<std::int32_t[]> right_;
+    // Whether a cell's set has been met on this row's pass downwards, and
+    // which member must go down: the marks of a row differ from the last
+    // row's, so they need no clearing.
+    std::unique_ptr<std::uint8_t[]> mark_;
 };
 
 } // namespace maze

@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "platform/framework/dialog_flags.h"
+#include "platform/framework/file_columns_in_locale.h"
 #include "platform/framework/focus_return.h"
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/print_setup_dialog.h"
@@ -50,6 +51,7 @@ void KeepCaptionWhole(QMessageBox& box) {
 constexpr QSize kFileDialogSize(760, 480);
 
 void ShowWholeColumns(QFileDialog& dialog) {
+    dialog.setProxyModel(new FileColumnsInLocale(&dialog));
     dialog.resize(dialog.sizeHint().expandedTo(kFileDialogSize));
     auto* model = dialog.findChild<QFileSystemModel*>();
     auto* details = dialog.findChild<QTreeView*>();

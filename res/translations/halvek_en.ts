@@ -1079,10 +1079,10 @@ Toggle Status Bar</translation>
     <message>
         <source>你走到了出口！
 用时 %1，走了 %2 步。
-最短的路是 %3 步。</source>
+最短的路是 %3 步，经过 %4 个单元格。</source>
         <translation>You reached the exit!
 Time %1, %2 steps.
-The shortest way is %3 steps.</translation>
+The shortest way is %3 steps, through %4 cells.</translation>
     </message>
     <message>
         <source>你走到了出口！

@@ -119,6 +119,38 @@ TEST(BookPages, EachMazeIsTheMazeOfItsSeed) {
     }
 }
 
+// Where an arrow's ink runs straight out of a door at `gap` (`outward` -1
+// up, 1 down), in pixels from the gap, and where it is widest across.
+struct ArrowInk {
+    int first = -1;
+    int last = -1;
+    int widest = -1;
+};
+
+int InkWidthAcross(const QImage& image, const QPoint& at) {
+    if (!IsDark(image.pixel(at))) return 0;
+    int width = 1;
+    for (int dx = 1; IsDark(image.pixel(at + QPoint(dx, 0))); ++dx) ++width;
+    for (int dx = -1; IsDark(image.pixel(at + QPoint(dx, 0))); --dx) ++width;
+    return width;
+}
+
+ArrowInk InkAlong(const QImage& image, const QPoint& gap, int outward) {
+    ArrowInk ink;
+    int most = 0;
+    for (int step = 1; step <= int(24 * kPixelsPerPoint); ++step) {
+        const int width = InkWidthAcross(image, gap + QPoint(0, outward * step));
+        if (width == 0) continue;
+        if (ink.first < 0) ink.first = step;
+        ink.last = step;
+        if (width > most) {
+            most = width;
+            ink.widest = step;
+        }
+    }
+    return ink;
+}
+
 // On the square grid a book opens the top of the first column and the
 // bottom of the last, and points arrows into the one and out of the other.
 TEST(BookPages, ArrowsShowTheEntranceAndTheExit) {
@@ -148,6 +180,13 @@ TEST(BookPages, ArrowsShowTheEntranceAndTheExit) {
         EXPECT_GE(dark, 4) << "door " << i << " has its arrow";
         // Nothing at the same height beside it.
         EXPECT_FALSE(IsDark(image.pixel(gap + QPoint(int(20 * kPixelsPerPoint), outward * int(5 * kPixelsPerPoint)))));
+        // The head, the widest ink across the arrow, lies at the end it
+        // points to: by the wall for the way in, away from it for the way out.
+        const ArrowInk ink = InkAlong(image, gap, outward);
+        ASSERT_GT(ink.last, ink.first) << "door " << i;
+        const bool headByTheWall = ink.widest < (ink.first + ink.last) / 2;
+        EXPECT_EQ(headByTheWall, i == 0) << "door " << i << ": ink from " << ink.first << " to " << ink.last
+                                         << " pixels out, widest at " << ink.widest;
     }
 }
 

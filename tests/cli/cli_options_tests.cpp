@@ -242,6 +242,51 @@ TEST(CliParser, WarnsOfAPictureTooSmallForItsCells) {
     }
 }
 
+// Walls that meet across the narrowest opening leave a picture of wall
+// alone: said before any carving, in the picture's size.
+TEST(CliParser, WarnsOfWallsThatLeaveNoWay) {
+    const std::string meet = " leaves no way between the walls in a 1000 x 1000 picture, which shows no maze: give a "
+                             "thinner --wall, or --width and --height more pixels";
+    const std::pair<std::string, std::string> rows[] = {
+        {"--shape hex --wall 4", ""},
+        {"--shape hex --wall 5", "--wall 5" + meet},
+        {"--wall 9", ""},
+        {"--wall 10", "--wall 10" + meet},
+        {"--shape triangle --wall 6", ""},
+        {"--shape triangle --wall 7", "--wall 7" + meet},
+        {"--shape circle --cols 20 --rows 20 --wall 20", ""},
+        {"--shape circle --cols 20 --rows 20 --wall 24", "--wall 24" + meet},
+        {"--shape circle --wall 3", ""},
+        {"--shape circle --wall 4", "--wall 4" + meet},
+        {"--shape hex --wall 5 -o m.svg", "--wall 5" + meet},
+        {"--shape hex --wall 5 -o m.json", ""},
+        {"--shape hex --wall 5 --openings", ""},
+    };
+    for (const auto& [arguments, warning] : rows) {
+        const cli::ParseResult parsed = cli::ParseOptions(Split(arguments));
+        ASSERT_TRUE(parsed.options.has_value()) << arguments << ": " << parsed.error;
+        EXPECT_EQ(parsed.warnings, warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{warning})
+            << arguments;
+    }
+}
+
+// A book's footer remakes each maze with the options that counted: of an
+// option given twice, the last, as for a single maze.
+TEST(CliParser, BookFooterRemakesWithTheOptionsThatCount) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"--book 2 --cols 5 --cols 12", "--cols 12"},
+        {"--book 2 --cols 5 --rows 7 --cols 12 --rows 9", "--cols 12 --rows 9"},
+        {"--book 2 --algorithm prim --width 300 --algorithm kruskal", "--width 300 --algorithm kruskal"},
+        {"--book 2 --entrance top:1 --entrance left:2", "--entrance left:2"},
+        {"--book 2 --shape hex --braid 0.5 --shape circle", "--shape circle --braid 0.5"},
+    };
+    for (const auto& [arguments, remake] : rows) {
+        const cli::ParseResult parsed = cli::ParseOptions(Split(arguments));
+        ASSERT_TRUE(parsed.options.has_value()) << arguments << ": " << parsed.error;
+        EXPECT_EQ(parsed.options->bookRecipe.remakeArguments, remake) << arguments;
+    }
+}
+
 TEST(CliParser, StandardOutputIsNamedAsSuch) {
     const cli::ParseResult parsed = cli::ParseOptions({"-o", "-"});
     ASSERT_TRUE(parsed.options.has_value());

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
+#include "cli/cli_options.h"
+#include "cli/generate.h"
 #include "cli/progress_line.h"
 #include "platform/os/interrupt_cleanup.h"
 
@@ -82,6 +86,44 @@ TEST(ProgressLine, IsShownOnlyWhereItMixesWithNoOutput) {
     for (const Row& row : rows)
         EXPECT_EQ(cli::ShowsProgress(row.errorsIsTerminal, row.outputIsThatTerminal, row.printsToOutput), row.shown)
             << row.errorsIsTerminal << row.outputIsThatTerminal << row.printsToOutput;
+}
+
+// A message or a warning of a run starts at the beginning of a line of its
+// own: the progress line is wiped before it, on every kind of maze. Over a
+// million cells, so that the carving tells its progress; the clock moves
+// two seconds at every reading, so that each telling draws the line.
+TEST(ProgressLine, IsWipedBeforeAMessageOfTheRun) {
+    struct Row {
+        const char* arguments;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"--cols 1025 --rows 1024 --openings", "halvek-cli: cannot write the openings to standard output"},
+        {"--shape hex --cols 1025 --rows 1024 --openings", "halvek-cli: cannot write the openings to standard output"},
+        {"--shape hex --cols 1025 --rows 1024 --stats", "halvek-cli: cannot write the figures to standard output"},
+        {"--shape hex --cols 1025 --rows 1024 --wall 3 --solution -o /dev/null",
+         "halvek-cli: warning: --solution is not drawn"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> arguments{"-s", "1"};
+        std::istringstream words(row.arguments);
+        for (std::string word; words >> word;) arguments.push_back(word);
+        const cli::ParseResult parsed = cli::ParseOptions(arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        Terminal terminal;
+        {
+            cli::ProgressLine line(terminal.file, true, [&terminal] { return terminal.now += std::chrono::seconds(2); });
+            cli::Generate(*parsed.options, full, terminal.file, line);
+        }
+        std::fclose(full);
+        const std::string text = terminal.Text();
+        const std::size_t message = text.find(row.message);
+        ASSERT_NE(message, std::string::npos) << row.arguments << ": " << text;
+        EXPECT_NE(text.find("carving"), std::string::npos) << row.arguments << ": no progress was shown";
+        EXPECT_TRUE(text.substr(0, message).ends_with("\r\x1b[K")) << row.arguments << ": " << text;
+    }
 }
 
 namespace {

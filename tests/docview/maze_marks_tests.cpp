@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
@@ -269,6 +271,26 @@ TEST_F(MazeMarksTest, ExportAsksForAPathAndAFormat) {
     ASSERT_TRUE(other);
     EXPECT_EQ(other->format, docview::ExportFormat::Png);
     EXPECT_TRUE(QString::fromStdString(other->path).endsWith(QStringLiteral("sheet.v2.png")));
+}
+
+// The dialog opens in the folder the last export went to, while it is
+// there; at first, and once it is gone, it proposes the bare name.
+TEST_F(MazeMarksTest, ExportOpensWhereTheLastExportWent) {
+    const QString temp = QFileInfo(TempPath(QStringLiteral("exports"))).absolutePath();
+    const QString folder = QDir(temp).filePath(QStringLiteral("exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    prompts_.savePaths = {folder + QStringLiteral("/first.svg"), TempPath(QStringLiteral("second")),
+                          folder + QStringLiteral("/third")};
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(docview::AskExport(nullptr, false));
+    ASSERT_TRUE(QDir(temp).rename(QStringLiteral("exports"), QStringLiteral("gone")));
+    prompts_.savePaths = {TempPath(QStringLiteral("fourth"))};
+    ASSERT_TRUE(docview::AskExport(nullptr, false));
+    const QString maze = QStringLiteral("maze");
+    std::vector<QString> proposed;
+    for (const platform::SaveRequest& request : prompts_.saveRequests) proposed.push_back(request.proposedPath);
+    EXPECT_EQ(proposed, (std::vector<QString>{maze, QDir(folder).filePath(maze), QDir(temp).filePath(maze),
+                                              maze}))
+        << "nothing exported yet; then the last export's folder; at last that folder is gone";
 }
 
 namespace {

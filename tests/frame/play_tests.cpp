@@ -154,7 +154,8 @@ TEST_F(PlayTest, ArrowKeysWalkThroughOpeningsOnlyAndTheExitIsAnnounced) {
     const QString text = prompts_.messages[0].text;
     const qint64 steps = static_cast<qint64>(solution.size()) + 1;
     EXPECT_TRUE(text.contains(QStringLiteral("走了 %1 步").arg(steps))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("最短的路是 %1 步").arg(solution.size() - 1))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("最短的路是 %1 步，经过 %2 个单元格").arg(solution.size() - 1).arg(solution.size())))
+        << text.toStdString();
     EXPECT_TRUE(Play()->Finished());
     EXPECT_EQ(Trail(), solution);
 

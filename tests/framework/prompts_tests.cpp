@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPrinter>
@@ -13,9 +16,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <map>
+#include <memory>
+
 #include "platform/framework/framework_strings.h"
 #include "platform/framework/print_setup_dialog.h"
 #include "platform/framework/prompts.h"
+#include "platform/framework/qt_translation.h"
 #include "tests/framework/gui_test_environment.h"
 
 namespace {
@@ -124,6 +131,45 @@ TEST_F(QtPromptsTest, SaveDialogShowsWholeColumns) {
                                     .proposedPath = TempPath(QStringLiteral("new.bmp"))});
     ASSERT_EQ(widths.size(), 4u);
     for (const auto& [width, needed] : widths) EXPECT_GE(width, needed);
+}
+
+// In the Chinese window the dialog names a folder, a file's size and the
+// dates in Chinese, whatever the system's locale says.
+TEST_F(QtPromptsTest, SaveDialogNamesTypesSizesAndDatesInTheWindowsLanguage) {
+    const QLocale before;
+    const std::unique_ptr<QTranslator> chinese = platform::InstallQtTranslation();
+    ASSERT_NE(chinese, nullptr) << "Qt's Chinese translation is installed";
+    ASSERT_TRUE(QDir(TempPath(QString())).mkpath(QStringLiteral("folder")));
+    QFile file(TempPath(QStringLiteral("maze.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5000, 'x'));
+    file.close();
+    const QLocale zh(QLocale::Chinese, QLocale::China);
+    const QString folderDate = zh.toString(QFileInfo(TempPath(QStringLiteral("folder"))).lastModified(), QLocale::ShortFormat);
+    const QString fileDate = zh.toString(QFileInfo(file).lastModified(), QLocale::ShortFormat);
+    std::map<QString, QStringList> rows;  // each name's size, type and date
+    gui_test::OnNextModal([&](QWidget* modal) {
+        auto* details = modal->findChild<QTreeView*>();
+        ASSERT_NE(details, nullptr);
+        const QAbstractItemModel* model = details->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(details->rootIndex()) >= 2; }, 3000));
+        QTest::qWait(50);
+        for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+            const auto text = [&](int column) { return model->index(row, column, details->rootIndex()).data().toString(); };
+            rows[text(0)] = {text(1), text(2), text(3)};
+        }
+    });
+    platform::Prompts qtDialogs;
+    qtDialogs.AskSavePath(nullptr, {.title = QString::fromUtf8(platform::strings::kSaveAsTitle),
+                                    .filters = {QString::fromUtf8(platform::strings::kAllFilesFilter)},
+                                    .proposedPath = TempPath(QStringLiteral("new.png"))});
+    QLocale::setDefault(before);
+    ASSERT_EQ(rows.count(QStringLiteral("folder")), 1u);
+    ASSERT_EQ(rows.count(QStringLiteral("maze.png")), 1u);
+    EXPECT_EQ(rows[QStringLiteral("folder")], (QStringList{QString(), QStringLiteral("文件夹"), folderDate}));
+    EXPECT_EQ(rows[QStringLiteral("maze.png")][0], zh.formattedDataSize(5000));
+    EXPECT_TRUE(rows[QStringLiteral("maze.png")][1].contains(QStringLiteral("图像"))) << rows[QStringLiteral("maze.png")][1].toStdString();
+    EXPECT_EQ(rows[QStringLiteral("maze.png")][2], fileDate);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "render/maze_painter.h"
 #include "render/page_fit.h"
@@ -179,6 +180,42 @@ TEST(PosterPages, EachPageHoldsOnlyItsOwnPart) {
         all += page.size();
     }
     EXPECT_LT(all, 2 * std::int64_t{whole.size()});
+}
+
+// The columns of `row` that hold ink.
+std::vector<int> InkedColumns(const QImage& image, int row) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, row)) < 128) columns.push_back(x);
+    return columns;
+}
+
+// The marks above and below an inner edge stand on the line it is cut
+// along, the middle of the overlap, not at the edge of what was printed.
+TEST(PosterPages, CutMarksStandOnTheCutLine) {
+    Application();
+    const SceneFixture fixture(SceneCase{{1200, 300, 40, 10}, 3, {}, false});
+    const auto pages = GridPoster(fixture.scene, 2, 1);
+    ASSERT_TRUE(pages);
+    constexpr double kDpi = 144;
+    const double overlap = render::kPosterOverlapMillimetres * 72 / 25.4;
+    const QRectF printable = pages->Printable();
+    // Page 1 is cut on its right, page 2 on its left.
+    const double cuts[] = {printable.right() - overlap / 2, printable.left() + overlap / 2};
+    const double edges[] = {printable.right(), printable.left()};
+    for (int page = 0; page < 2; ++page) {
+        const QImage image = PageImage(*pages, page, kDpi);
+        // Half way along the marks, 1 + 2.5 mm off the printed area.
+        const double off = 3.5 * 72 / 25.4;
+        for (const double y : {printable.top() - off, printable.bottom() + off}) {
+            const std::vector<int> inked = InkedColumns(image, int(y * kDpi / 72));
+            const auto near = [&](double x) {
+                return std::any_of(inked.begin(), inked.end(), [&](int column) { return std::abs(column - x * kDpi / 72) <= 2; });
+            };
+            EXPECT_TRUE(near(cuts[page])) << "page " << page + 1 << ", row at " << y << " pt";
+            EXPECT_FALSE(near(edges[page])) << "page " << page + 1 << ", row at " << y << " pt";
+        }
+    }
 }
 
 TEST(PosterPages, StopsWhenAskedTo) {

@@ -256,6 +256,36 @@ int LeastBrightness(const QImage& page, double x, double y) {
     return least;
 }
 
+// A picture saved as a PDF and drawn by poppler at 150 dpi, and where a
+// point of the picture lies on that page, in the page's pixels.
+struct PdfPage {
+    QImage page;
+    std::function<Point(Point)> onPage;
+};
+
+PdfPage DrawnFromPdf(const render::Picture& picture, const testing_support::TempFolder& folder) {
+    const std::string pdf = folder.File("m.pdf");
+    const render::VectorWriteResult written = render::WriteVectorFile(render::VectorFormat::Pdf, picture, platform::kWhite, pdf);
+    EXPECT_TRUE(written.ok) << written.reason;
+    const double dpi = 150;
+    const std::string command = "pdftoppm -r 150 -png -singlefile '" + pdf + "' '" + folder.File("page") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    PdfPage drawn{QImage(QString::fromStdString(folder.File("page.png"))), {}};
+    EXPECT_FALSE(drawn.page.isNull());
+
+    constexpr double kA4Long = 841.89, kA4Short = 595.276, kMargin = 28.3465;  // points
+    const bool wide = picture.width > picture.height;
+    EXPECT_NEAR(drawn.page.width(), (wide ? kA4Long : kA4Short) * dpi / 72, 2) << "turned to the picture";
+    const double areaW = (wide ? kA4Long : kA4Short) - 2 * kMargin, areaH = (wide ? kA4Short : kA4Long) - 2 * kMargin;
+    const double w = double(picture.width), h = double(picture.height);
+    const double scale = std::min(areaW / w, areaH / h);
+    const double left = kMargin + (areaW - w * scale) / 2, top = kMargin + (areaH - h * scale) / 2;
+    drawn.onPage = [=](Point p) { return Point{(left + (p.x + 0.5) * scale) * dpi / 72, (top + (p.y + 0.5) * scale) * dpi / 72}; };
+    return drawn;
+}
+
+bool IsSolutionRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+
 // The PDF page, as poppler draws it, holds the shape fitted into the
 // landscape A4 page's margins: the arc on the side its sweep turns to, the
 // segment, and the solution in its colour.
@@ -264,32 +294,40 @@ TEST(ShapePdf, ShowsTheShapeFittedToThePage) {
     const render::Picture picture =
         HandMadePicture(200, 120, {Arc(o, 40, 0, 90), Segment({20, 20}, {180, 20})}, {{20, 110}, {180, 110}}, 1, 6);
     const testing_support::TempFolder folder;
-    const std::string pdf = folder.File("m.pdf");
-    const render::VectorWriteResult written = render::WriteVectorFile(render::VectorFormat::Pdf, picture, platform::kWhite, pdf);
-    ASSERT_TRUE(written.ok) << written.reason;
-    const double dpi = 150;
-    const std::string command = "pdftoppm -r 150 -png -singlefile '" + pdf + "' '" + folder.File("page") + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const QImage page(QString::fromStdString(folder.File("page.png")));
-    ASSERT_FALSE(page.isNull());
-
-    constexpr double kA4Long = 841.89, kA4Short = 595.276, kMargin = 28.3465;  // points
-    ASSERT_NEAR(page.width(), kA4Long * dpi / 72, 2) << "landscape";
-    const double areaW = kA4Long - 2 * kMargin, areaH = kA4Short - 2 * kMargin;
-    const double scale = std::min(areaW / 200, areaH / 120);
-    const double left = kMargin + (areaW - 200 * scale) / 2, top = kMargin + (areaH - 120 * scale) / 2;
-    const auto onPage = [&](Point p) { return Point{(left + (p.x + 0.5) * scale) * dpi / 72, (top + (p.y + 0.5) * scale) * dpi / 72}; };
+    const PdfPage drawn = DrawnFromPdf(picture, folder);
     const auto brightness = [&](Point p) {
-        const Point at = onPage(p);
-        return LeastBrightness(page, at.x, at.y);
+        const Point at = drawn.onPage(p);
+        return LeastBrightness(drawn.page, at.x, at.y);
     };
     for (const double angle : {15, 45, 75}) EXPECT_LT(brightness(OnCircle(o, 40, angle)), 160) << angle;
     for (const double angle : {-15, -45, -75, 165}) EXPECT_GT(brightness(OnCircle(o, 40, angle)), 230) << angle;
     EXPECT_LT(brightness({100, 20}), 160);
     EXPECT_GT(brightness({100, 30}), 230);
-    const Point red = onPage({100, 110});
-    const QRgb solution = page.pixel(int(red.x), int(red.y));
-    EXPECT_TRUE(qRed(solution) > 200 && qGreen(solution) < 80 && qBlue(solution) < 80) << std::hex << solution;
+    const Point red = drawn.onPage({100, 110});
+    const QRgb solution = drawn.page.pixel(int(red.x), int(red.y));
+    EXPECT_TRUE(IsSolutionRed(solution)) << std::hex << solution;
+}
+
+// A solution of one cell is a single point, which a line with flat ends
+// would leave unseen: on the page it is a round dot as wide as the line,
+// whichever grid's rules draw it.
+TEST(ShapePdf, ShowsASolutionOfOnePointAsADot) {
+    for (const bool lattice : {false, true}) {
+        SCOPED_TRACE(lattice ? "square grid's rules" : "other shapes' rules");
+        render::Picture picture = HandMadePicture(120, 120, {Segment({10, 10}, {110, 10})}, {{60, 60}}, 1, 12);
+        picture.rules.latticeRuns = lattice;
+        const testing_support::TempFolder folder;
+        const PdfPage drawn = DrawnFromPdf(picture, folder);
+        const double unit = drawn.onPage({1, 0}).x - drawn.onPage({0, 0}).x;
+        const Point centre = drawn.onPage({60, 60});
+        for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {-4.0, 0.0}, {0.0, 4.0}, {0.0, -4.0}}) {
+            const QRgb pixel = drawn.page.pixel(int(centre.x + dx * unit), int(centre.y + dy * unit));
+            EXPECT_TRUE(IsSolutionRed(pixel)) << "at " << dx << "," << dy << ": " << std::hex << pixel;
+        }
+        // Round: the square's corner round it stays white.
+        const QRgb corner = drawn.page.pixel(int(centre.x + 5.5 * unit), int(centre.y + 5.5 * unit));
+        EXPECT_GT(std::min({qRed(corner), qGreen(corner), qBlue(corner)}), 200) << std::hex << corner;
+    }
 }
 
 } // namespace

@@ -14,11 +14,14 @@ namespace {
 constexpr std::int32_t kSize = 48;
 using Pixels = std::set<std::pair<std::int64_t, std::int64_t>>;
 
-// Rows top .. top + count − 1 of a kSize-wide canvas, one line drawn.
+// Rows top .. top + count − 1 of a `width`-wide canvas, one line drawn:
+// columns left .. right − 1 of them (all when right is 0).
 std::vector<std::uint8_t> Drawn(Point from, Point to, const Brush& brush, std::int32_t top = 0,
-                                std::int32_t count = kSize, std::int32_t width = kSize) {
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * count, 0);
-    BandCanvas canvas(rows.data(), static_cast<std::size_t>(width), width, top, count);
+                                std::int32_t count = kSize, std::int32_t width = kSize, std::int32_t left = 0,
+                                std::int32_t right = 0) {
+    if (right == 0) right = width;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(right - left) * count, 0);
+    BandCanvas canvas(maze::BandPart{rows.data(), static_cast<std::size_t>(right - left), top, count, left, right});
     canvas.Line(from, to, brush, 1);
     return rows;
 }
@@ -87,7 +90,7 @@ TEST(BandCanvas, BrushesAreSquaresAndDiscsCentredOnThePixel) {
     }
 }
 
-TEST(BandCanvas, ABandAndTheEdgesCutALineWithoutMovingIt) {
+TEST(BandCanvas, ABandItsColumnsAndTheEdgesCutALineWithoutMovingIt) {
     const Brush brushes[] = {Brush::Square(1), Brush::Square(3), Brush::Disc(5)};
     const struct Row {
         Point from, to;
@@ -106,6 +109,13 @@ TEST(BandCanvas, ABandAndTheEdgesCutALineWithoutMovingIt) {
                 const std::int32_t count = std::min(3, kSize - top);
                 const std::vector<std::uint8_t> band = Drawn(line.from, line.to, brush, top, count);
                 EXPECT_TRUE(std::equal(band.begin(), band.end(), whole.begin() + top * kSize)) << "rows from " << top;
+            }
+            for (const auto& [left, right] : {std::pair{0, 7}, std::pair{5, 18}, std::pair{30, kSize}}) {
+                const std::vector<std::uint8_t> part = Drawn(line.from, line.to, brush, 0, kSize, kSize, left, right);
+                for (std::int32_t y = 0; y < kSize; ++y)
+                    for (std::int32_t x = left; x < right; ++x)
+                        ASSERT_EQ(part[y * (right - left) + x - left], whole[y * kSize + x])
+                            << "columns " << left << " .. " << right << " at " << x << ", " << y;
             }
         }
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "maze/maze_bands.h"
-#include "maze/picture_colors.h"
+#include "maze/grid_bands.h"
 #include "platform/raster/band_painter.h"
 #include "platform/raster/display_format.h"
 #include "platform/raster/raster.h"
@@ -26,9 +26,9 @@ using testing::GridScene;
 using testing::Picture;
 using testing::SceneOf;
 
-constexpr std::uint8_t kBackground = maze::PictureColors::kBackground;
-constexpr std::uint8_t kWall = maze::PictureColors::kWall;
-constexpr std::uint8_t kSolution = maze::PictureColors::kSolution;
+constexpr std::uint8_t kBackground = maze::GridBands::kBackground;
+constexpr std::uint8_t kWall = maze::GridBands::kWall;
+constexpr std::uint8_t kSolution = maze::GridBands::kSolution;
 
 ShapeBands Bands(const ShapeScene& scene, maze::PictureSize size) {
     std::optional<ShapeBands> bands = ShapeBands::Create(scene, size, platform::kWhite, 32);
