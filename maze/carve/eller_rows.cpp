@@ -13,6 +13,20 @@ std::unique_ptr<T[]> Table(std::int32_t count) {
     return std::unique_ptr<T[]>(new (std::nothrow) T[static_cast<std::size_t>(count)]());
 }
 
+// At the first cell of a set: marks its members met, draws the one that
+// surely goes down (counted from the left) and marks it too.
+void MarkSet(std::int32_t first, const std::int32_t* right, std::uint8_t* mark, std::uint8_t seen, MazeRandom& random) {
+    std::uint32_t size = 0;
+    std::int32_t member = first;
+    do {
+        mark[member] = seen;
+        ++size;
+        member = right[member];
+    } while (member != first);
+    for (std::uint32_t k = carve::RandomBelow(random, size); k > 0; --k) member = right[member];
+    mark[member] = static_cast<std::uint8_t>(seen + 1);
+}
+
 } // namespace
 
 EllerRows::EllerRows(std::int32_t cols, std::int32_t rows, std::uint32_t seed) : cols_(cols), rows_(rows) {
@@ -49,11 +63,14 @@ void EllerRows::CarveRow(std::uint8_t* row, std::uint8_t* below, const OpeningSi
 // Joins neighbours of different sets, at even odds or, on the last row,
 // all of them.
 void EllerRows::JoinNeighbours(std::uint8_t* row, const OpeningSink& sink, bool all) {
-    const std::int32_t first = nextRow_ * cols_;
+    const std::int32_t first = nextRow_ * cols_, cols = cols_;
     std::int32_t* left = left_.get();
     std::int32_t* right = right_.get();
-    for (std::int32_t c = 0; c + 1 < cols_; ++c) {
-        if (right[c] == c + 1 || !(all || carve::RandomHalf(random_))) continue;
+    // A copy of the generator in a local: the byte stores into the rows
+    // could otherwise be its state, read again after each one.
+    MazeRandom random = random_;
+    for (std::int32_t c = 0; c + 1 < cols; ++c) {
+        if (right[c] == c + 1 || !(all || carve::RandomHalf(random))) continue;
         // c's ring goes on into c + 1's, whose last member leads back to
         // the member that followed c.
         const std::int32_t after = right[c], last = left[c + 1];
@@ -64,33 +81,22 @@ void EllerRows::JoinNeighbours(std::uint8_t* row, const OpeningSink& sink, bool 
         row[c + 1] |= CarvedMaze::kEnteredRight;
         if (sink) sink({first + c, Direction::Right});
     }
-}
-
-// At the first cell of a set: marks its members met, draws the one that
-// surely goes down (counted from the left) and marks it too.
-void EllerRows::MarkSet(std::int32_t first, std::uint8_t seen) {
-    std::uint32_t size = 0;
-    std::int32_t member = first;
-    do {
-        mark_[member] = seen;
-        ++size;
-        member = right_[member];
-    } while (member != first);
-    for (std::uint32_t k = carve::RandomBelow(random_, size); k > 0; --k) member = right_[member];
-    mark_[member] = seen + 1;
+    random_ = random;
 }
 
 // Opens Down from the chosen member of each set and from each other member
 // at even odds. A cell that does not go down leaves its set, so that the
 // rings hold the sets of the row below.
 void EllerRows::OpenDown(std::uint8_t* below, const OpeningSink& sink) {
-    const std::int32_t first = nextRow_ * cols_;
+    const std::int32_t first = nextRow_ * cols_, cols = cols_;
     const std::uint8_t seen = (nextRow_ & 1) != 0 ? 3 : 1, chosen = seen + 1;
     std::int32_t* left = left_.get();
     std::int32_t* right = right_.get();
-    for (std::int32_t c = 0; c < cols_; ++c) {
-        if (mark_[c] != seen && mark_[c] != chosen) MarkSet(c, seen);
-        if (mark_[c] == chosen || carve::RandomHalf(random_)) {
+    std::uint8_t* mark = mark_.get();
+    MazeRandom random = random_;
+    for (std::int32_t c = 0; c < cols; ++c) {
+        if (mark[c] != seen && mark[c] != chosen) MarkSet(c, right, mark, seen, random);
+        if (mark[c] == chosen || carve::RandomHalf(random)) {
             below[c] |= CarvedMaze::kEnteredDown;
             if (sink) sink({first + c, Direction::Down});
         } else {
@@ -99,6 +105,7 @@ void EllerRows::OpenDown(std::uint8_t* below, const OpeningSink& sink) {
             left[c] = right[c] = c;
         }
     }
+    random_ = random;
 }
 
 } // namespace maze

@@ -50,7 +50,6 @@ private:
 
     void JoinNeighbours(std::uint8_t* row, const OpeningSink& sink, bool all);
     void OpenDown(std::uint8_t* below, const OpeningSink& sink);
-    void MarkSet(std::int32_t first, std::uint8_t seen);
 
     std::int32_t cols_;
     std::int32_t rows_;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "maze/carve/carving_kit.h"
 #include "maze/carve/algorithm.h"
 #include "tests/maze/algorithm_test_name.h"
 #include "maze/maze_bands.h"
@@ -169,6 +170,32 @@ TEST_P(EveryAlgorithmProgress, StopsWhenAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, EveryAlgorithmProgress, testing::ValuesIn(AllAlgorithms()),
                          [](const testing::TestParamInfo<Algorithm>& info) { return AlgorithmTestName(info.param); });
+
+// A row counted at once is told as cell by cell would tell it: at the same
+// counts while rows are narrower than the stride of about a million, and
+// only the last stride a row reaches when it is wider.
+TEST(CarveTicker, CountsARowAtOnceAsCellByCell) {
+    const auto told = [](std::int32_t width, bool byRow) {
+        std::vector<std::int64_t> counts;
+        const maze::CarveProgress progress = [&counts](std::int64_t done, std::int64_t) {
+            counts.push_back(done);
+            return true;
+        };
+        maze::carve::CarveTicker ticker(std::int64_t{1} << 23, progress);
+        for (std::int64_t joined = 0; joined + width <= (std::int64_t{5} << 20); joined += width) {
+            if (byRow) {
+                EXPECT_TRUE(ticker.TickMany(width));
+            } else {
+                for (std::int32_t k = 0; k < width; ++k) EXPECT_TRUE(ticker.Tick());
+            }
+        }
+        return counts;
+    };
+    for (const std::int32_t width : {1, 1000, 4097, 1 << 20, (1 << 20) + 1})
+        EXPECT_EQ(told(width, true), told(width, false)) << width << " cells a row";
+    const std::int64_t mega = 1 << 20;
+    EXPECT_EQ(told(5 << 19, true), (std::vector<std::int64_t>{2 * mega, 5 * mega})) << "rows of 2.5 strides";
+}
 
 TEST(AlgorithmNames, AreFoundByNameAndUnknownNamesAreNot) {
     for (const maze::AlgorithmInfo& info : maze::Algorithms()) {
