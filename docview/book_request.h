@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "book/book.h"
+#include "docview/chosen_doors.h"
 #include "docview/shape_choice.h"
-#include "docview/shaped_picture.h"
 #include "maze/carve/algorithm.h"
 #include "maze/door.h"
 #include "maze/maze_parameters.h"

@@ -17,14 +17,6 @@ CDoorsDlg::CDoorsDlg(const maze::Doors& doors, std::int32_t cols, std::int32_t r
     AddButtons(form);
 }
 
-void CDoorsDlg::SetHardestDoors(std::function<std::optional<maze::Doors>()> find) {
-    DoorsDialogBase::SetHardestDoors([this, find = std::move(find)] {
-        const std::optional<maze::Doors> found = find();
-        if (found) ShowDoors(*found);
-        return found.has_value();
-    });
-}
-
 bool CDoorsDlg::SameDoorTwice() const {
     const maze::Doors shown = doors();
     return shown.entrance && shown.entrance == shown.exit;
@@ -80,4 +72,9 @@ maze::Doors CDoorsDlg::doors() const {
         (which == 0 ? doors.entrance : doors.exit) = door;
     }
     return doors;
+}
+
+docview::ChosenDoors CDoorsDlg::Chosen(docview::ChosenDoors chosen) const {
+    chosen.square = doors();
+    return chosen;
 }

@@ -18,9 +18,8 @@ public:
 
     // The doors as the dialog shows them now.
     maze::Doors doors() const;
-    // Offers 最难（最长路径）, which shows the doors `find` gives (nothing
-    // when they could not be found, which leaves the dialog as it was).
-    void SetHardestDoors(std::function<std::optional<maze::Doors>()> find);
+
+    docview::ChosenDoors Chosen(docview::ChosenDoors chosen) const override;
 
     QComboBox* sideBox(int which) const { return sides_[which]; }
     QSpinBox* indexBox(int which) const { return indices_[which]; }
@@ -30,6 +29,7 @@ private:
     void LimitIndex(int which);
     void ShowDoors(const maze::Doors& doors);
     bool SameDoorTwice() const override;
+    void ShowChosen(const docview::ChosenDoors& chosen) override { ShowDoors(chosen.square); }
 
     std::int32_t cols_;
     std::int32_t rows_;

@@ -19,9 +19,10 @@ void DoorsDialogBase::AddButtons(QFormLayout* form) {
     hardest_->hide();
     connect(hardest_, &QPushButton::clicked, this, [this] {
         showingFound_ = true;
-        const bool found = findHardest_ && findHardest_();
+        const std::optional<docview::ChosenDoors> found = findHardest_ ? findHardest_() : std::nullopt;
+        if (found) ShowChosen(*found);
         showingFound_ = false;
-        SetHardestChosen(found || hardestChosen_);
+        SetHardestChosen(found.has_value() || hardestChosen_);
     });
     form->addRow(hardest_);
     hardestNote_ = new QLabel(res::texts::Text(res::texts::kHardestDoorsChosen), this);
@@ -34,7 +35,7 @@ void DoorsDialogBase::AddButtons(QFormLayout* form) {
     form->addRow(buttons);
 }
 
-void DoorsDialogBase::SetHardestDoors(std::function<bool()> find) {
+void DoorsDialogBase::SetHardestDoors(std::function<std::optional<docview::ChosenDoors>()> find) {
     findHardest_ = std::move(find);
     hardest_->setVisible(static_cast<bool>(findHardest_));
 }

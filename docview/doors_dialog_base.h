@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
+
+#include "docview/chosen_doors.h"
 
 class QFormLayout;
 class QLabel;
@@ -13,13 +16,18 @@ class QPushButton;
 // both the entrance and the exit.
 class DoorsDialogBase : public QDialog {
 public:
-    // Offers 最难: `find` shows the hardest doors of the maze shown in the
-    // dialog and says whether it found them (which chooses 最难).
-    void SetHardestDoors(std::function<bool()> find);
+    // Offers 最难（最长路径）, which shows the doors `find` gives and
+    // chooses 最难 (nothing when they could not be found, which leaves the
+    // dialog as it was).
+    void SetHardestDoors(std::function<std::optional<docview::ChosenDoors>()> find);
     // Whether 最难 is chosen: the doors shown then follow each new maze.
     bool hardestChosen() const { return hardestChosen_; }
     void SetHardestChosen(bool chosen);
     QPushButton* hardestButton() const { return hardest_; }
+
+    // `chosen` with the doors of the dialog's kind of maze as it shows them
+    // now, the rest kept.
+    virtual docview::ChosenDoors Chosen(docview::ChosenDoors chosen) const = 0;
 
     // Refuses the same place twice, saying so, and keeps the dialog open.
     void accept() override;
@@ -36,11 +44,13 @@ protected:
         });
     }
     virtual bool SameDoorTwice() const = 0;
+    // Shows the doors of the dialog's kind of maze in `chosen`.
+    virtual void ShowChosen(const docview::ChosenDoors& chosen) = 0;
 
 private:
     QPushButton* hardest_ = nullptr;
     QLabel* hardestNote_ = nullptr;
-    std::function<bool()> findHardest_;
+    std::function<std::optional<docview::ChosenDoors>()> findHardest_;
     bool hardestChosen_ = false;
     bool showingFound_ = false;
 };

@@ -21,19 +21,15 @@
 #include <cmath>
 #include <optional>
 
-#include "docview/doors_dialog.h"
+#include "docview/doors_dialog_base.h"
 #include "docview/poster_dialog.h"
 #include "docview/maze_canvas.h"
 #include "docview/maze_play.h"
-#include "docview/shown_picture.h"
 #include "docview/maze_page_source.h"
-#include "docview/shape_doors_dialog.h"
+#include "docview/shaped_picture.h"
+#include "docview/square_picture.h"
 #include "docview/statistics_dialog.h"
 #include "maze/clock_seed.h"
-#include "maze/maze_bands.h"
-#include "maze/braid.h"
-#include "maze/longest_doors.h"
-#include "maze/maze_stats.h"
 #include "maze/solution_path.h"
 #include "platform/framework/command_ids.h"
 #include "platform/framework/display_info.h"
@@ -48,9 +44,6 @@
 #include "render/page_fit.h"
 #include "render/poster_pages.h"
 #include "render/picture.h"
-#include "shape/graph_passages.h"
-#include "shape/graph_solution.h"
-#include "shape/square_passages.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
@@ -65,103 +58,7 @@ constexpr const char* kFitWindowKey = "View/FitWindow";
 // One notch of a mouse wheel, in the units of QWheelEvent::angleDelta.
 constexpr int kWheelNotch = 120;
 
-// Keeps `solution` when it holds a path, else finds the one between `doors`.
-// False when the path's cells could not be held.
-bool EnsureSolution(const maze::CarvedMaze& carved, const maze::Doors& doors, std::vector<std::int32_t>& solution) {
-    if (!solution.empty()) return true;
-    maze::Solution found = maze::Solve(carved, doors);
-    if (found.result != maze::SolveResult::Found) return false;
-    solution = std::move(found.cells);
-    return true;
-}
-
-// The doors of `doors` that fit a grid of cols × rows cells.
-maze::Doors DoorsFitting(const maze::Doors& doors, std::int32_t cols, std::int32_t rows) {
-    const auto fitting = [&](const std::optional<maze::Door>& door) -> std::optional<maze::Door> {
-        if (door && maze::CheckDoor(*door, cols, rows) == maze::DoorError::None) return door;
-        return std::nullopt;
-    };
-    return {fitting(doors.entrance), fitting(doors.exit)};
-}
-
-// `doors` with a missing door as the doors dialog first offers it: the
-// entrance in the top of the top-left cell, the exit in the bottom of the
-// bottom-right one, where a solution without doors begins and ends.
-maze::Doors DoorsToWalk(const maze::Doors& doors, std::int32_t cols) {
-    const maze::Door top{maze::Side::Top, 0}, bottom{maze::Side::Bottom, cols - 1};
-    maze::Doors walk = doors;
-    if (!walk.entrance) walk.entrance = walk.exit == top ? bottom : top;
-    if (!walk.exit) walk.exit = walk.entrance == bottom ? top : bottom;
-    return walk;
-}
-
-// The length in steps of the shortest path a search finds, none when it
-// could not be found.
-std::optional<std::int64_t> StepsOf(const maze::Solution& solution) {
-    if (solution.result != maze::SolveResult::Found || solution.cells.empty()) return std::nullopt;
-    return static_cast<std::int64_t>(solution.cells.size()) - 1;
-}
-
 } // namespace
-
-// A maze made on the generating thread, for the view to take.
-struct CHalvekView::NewPicture {
-    // Refused: a maze of that shape cannot be made; the view stays as it was.
-    enum class Outcome { Made, Cancelled, OutOfMemory, Refused };
-    Outcome outcome = Outcome::OutOfMemory;
-    docview::MazeOrigin origin;
-    std::optional<maze::CarvedMaze> carved;
-    platform::ColorRef windowColor = platform::kWhite;
-    maze::Doors doors;
-    bool hardestDoors = false;  // the new maze's own hardest doors instead of `doors`
-    bool solve = false;
-    std::vector<std::int32_t> solution;
-    docview::ShapeOptions shapeOptions;
-    docview::ShapeDoors shapeDoors;
-    std::optional<docview::ShapedPicture> shaped;
-    shape::ShapedMazeError shapeError = shape::ShapedMazeError::None;
-
-    void Make(const maze::MazeParameters& p, platform::TaskControl& control) {
-        carved = maze::CarvedMaze::Allocate(p.m_nCols, p.m_nRows);
-        if (!carved) return;
-        const auto carving = [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); };
-        origin.seed = maze::ClockSeed();
-        const maze::CarveResult carvedResult = maze::CarveWith(origin.algorithm, *carved, origin.seed, {}, carving);
-        // Some algorithms need working memory of their own, which may fail.
-        if (carvedResult == maze::CarveResult::OutOfMemory) return;
-        if (carvedResult != maze::CarveResult::Done) {
-            outcome = Outcome::Cancelled;
-            return;
-        }
-        if (origin.braidPercent > 0 &&
-            maze::Braid(*carved, origin.braidPercent / 100.0, origin.seed).status != maze::BraidStatus::Done)
-            return;
-        if (hardestDoors) {
-            const std::optional<maze::Doors> hardest = maze::LongestDoors(*carved);
-            if (!hardest) return;
-            doors = *hardest;
-        }
-        if (solve && !EnsureSolution(*carved, doors, solution)) return;
-        outcome = Outcome::Made;
-    }
-
-    // The same for a maze of any shape.
-    void MakeShaped(const maze::MazeParameters& p, platform::TaskControl& control) {
-        origin.seed = maze::ClockSeed();
-        docview::ShapedPicture::Made made = docview::ShapedPicture::Make(
-            shapeOptions, p, origin.algorithm, origin.seed, origin.braidPercent, shapeDoors, hardestDoors, solve,
-            [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); });
-        shapeError = made.error;
-        if (made.error == shape::ShapedMazeError::Cancelled) outcome = Outcome::Cancelled;
-        if (made.error != shape::ShapedMazeError::None) {
-            if (made.error != shape::ShapedMazeError::OutOfMemory && made.error != shape::ShapedMazeError::Cancelled)
-                outcome = Outcome::Refused;
-            return;
-        }
-        shaped = std::move(made.picture);
-        outcome = Outcome::Made;
-    }
-};
 
 std::span<const platform::CommandEntry<CHalvekView>> CHalvekView::Commands() {
     using platform::Row;
@@ -215,8 +112,7 @@ CHalvekView::~CHalvekView() {
 void CHalvekView::ReleasePicture() {
     EndPlay();
     ShowPicture(nullptr);
-    carved_.reset();
-    shaped_.reset();
+    shown_.reset();
 }
 
 // The tiles of the last picture are forgotten; those being made finish on
@@ -233,58 +129,38 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
                                maze::Algorithm algorithm, int braidPercent, const docview::ShapeOptions& shape) {
     const maze::MazeParameters parameters{width, height, cols, rows};
     if (IsBusy() || maze::CheckParameters(parameters) != maze::ParameterError::None) return;
-    NewPicture made;
-    made.origin = {algorithm, 0, braidPercent};
-    made.windowColor = platform::SystemWindowColor();
-    made.doors = DoorsFitting(doors_, cols, rows);
-    made.hardestDoors = hardestDoors_;
-    made.solve = showSolution_;
-    if (shape.IsPlain()) {
-        RunBusy(res::texts::kGenerating,
-                [&made, &parameters](platform::TaskControl& control) { made.Make(parameters, control); });
-    } else {
-        made.shapeOptions = shape;
-        made.shapeDoors = shapeDoors_;
-        RunBusy(res::texts::kGenerating,
-                [&made, &parameters](platform::TaskControl& control) { made.MakeShaped(parameters, control); });
-    }
-    if (made.outcome == NewPicture::Outcome::Cancelled) return;
-    if (made.outcome == NewPicture::Outcome::Refused) {
-        ShowMessage(docview::ShapedMazeFailureText(made.shapeError, shape, algorithm));
+    // The picture is in the display's colours of the time.
+    docview::ShownMaze::Request request;
+    request.setting = {parameters, {algorithm, maze::ClockSeed(), braidPercent}, platform::SystemWindowColor(),
+                       platform::DisplayFormat(platform::DisplayDepth()).depth()};
+    request.shape = shape;
+    request.doors = chosen_;
+    request.withSolution = showSolution_;
+    docview::ShownMaze::Made made;
+    RunBusy(res::texts::kGenerating, [&made, &request](platform::TaskControl& control) {
+        made = docview::ShownMaze::Make(
+            request, [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); });
+    });
+    if (made.outcome == docview::ShownMaze::Outcome::Cancelled) return;
+    if (made.outcome == docview::ShownMaze::Outcome::Refused) {
+        ShowMessage(made.refusal);
         return;
     }
-    InstallPicture(made, parameters);
+    InstallMaze(made, parameters);
 }
 
 // The old maze goes first, as every new maze replaces the last whether or
-// not it was made. The picture is in the display's colours of the time.
-void CHalvekView::InstallPicture(NewPicture& made, const maze::MazeParameters& parameters) {
+// not it was made.
+void CHalvekView::InstallMaze(const docview::ShownMaze::Made& made, const maze::MazeParameters& parameters) {
     const maze::PictureSize size = maze::PictureSizeFor(parameters);
     m_nPictureWidth = size.width;
     m_nPictureHeight = size.height;
     ReleasePicture();
     std::shared_ptr<const platform::BandSource> picture;
-    if (made.outcome == NewPicture::Outcome::Made) {
-        const int depth = platform::DisplayFormat(platform::DisplayDepth()).depth();
-        if (made.shaped) {
-            auto shaped = std::make_shared<docview::ShapedPicture>(std::move(*made.shaped));
-            picture = docview::ShapePicture(shaped, shaped->marks(), showSolution_, made.windowColor, depth);
-            if (picture) shaped_ = std::move(shaped);
-        } else {
-            carved_ = std::make_shared<const maze::CarvedMaze>(std::move(*made.carved));
-            picture = docview::SquarePicture(carved_, parameters, made.windowColor, depth, made.doors, made.solution);
-        }
-        if (picture) {
-            if (shaped_) shapeDoors_ = shaped_->marks().chosen;
-            pictureDepth_ = depth;
-            pictureParameters_ = parameters;
-            origin_ = made.origin;
-            pictureWindowColor_ = made.windowColor;
-            doors_ = made.doors;
-            solution_ = std::move(made.solution);
-        } else {
-            carved_.reset();
-        }
+    if (made.maze) picture = made.maze->Bands(showSolution_);
+    if (picture) {
+        shown_ = made.maze;
+        chosen_ = made.doors;
     }
     ShowPicture(std::move(picture));
     if (!picture_) {
@@ -320,66 +196,57 @@ bmp::WriteResult CHalvekView::SavePicture(int displayDepth, const std::string& p
     return result;
 }
 
-maze::MazeMarks CHalvekView::Marks(bool withSolution) const {
-    return {doors_, withSolution ? std::span<const std::int32_t>(solution_) : std::span<const std::int32_t>()};
-}
-
 void CHalvekView::SetMarks(const maze::Doors& doors, bool showSolution) {
-    if (IsBusy() || !HasPicture()) return;
-    if (shaped_) {
-        SetShapeMarks(shaped_->marks().chosen, showSolution);
-        return;
-    }
-    const bool sameDoors = doors.entrance == doors_.entrance && doors.exit == doors_.exit;
-    std::vector<std::int32_t> solution = sameDoors ? solution_ : std::vector<std::int32_t>{};
-    bool found = true;
-    bool cancelled = false;
-    if (showSolution && solution.empty()) {
-        RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
-            found = EnsureSolution(*carved_, doors, solution);
-            cancelled = control.Cancelled();
-        });
-    }
-    if (cancelled) return;
-    if (!found) {
-        ShowMemoryError();
-        return;
-    }
-    ShowPicture(docview::SquarePicture(carved_, pictureParameters_, pictureWindowColor_, pictureDepth_, doors,
-                                       showSolution ? solution : std::vector<std::int32_t>{}));
-    if (!sameDoors) EndPlay();
-    doors_ = doors;
-    showSolution_ = showSolution;
-    solution_ = std::move(solution);
+    docview::ChosenDoors chosen = chosen_;
+    chosen.square = doors;
+    ApplyMarks(chosen, showSolution);
 }
 
 bool CHalvekView::SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution) {
-    if (IsBusy() || Shaped() == nullptr) return false;
-    docview::ShapedPicture::Marks marks;
-    auto found = docview::ShapedPicture::MarkResult::OutOfMemory;
+    docview::ChosenDoors chosen = chosen_;
+    chosen.shaped = doors;
+    return ApplyMarks(chosen, showSolution);
+}
+
+bool CHalvekView::ApplyMarks(const docview::ChosenDoors& doors, bool showSolution) {
+    if (IsBusy() || !HasPicture()) return false;
+    docview::ShownMaze::Marked marked;
     bool cancelled = false;
     RunBusy(res::texts::kDrawing, [&](platform::TaskControl& control) {
-        found = shaped_->FindMarks(doors, showSolution, marks);
+        marked = shown_->WithMarks(doors, showSolution);
         cancelled = control.Cancelled();
     });
     if (cancelled) return false;
-    if (found == docview::ShapedPicture::MarkResult::NoPath) {
+    if (marked.result == docview::ShownMaze::MarkResult::NoPath) {
         ShowMessage(res::texts::Text(res::texts::kShapeNoPath));
         return false;
     }
     std::shared_ptr<const platform::BandSource> picture;
-    if (found == docview::ShapedPicture::MarkResult::Done)
-        picture = docview::ShapePicture(shaped_, marks, showSolution, pictureWindowColor_, pictureDepth_);
+    if (marked.maze) picture = marked.maze->Bands(showSolution);
     if (!picture) {
         ShowMemoryError();
         return false;
     }
     ShowPicture(std::move(picture));
-    if (doors != shaped_->marks().chosen) EndPlay();
-    shaped_->SetMarks(std::move(marks));
-    shapeDoors_ = doors;
+    if (marked.maze->WithDoors({}) != shown_->WithDoors({})) EndPlay();
+    shown_ = std::move(marked.maze);
+    chosen_ = shown_->WithDoors(doors);
     showSolution_ = showSolution;
     return true;
+}
+
+const docview::ShownMaze::Setting& CHalvekView::ShownSetting() const {
+    static const docview::ShownMaze::Setting kNoMaze;
+    return shown_ ? shown_->setting() : kNoMaze;
+}
+
+const maze::CarvedMaze* CHalvekView::Maze() const {
+    const auto* square = dynamic_cast<const docview::SquarePicture*>(shown_.get());
+    return square != nullptr ? &square->carved() : nullptr;
+}
+
+const docview::ShapedPicture* CHalvekView::Shaped() const {
+    return dynamic_cast<const docview::ShapedPicture*>(shown_.get());
 }
 
 // A PDF's page is turned as a printout's: as the user turned it in print
@@ -391,24 +258,13 @@ std::optional<QPageLayout::Orientation> CHalvekView::PdfOrientation() const {
 
 std::optional<QString> CHalvekView::ExportPicture(const docview::ExportChoice& choice) {
     if (IsBusy() || !HasPicture()) return std::nullopt;
-    if (shaped_) return ExportShaped(choice);
-    std::vector<std::int32_t> solution = solution_;
     std::optional<QString> failure;
-    const int depth = pictureDepth_;
+    const std::optional<QPageLayout::Orientation> orientation = PdfOrientation();
     RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
-        if (choice.withSolution && !EnsureSolution(*carved_, doors_, solution)) {
-            failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
-            return;
-        }
-        const maze::MazeMarks marks{doors_, choice.withSolution ? std::span<const std::int32_t>(solution)
-                                                                : std::span<const std::int32_t>()};
-        failure = docview::WriteExport(choice, *carved_, pictureParameters_, pictureWindowColor_, depth, marks,
-                                       [&control](std::int64_t done, std::int64_t total) {
-                                           return control.Report(done, total);
-                                       },
-                                       PdfOrientation());
+        failure = docview::WriteExport(
+            choice, *shown_, [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); },
+            orientation);
     });
-    if (solution_.empty()) solution_ = std::move(solution);  // found for the current doors
     return failure;
 }
 
@@ -471,14 +327,7 @@ void CHalvekView::OnDraw(QPainter& painter) {
 // view shows them.
 void CHalvekView::OnPrint(QPainter& painter, const QRect& page) {
     if (!HasPicture() || page.isEmpty()) return;
-    if (shaped_) {
-        const shape::ShapeScene scene = shaped_->Scene(showSolution_);
-        render::PaintFitted(painter, render::PictureOf(scene, pictureParameters_), page,
-                            painter.device()->logicalDpiX() / kPointsPerInch);
-        return;
-    }
-    const render::MazeScene scene{carved_.get(), pictureParameters_, Marks(showSolution_)};
-    render::PaintFitted(painter, render::PictureOf(scene), page, painter.device()->logicalDpiX() / kPointsPerInch);
+    render::PaintFitted(painter, shown_->Lines(showSolution_), page, painter.device()->logicalDpiX() / kPointsPerInch);
 }
 
 bool CHalvekView::PrintTo(QPrinter& printer) {
@@ -499,7 +348,7 @@ void CHalvekView::ShowPrintFailed() {
 void CHalvekView::FitPrinterOrientation() {
     if (printer_ == nullptr || orientationChosen_ || !HasPicture()) return;
     printer_->setPageOrientation(
-        render::LargerOrientation(render::PictureSize(pictureParameters_), printer_->pageLayout()));
+        render::LargerOrientation(render::PictureSize(shown_->setting().parameters), printer_->pageLayout()));
 }
 
 bool CHalvekView::AskPrintSetup() {
@@ -544,9 +393,7 @@ std::shared_ptr<const platform::PageSource> CHalvekView::Pages() const {
 
 std::shared_ptr<const platform::PageSource> CHalvekView::PagesOn(const QPageLayout& layout) const {
     if (!HasPicture()) return std::make_shared<docview::MazePageSource>(layout);
-    if (shaped_) return std::make_shared<docview::MazePageSource>(layout, shaped_, shaped_->marks(), showSolution_);
-    return std::make_shared<docview::MazePageSource>(layout, carved_, pictureParameters_, doors_,
-                                                     showSolution_ ? solution_ : std::vector<std::int32_t>{});
+    return std::make_shared<docview::MazePageSource>(layout, shown_, showSolution_);
 }
 
 void CHalvekView::ShowPreview(std::shared_ptr<const platform::PageSource> pages, std::function<void()> print,
@@ -585,11 +432,7 @@ void CHalvekView::OnFilePoster() {
     posterRows_ = dialog.rows();
     if (!platform::Prompts::Current().AskPrint(window(), *printer_)) return;
     render::PosterMaze maze;
-    if (shaped_) {
-        maze.picture = render::PictureOf(shaped_->Scene(showSolution_), pictureParameters_);
-    } else {
-        maze.picture = render::PictureOf(render::MazeScene{carved_.get(), pictureParameters_, Marks(showSolution_)});
-    }
+    maze.picture = shown_->Lines(showSolution_);
     const auto pages = render::PosterPages::Make(
         maze, {posterColumns_, posterRows_, printer_->pageLayout().pageSize(), res::texts::Text(res::texts::kPosterLabel)});
     lastPrintOk_ = pages != nullptr && platform::PrintPages(*pages, *printer_);
@@ -635,100 +478,41 @@ void CHalvekView::SavePagesPdf(std::shared_ptr<const platform::PageSource> pages
 
 void CHalvekView::OnUpdateNeedsPicture(platform::CmdUI& ui) { ui.enabled = !IsBusy(); }
 
+// The hardest doors are looked for on the working thread: on a big maze
+// they take two breadth-first searches.
 void CHalvekView::OnMazeDoors() {
-    if (shaped_) return ShowShapeDoorsDialog();
-    CDoorsDlg dialog(doors_, pictureParameters_.m_nCols, pictureParameters_.m_nRows, window());
-    dialog.SetHardestDoors([this]() -> std::optional<maze::Doors> {
-        std::optional<maze::Doors> found;
-        RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = maze::LongestDoors(*carved_); });
+    if (IsBusy() || !HasPicture()) return;
+    const std::unique_ptr<DoorsDialogBase> dialog = shown_->DoorsDialog(window());
+    dialog->SetHardestDoors([this]() -> std::optional<docview::ChosenDoors> {
+        std::optional<docview::ChosenDoors> found;
+        RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = shown_->WithHardestDoors(chosen_); });
         if (!found) ShowMemoryError();
         return found;
     });
-    dialog.SetHardestChosen(hardestDoors_);
-    if (dialog.exec() != QDialog::Accepted) return;
-    hardestDoors_ = dialog.hardestChosen();
-    SetMarks(dialog.doors(), showSolution_);
+    dialog->SetHardestChosen(chosen_.hardest);
+    if (dialog->exec() != QDialog::Accepted) return;
+    chosen_.hardest = dialog->hardestChosen();
+    ApplyMarks(dialog->Chosen(chosen_), showSolution_);
 }
 
 // The figures are found on the working thread: on a big maze they take
 // a breadth-first search or two.
 void CHalvekView::OnMazeStatistics() {
     if (IsBusy() || !HasPicture()) return;
-    if (shaped_) return ShowShapeStatistics();
-    maze::MazeStats stats;
+    docview::ShownMaze::Figures figures;
     bool cancelled = false;
     RunBusy(res::texts::kCounting, [&](platform::TaskControl& control) {
-        stats = solution_.empty() ? maze::ComputeStats(*carved_, doors_) : maze::ComputeStats(*carved_, doors_, solution_);
+        figures = shown_->Statistics();
         cancelled = control.Cancelled();
     });
     if (cancelled) return;
-    if (stats.result != maze::SolveResult::Found) {
-        ShowMemoryError();
-        return;
-    }
-    CStatisticsDlg dialog(stats, origin_, window());
+    if (figures.result == maze::SolveResult::NoPath) return ShowMessage(res::texts::Text(res::texts::kShapeNoPath));
+    if (figures.result != maze::SolveResult::Found) return ShowMemoryError();
+    CStatisticsDlg dialog(figures.rows, window());
     dialog.exec();
 }
 
-void CHalvekView::OnMazeSolution() { SetMarks(doors_, !showSolution_); }
-
-// The solution of the shown doors, or of the default ones, is found on
-// the working thread when the export asks for it and the view has none.
-std::optional<QString> CHalvekView::ExportShaped(const docview::ExportChoice& choice) {
-    std::optional<QString> failure;
-    docview::ShapedPicture::Marks marks = shaped_->marks();
-    const int depth = pictureDepth_;
-    RunBusy(res::texts::kSaving, [&](platform::TaskControl& control) {
-        if (choice.withSolution) {
-            const auto found = shaped_->FindMarks(marks.chosen, true, marks);
-            if (found == docview::ShapedPicture::MarkResult::NoPath) {
-                failure = res::texts::Text(res::texts::kShapeNoPath);
-                return;
-            }
-            if (found != docview::ShapedPicture::MarkResult::Done) {
-                failure = docview::ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
-                return;
-            }
-        }
-        failure = docview::WriteExport(choice, shaped_->Scene(marks, choice.withSolution), pictureParameters_,
-                                       pictureWindowColor_, depth,
-                                       [&control](std::int64_t done, std::int64_t total) {
-                                           return control.Report(done, total);
-                                       },
-                                       PdfOrientation());
-    });
-    return failure;
-}
-
-void CHalvekView::ShowShapeDoorsDialog() {
-    const bool hasCentre = shaped_->graph().CentreCell() != shape::MazeGraph::kOutside;
-    CShapeDoorsDlg dialog(shaped_->marks().chosen, shaped_->OuterSideCount(), hasCentre, window());
-    dialog.SetHardestDoors([this]() -> std::optional<docview::ShapeDoors> {
-        std::optional<docview::ShapeDoors> found;
-        RunBusy(res::texts::kCounting, [&](platform::TaskControl&) { found = shaped_->HardestDoors(); });
-        if (!found) ShowMemoryError();
-        return found;
-    });
-    dialog.SetHardestChosen(hardestDoors_);
-    if (dialog.exec() != QDialog::Accepted) return;
-    hardestDoors_ = dialog.hardestChosen();
-    SetShapeMarks(dialog.doors(), showSolution_);
-}
-
-void CHalvekView::ShowShapeStatistics() {
-    shape::GraphStats stats;
-    bool cancelled = false;
-    RunBusy(res::texts::kCounting, [&](platform::TaskControl& control) {
-        stats = shaped_->Stats();
-        cancelled = control.Cancelled();
-    });
-    if (cancelled) return;
-    if (stats.result == maze::SolveResult::NoPath) return ShowMessage(res::texts::Text(res::texts::kShapeNoPath));
-    if (stats.result != maze::SolveResult::Found) return ShowMemoryError();
-    CStatisticsDlg dialog(docview::ShapeStatisticsRows(stats, origin_, shaped_->options().kind, shaped_->marks().chosen),
-                          window());
-    dialog.exec();
-}
+void CHalvekView::OnMazeSolution() { ApplyMarks(chosen_, !showSolution_); }
 
 void CHalvekView::OnMazeExport() {
     const std::optional<docview::ExportChoice> choice = docview::AskExport(window(), showSolution_);
@@ -958,41 +742,11 @@ void CHalvekView::OnMazePlay() {
 // picture shows where the walk begins and ends.
 void CHalvekView::StartPlay() {
     if (IsBusy() || !HasPicture()) return;
-    std::unique_ptr<shape::Passages> passages;
-    shape::PlacedDoor entrance, exit;
-    docview::MazePlay::ShortestSearch search;
-    const bool loops = origin_.braidPercent > 0;
-    if (shaped_) {
-        const docview::ShapeDoors doors = shaped_->DoorsToWalk();
-        if (doors != shaped_->marks().chosen && !SetShapeMarks(doors, showSolution_)) return;
-        const std::array<shape::PlacedDoor, 2> ends = shaped_->Ends();
-        entrance = ends[0];
-        exit = ends[1];
-        passages = std::make_unique<shape::GraphPassages>(shaped_->graph(), shaped_->maze());
-        if (loops) {
-            search = [picture = shaped_, ends] {
-                return StepsOf(shape::SolveGraph(picture->graph(), picture->maze(), ends[0], ends[1]));
-            };
-        }
-    } else {
-        const maze::Doors doors = DoorsToWalk(doors_, pictureParameters_.m_nCols);
-        if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) {
-            SetMarks(doors, showSolution_);
-            if (doors.entrance != doors_.entrance || doors.exit != doors_.exit) return;
-        }
-        auto square = std::make_unique<shape::SquarePassages>(*carved_, pictureParameters_);
-        entrance = square->Place(*doors_.entrance);
-        exit = square->Place(*doors_.exit);
-        passages = std::move(square);
-        if (loops) {
-            search = [carved = carved_, from = entrance.cell, to = exit.cell] {
-                return StepsOf(maze::SolvePath(*carved, from, to));
-            };
-        }
-    }
-    play_ = docview::MazePlay::Start(std::move(passages), entrance, exit, std::move(search));
+    const docview::ChosenDoors walk = shown_->WithDoorsToWalk(chosen_);
+    if (walk != chosen_ && !ApplyMarks(walk, showSolution_)) return;
+    play_ = shown_->StartPlay();
     if (!play_) return ShowMemoryError();
-    play_->SetBackground(pictureWindowColor_);
+    play_->SetBackground(shown_->setting().windowColor);
     if (auto* status = window()->findChild<QStatusBar*>()) {
         playStatus_ = new QLabel(status);
         status->addPermanentWidget(playStatus_);

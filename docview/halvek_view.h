@@ -15,13 +15,14 @@
 #include <string>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "docview/chosen_doors.h"
 #include "docview/maze_origin.h"
 #include "docview/picture_export.h"
 #include "docview/shape_choice.h"
 #include "docview/shaped_picture.h"
+#include "docview/shown_maze.h"
 #include "maze/carve/algorithm.h"
 #include "maze/carved_maze.h"
-#include "maze/maze_marks.h"
 #include "maze/maze_parameters.h"
 #include "platform/framework/background_task.h"
 #include "platform/framework/command_table.h"
@@ -98,8 +99,9 @@ public:
 
     // The doors in the outer wall and whether the solution shows: what the
     // picture, its saved bitmap, its printout and its preview mark on the
-    // maze. A new maze keeps the doors that fit its grid.
-    const maze::Doors& Doors() const { return doors_; }
+    // maze. A new maze keeps the doors that fit its grid. These are the
+    // square grid's doors; ChosenShapeDoors those of other shapes.
+    const maze::Doors& Doors() const { return chosen_.square; }
     bool SolutionShown() const { return showSolution_; }
     // Sets both and makes the picture again from the maze, without carving
     // again, the window answering meanwhile. The doors must fit the grid.
@@ -122,21 +124,21 @@ public:
     // Whether the last print or direct print reached the printer.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
 
-    // The carved maze the picture shows; null when there is no picture or
-    // it shows a maze of another shape.
-    const maze::CarvedMaze* Maze() const { return carved_.get(); }
-    // The maze of any shape the picture shows; null when there is no
-    // picture or it shows the plain rectangle.
-    const docview::ShapedPicture* Shaped() const { return shaped_.get(); }
-    // Chooses the doors of the shaped maze shown and whether its solution
+    // For callers that read a maze of one kind itself (the view never
+    // asks): the square grid's carved maze shown, or the maze of another
+    // shape shown; null when there is no picture or it is of the other
+    // kind. Either lasts until the next maze or change of the marks.
+    const maze::CarvedMaze* Maze() const;
+    const docview::ShapedPicture* Shaped() const;
+    // Chooses the doors of mazes of other shapes and whether the solution
     // shows, and makes the picture again, as SetMarks does. False, after a
     // message saying why, when the doors have no path between them or
     // memory ran out; nothing changes then.
     bool SetShapeMarks(const docview::ShapeDoors& doors, bool showSolution);
     // The doors chosen for mazes of other shapes, kept from one to the next.
-    const docview::ShapeDoors& ChosenShapeDoors() const { return shapeDoors_; }
+    const docview::ShapeDoors& ChosenShapeDoors() const { return chosen_.shaped; }
     // How that maze was made; only while there is a picture.
-    const docview::MazeOrigin& Origin() const { return origin_; }
+    const docview::MazeOrigin& Origin() const { return ShownSetting().origin; }
 
     // Whether a maze shows: not before the first maze, nor after a failed one.
     bool HasPicture() const { return picture_ != nullptr; }
@@ -145,7 +147,7 @@ public:
     // replace it.
     const platform::BandSource* PictureBands() const { return picture_.get(); }
     // The display depth the picture's colours follow.
-    int PictureDepth() const { return pictureDepth_; }
+    int PictureDepth() const { return ShownSetting().depth; }
 
     // The zoom the picture shows at: 1 shows a picture pixel on a screen
     // pixel. The first maze shows at 1, a later one at the zoom chosen
@@ -218,11 +220,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    struct NewPicture;
-    void InstallPicture(NewPicture& made, const maze::MazeParameters& parameters);
-    std::optional<QString> ExportShaped(const docview::ExportChoice& choice);
-    void ShowShapeDoorsDialog();
-    void ShowShapeStatistics();
+    void InstallMaze(const docview::ShownMaze::Made& made, const maze::MazeParameters& parameters);
+    // Puts `doors` and the solution, shown or not, on the maze shown, as
+    // SetShapeMarks says.
+    bool ApplyMarks(const docview::ChosenDoors& doors, bool showSolution);
+    // The setting of the maze shown, or of none before the first maze.
+    const docview::ShownMaze::Setting& ShownSetting() const;
     void ShowMessage(const QString& text);
     void ReleasePicture();
     // "Memory Error!", when a maze or its picture could not be had.
@@ -238,7 +241,6 @@ private:
     // The orientation the user turned the page to in print setup, which a
     // PDF export keeps too; none while the page follows the maze.
     std::optional<QPageLayout::Orientation> PdfOrientation() const;
-    maze::MazeMarks Marks(bool withSolution) const;
     void ShowPicture(std::shared_ptr<const platform::BandSource> picture);
     // The least zoom: the fit of the picture, or 1 when that is larger.
     double SmallestZoom() const;
@@ -265,27 +267,18 @@ private:
 
     std::unique_ptr<docview::MazeCanvas> canvas_;
     std::shared_ptr<const platform::BandSource> picture_;
-    int pictureDepth_ = 32;
     mutable std::optional<bool> fitsWindow_;  // read from the settings when first asked
     bool spaceHeld_ = false;
     // While dragging the picture: the last mouse position in the viewport.
     std::optional<QPoint> dragFrom_;
     QPointer<QLabel> zoomPane_;  // the status bar's, which may go first
-    // What the picture is made from, shared with the tiles being made.
-    std::shared_ptr<const maze::CarvedMaze> carved_;
-    maze::MazeParameters pictureParameters_;
-    docview::MazeOrigin origin_;
-    platform::ColorRef pictureWindowColor_ = platform::kWhite;
-    maze::Doors doors_;
+    // What the picture is made from, shared with the tiles being made;
+    // set exactly while picture_ is.
+    std::shared_ptr<const docview::ShownMaze> shown_;
+    // The doors chosen for each kind of maze and 最难, kept from one maze
+    // to the next.
+    docview::ChosenDoors chosen_;
     bool showSolution_ = false;
-    std::vector<std::int32_t> solution_;  // the path once found for the current maze
-    // The maze of another shape, instead of carved_, and the doors chosen
-    // for such mazes, kept from one to the next as doors_ is.
-    std::shared_ptr<docview::ShapedPicture> shaped_;
-    docview::ShapeDoors shapeDoors_;
-    // 最难 chosen in the doors dialog: each new maze gets its own hardest
-    // doors, until the user picks other doors there.
-    bool hardestDoors_ = false;
 
     platform::BackgroundTask* busyTask_ = nullptr;
     const char* busyMessage_ = nullptr;

@@ -1,14 +1,9 @@
 #pragma once
 
 #include <QPageLayout>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "docview/shaped_picture.h"
-#include "maze/carved_maze.h"
-#include "maze/door.h"
-#include "maze/maze_parameters.h"
+#include "docview/shown_maze.h"
 #include "platform/pages/page_source.h"
 
 namespace docview {
@@ -21,12 +16,9 @@ namespace docview {
 class MazePageSource : public platform::PageSource {
 public:
     explicit MazePageSource(const QPageLayout& layout) : layout_(layout) {}
-    // The square maze with `doors` and, when not empty, `solution`.
-    MazePageSource(const QPageLayout& layout, std::shared_ptr<const maze::CarvedMaze> maze,
-                   const maze::MazeParameters& parameters, const maze::Doors& doors, std::vector<std::int32_t> solution);
-    // A maze of another shape, with `marks` and its solution when `withSolution`.
-    MazePageSource(const QPageLayout& layout, std::shared_ptr<const ShapedPicture> shaped, ShapedPicture::Marks marks,
-                   bool withSolution);
+    // `maze` with its doors and, when `withSolution`, its solution.
+    MazePageSource(const QPageLayout& layout, std::shared_ptr<const ShownMaze> maze, bool withSolution)
+        : layout_(layout), maze_(std::move(maze)), withSolution_(withSolution) {}
 
     int PageCount() const override { return 1; }
     QPageLayout PageLayout(int) const override { return layout_; }
@@ -35,12 +27,7 @@ public:
 
 private:
     QPageLayout layout_;
-    maze::MazeParameters parameters_;
-    std::shared_ptr<const maze::CarvedMaze> carved_;
-    maze::Doors doors_;
-    std::vector<std::int32_t> solution_;
-    std::shared_ptr<const ShapedPicture> shaped_;
-    ShapedPicture::Marks shapeMarks_;
+    std::shared_ptr<const ShownMaze> maze_;
     bool withSolution_ = false;
 };
 

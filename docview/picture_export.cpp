@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "docview/write_failure_text.h"
-#include "maze/maze_bands.h"
-#include "shape/shape_bands.h"
 #include "platform/framework/prompts.h"
 #include "pngfile/write_png_file.h"
 #include "render/write_vector_file.h"
@@ -95,34 +93,31 @@ std::optional<QString> VectorFailure(const render::VectorWriteResult& written, c
     return ExportFailureText(bmp::WriteResult{status, written.reason, written.code}, path);
 }
 
-} // namespace
-
-std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
-                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
-                                   const maze::MazeMarks& marks, const platform::RowProgress& progress,
-                                   std::optional<QPageLayout::Orientation> pdfOrientation) {
+std::optional<QString> WritePicture(const ExportChoice& choice, const ShownMaze& maze, bool withSolution,
+                                    const platform::RowProgress& progress,
+                                    std::optional<QPageLayout::Orientation> pdfOrientation) {
+    const ShownMaze::Setting& setting = maze.setting();
     if (choice.format == ExportFormat::Png) {
-        const maze::MazeBands bands(carved, parameters, windowColor, depth, marks);
-        return PngFailure(png::WritePngFile(bands, depth, choice.path, progress), choice.path);
+        const std::shared_ptr<const platform::BandSource> bands = maze.Bands(withSolution);
+        if (!bands) return PngFailure({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
+        return PngFailure(png::WritePngFile(*bands, setting.depth, choice.path, progress), choice.path);
     }
-    return VectorFailure(render::WriteVectorFile(choice.format, render::PictureOf(render::MazeScene{&carved, parameters, marks}),
-                                                 windowColor, choice.path, progress, pdfOrientation),
+    return VectorFailure(render::WriteVectorFile(choice.format, maze.Lines(withSolution), setting.windowColor,
+                                                 choice.path, progress, pdfOrientation),
                          choice.path);
 }
 
-std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
-                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+} // namespace
+
+std::optional<QString> WriteExport(const ExportChoice& choice, const ShownMaze& maze,
                                    const platform::RowProgress& progress,
                                    std::optional<QPageLayout::Orientation> pdfOrientation) {
-    if (choice.format == ExportFormat::Png) {
-        const std::optional<shape::ShapeBands> bands =
-            shape::ShapeBands::Create(scene, maze::PictureSizeFor(parameters), windowColor, depth);
-        if (!bands) return PngFailure({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
-        return PngFailure(png::WritePngFile(*bands, depth, choice.path, progress), choice.path);
-    }
-    return VectorFailure(render::WriteVectorFile(choice.format, render::PictureOf(scene, parameters), windowColor,
-                                                 choice.path, progress, pdfOrientation),
-                         choice.path);
+    if (!choice.withSolution) return WritePicture(choice, maze, false, progress, pdfOrientation);
+    const ShownMaze::Marked marked = maze.WithMarks(maze.WithDoors({}), true);
+    if (marked.result == ShownMaze::MarkResult::NoPath) return res::texts::Text(res::texts::kShapeNoPath);
+    if (marked.result != ShownMaze::MarkResult::Done)
+        return ExportFailureText({bmp::WriteResult::Status::OutOfMemory, {}, 0}, choice.path);
+    return WritePicture(choice, *marked.maze, true, progress, pdfOrientation);
 }
 
 std::optional<QString> WritePagesPdfFile(const platform::PageSource& pages, const QString& title,

@@ -7,13 +7,10 @@
 #include <string>
 
 #include "bmpfile/write_bitmap_file.h"
+#include "docview/shown_maze.h"
 #include "formats/output_formats.h"
-#include "maze/carved_maze.h"
-#include "maze/maze_marks.h"
-#include "maze/maze_parameters.h"
 #include "platform/pages/page_source.h"
 #include "platform/raster/band_painter.h"
-#include "shape/shape_scene.h"
 
 class QWidget;
 
@@ -35,21 +32,14 @@ struct ExportChoice {
 // the format's extension gets it. Nothing when the user cancels.
 std::optional<ExportChoice> AskExport(QWidget* parent, bool solutionShown);
 
-// Writes the picture of the maze with `marks` as `choice` asks: a PNG of
-// the pixels a display of `depth` bits shows, in the window colour, or an
-// SVG over that colour, or a PDF page. `progress` hears the rows or the
-// lines written so far of all and may stop the writing, which leaves any
-// file at the path as it was. Returns the failure in Chinese, nothing when
-// written or cancelled.
-std::optional<QString> WriteExport(const ExportChoice& choice, const maze::CarvedMaze& carved,
-                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
-                                   const maze::MazeMarks& marks, const platform::RowProgress& progress,
-                                   std::optional<QPageLayout::Orientation> pdfOrientation = {});
-
-// The same for a maze of any shape drawn from `scene`, in the picture of
-// `parameters`.
-std::optional<QString> WriteExport(const ExportChoice& choice, const shape::ShapeScene& scene,
-                                   const maze::MazeParameters& parameters, platform::ColorRef windowColor, int depth,
+// Writes the picture of `maze` with its doors, and its solution when the
+// choice asks (found on the way when not known yet), as `choice` asks: a PNG
+// of the pixels a display of the maze's depth shows, in its window colour,
+// or an SVG over that colour, or a PDF page. `progress` hears the rows or
+// the lines written so far of all and may stop the writing, which leaves
+// any file at the path as it was. Returns the failure in Chinese, nothing
+// when written or cancelled. May run on a working thread.
+std::optional<QString> WriteExport(const ExportChoice& choice, const ShownMaze& maze,
                                    const platform::RowProgress& progress,
                                    std::optional<QPageLayout::Orientation> pdfOrientation = {});
 

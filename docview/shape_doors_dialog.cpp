@@ -23,14 +23,6 @@ CShapeDoorsDlg::CShapeDoorsDlg(const docview::ShapeDoors& doors, std::int64_t ou
     AddButtons(form);
 }
 
-void CShapeDoorsDlg::SetHardestDoors(std::function<std::optional<docview::ShapeDoors>()> find) {
-    DoorsDialogBase::SetHardestDoors([this, find = std::move(find)] {
-        const std::optional<docview::ShapeDoors> found = find();
-        if (found) ShowDoors(*found);
-        return found.has_value();
-    });
-}
-
 // Doors that do not fit this shape show as none.
 void CShapeDoorsDlg::ShowDoors(const docview::ShapeDoors& doors) {
     for (int which = 0; which < 2; ++which) {
@@ -83,4 +75,9 @@ docview::ShapeDoors CShapeDoorsDlg::doors() const {
         }
     }
     return doors;
+}
+
+docview::ChosenDoors CShapeDoorsDlg::Chosen(docview::ChosenDoors chosen) const {
+    chosen.shaped = doors();
+    return chosen;
 }

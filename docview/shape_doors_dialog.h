@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "docview/chosen_doors.h"
 #include "docview/doors_dialog_base.h"
-#include "docview/shaped_picture.h"
 
 class QComboBox;
 class QSpinBox;
@@ -20,9 +20,8 @@ public:
 
     // The doors as the dialog shows them now.
     docview::ShapeDoors doors() const;
-    // Offers 最难（最长路径）, which shows the doors `find` gives (nothing
-    // when they could not be found, which leaves the dialog as it was).
-    void SetHardestDoors(std::function<std::optional<docview::ShapeDoors>()> find);
+
+    docview::ChosenDoors Chosen(docview::ChosenDoors chosen) const override;
 
     // The places of a row's list: none, an outer side, the centre.
     enum Place { kNone = 0, kOuter = 1, kCentre = 2 };
@@ -33,6 +32,7 @@ private:
     void AddRow(int which, const QString& label);
     void ShowDoors(const docview::ShapeDoors& doors);
     bool SameDoorTwice() const override;
+    void ShowChosen(const docview::ChosenDoors& chosen) override { ShowDoors(chosen.shaped); }
 
     std::int64_t outerSides_;
     bool hasCentre_;

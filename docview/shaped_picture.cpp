@@ -5,46 +5,61 @@
 
 #include "docview/algorithm_choice.h"
 #include "docview/mask_failure_text.h"
+#include "docview/maze_play.h"
+#include "docview/shape_doors_dialog.h"
+#include "docview/shown_picture.h"
+#include "docview/statistics_dialog.h"
 #include "res/string_table.h"
 #include "res/window_texts.h"
+#include "shape/graph_passages.h"
 #include "shape/graph_solution.h"
+#include "shape/shape_bands.h"
 
 namespace docview {
+
+namespace {
+
+ShownMaze::Made Failed(shape::ShapedMazeError error, const ShapeOptions& options, maze::Algorithm algorithm) {
+    if (error == shape::ShapedMazeError::Cancelled) return ShownMaze::Made::Failed(ShownMaze::Outcome::Cancelled);
+    if (error == shape::ShapedMazeError::OutOfMemory) return {};
+    return ShownMaze::Made::Failed(ShownMaze::Outcome::Refused, ShapedMazeFailureText(error, options, algorithm));
+}
+
+} // namespace
 
 // Doors are placed here rather than asked of MakeShapedMaze, so that doors
 // chosen for another shape are dropped as the square grid's are, and a
 // change of doors later takes the same way. The picture leaves a door's
 // wall out by the scene's doors, so the carved maze needs no door opened.
-ShapedPicture::Made ShapedPicture::Make(const ShapeOptions& options, const maze::MazeParameters& parameters,
-                                        maze::Algorithm algorithm, std::uint32_t seed, int braidPercent,
-                                        const ShapeDoors& doors, bool hardestDoors, bool withSolution,
-                                        const maze::CarveProgress& progress) {
+ShownMaze::Made ShapedPicture::Make(const Setting& setting, const ShapeOptions& options, const ChosenDoors& doors,
+                                    bool withSolution, const maze::CarveProgress& progress) {
     shape::ShapedMazeRequest request;
     request.kind = options.kind;
-    request.parameters = parameters;
+    request.parameters = setting.parameters;
     request.mask = options.mask;
-    request.algorithm = algorithm;
-    request.seed = seed;
-    request.braid = braidPercent / 100.0;
+    request.algorithm = setting.origin.algorithm;
+    request.seed = setting.origin.seed;
+    request.braid = setting.origin.braidPercent / 100.0;
     shape::ShapedMazeResult made = shape::MakeShapedMaze(request, {}, progress);
-    if (!made.maze) return {std::nullopt, made.error};
-    ShapedPicture picture(std::move(*made.maze), options, parameters);
+    if (!made.maze) return Failed(made.error, options, request.algorithm);
+    std::shared_ptr<Carved> carved;
     try {
-        picture.outerSides_ = shape::OuterSides(picture.graph());
+        carved = std::make_shared<Carved>(Carved{std::move(*made.maze), {}});
+        carved->outerSides = shape::OuterSides(*carved->maze.graph);
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, shape::ShapedMazeError::OutOfMemory};
+        return {};
     }
-    std::optional<ShapeDoors> chosen = doors;
-    if (hardestDoors) chosen = picture.HardestDoors();
-    if (!chosen) return {std::nullopt, shape::ShapedMazeError::OutOfMemory};
+    ShapedPicture picture(setting, std::move(carved), options, {});
+    const std::optional<ShapeDoors> chosen = doors.hardest ? picture.HardestDoors() : doors.shaped;
+    if (!chosen) return {};
     Marks marks;
     switch (picture.FindMarks(*chosen, withSolution, marks)) {
     case MarkResult::Done: break;
-    case MarkResult::NoPath: return {std::nullopt, shape::ShapedMazeError::NoPath};
-    case MarkResult::OutOfMemory: return {std::nullopt, shape::ShapedMazeError::OutOfMemory};
+    case MarkResult::NoPath: return Failed(shape::ShapedMazeError::NoPath, options, request.algorithm);
+    case MarkResult::OutOfMemory: return {};
     }
-    picture.SetMarks(std::move(marks));
-    return {std::move(picture), shape::ShapedMazeError::None};
+    picture.marks_ = std::move(marks);
+    return Made::Shown(std::make_shared<const ShapedPicture>(std::move(picture)));
 }
 
 std::vector<shape::PlacedDoor> ShapedPicture::Place(const ShapeDoors& chosen, bool withSolution) const {
@@ -52,7 +67,7 @@ std::vector<shape::PlacedDoor> ShapedPicture::Place(const ShapeDoors& chosen, bo
     std::vector<shape::PlacedDoor> placed;
     for (std::size_t which = 0; which < chosen.size(); ++which) {
         std::optional<shape::PlacedDoor> door;
-        if (chosen[which]) door = shape::PlaceDoor(graph(), outerSides_, *chosen[which]).door;
+        if (chosen[which]) door = shape::PlaceDoor(graph(), carved_->outerSides, *chosen[which]).door;
         if (!door && withSolution) door = ends[which];
         if (door) placed.push_back(*door);
     }
@@ -72,12 +87,12 @@ ShapedPicture::MarkResult ShapedPicture::FindMarks(const ShapeDoors& chosen, boo
     return MarkResult::Done;
 }
 
-shape::ShapeScene ShapedPicture::Scene(const Marks& marks, bool withSolution) const {
+shape::ShapeScene ShapedPicture::Scene(bool withSolution) const {
     shape::ShapeScene scene;
-    scene.graph = maze_.graph.get();
-    scene.maze = &maze_.maze;
-    scene.doors = marks.doors;
-    if (withSolution) scene.solution = marks.solution;
+    scene.graph = &graph();
+    scene.maze = &maze();
+    scene.doors = marks_.doors;
+    if (withSolution) scene.solution = marks_.solution;
     scene.wallWidth = options_.wallWidth;
     return scene;
 }
@@ -87,7 +102,7 @@ ShapeDoors ShapedPicture::DoorsToWalk() const {
     const std::array<shape::PlacedDoor, 2> ends = shape::DefaultSolutionEnds(graph(), parts());
     const std::array<shape::PlacedDoor, 2> outer = shape::DefaultDoors(graph());
     for (std::size_t which = 0; which < doors.size(); ++which) {
-        if (doors[which] && shape::PlaceDoor(graph(), outerSides_, *doors[which]).door) continue;
+        if (doors[which] && shape::PlaceDoor(graph(), carved_->outerSides, *doors[which]).door) continue;
         doors[which].reset();
         const std::int32_t cell = ends[which].cell;
         if (cell == graph().CentreCell()) {
@@ -97,9 +112,9 @@ ShapeDoors ShapedPicture::DoorsToWalk() const {
         // The default door's own side when it is in this cell, else the
         // cell's first outer side round the outline.
         std::optional<std::int32_t> index;
-        for (std::size_t i = 0; i < outerSides_.size(); ++i) {
-            if (outerSides_[i].cell != cell) continue;
-            if (!index || (outer[which].cell == cell && outerSides_[i].side == outer[which].side))
+        for (std::size_t i = 0; i < carved_->outerSides.size(); ++i) {
+            if (carved_->outerSides[i].cell != cell) continue;
+            if (!index || (outer[which].cell == cell && carved_->outerSides[i].side == outer[which].side))
                 index = static_cast<std::int32_t>(i);
         }
         if (index) doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, *index};
@@ -118,8 +133,8 @@ std::optional<ShapeDoors> ShapedPicture::HardestDoors() const {
     ShapeDoors doors;
     for (std::size_t which = 0; which < doors.size(); ++which) {
         const shape::PlacedDoor& door = (*longest)[which];
-        for (std::size_t i = 0; i < outerSides_.size(); ++i)
-            if (outerSides_[i].cell == door.cell && outerSides_[i].side == door.side)
+        for (std::size_t i = 0; i < carved_->outerSides.size(); ++i)
+            if (carved_->outerSides[i].cell == door.cell && carved_->outerSides[i].side == door.side)
                 doors[which] = shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, static_cast<std::int32_t>(i)};
     }
     return doors;
@@ -130,6 +145,63 @@ shape::GraphStats ShapedPicture::Stats() const {
     if (doors == marks_.doors && !marks_.solution.empty())
         return shape::ComputeGraphStats(graph(), maze(), marks_.solution);
     return shape::ComputeGraphStats(graph(), maze(), doors[0], doors[1]);
+}
+
+ChosenDoors ShapedPicture::WithDoors(ChosenDoors chosen) const {
+    chosen.shaped = marks_.chosen;
+    return chosen;
+}
+
+ChosenDoors ShapedPicture::WithDoorsToWalk(ChosenDoors chosen) const {
+    chosen.shaped = DoorsToWalk();
+    return chosen;
+}
+
+std::optional<ChosenDoors> ShapedPicture::WithHardestDoors(ChosenDoors chosen) const {
+    const std::optional<ShapeDoors> hardest = HardestDoors();
+    if (!hardest) return std::nullopt;
+    chosen.shaped = *hardest;
+    return chosen;
+}
+
+ShownMaze::Marked ShapedPicture::WithMarks(const ChosenDoors& chosen, bool withSolution) const {
+    Marks marks;
+    const MarkResult found = FindMarks(chosen.shaped, withSolution, marks);
+    if (found != MarkResult::Done) return {found, nullptr};
+    return {found, std::shared_ptr<const ShapedPicture>(new ShapedPicture(setting(), carved_, options_, std::move(marks)))};
+}
+
+std::shared_ptr<const platform::BandSource> ShapedPicture::Bands(bool withSolution) const {
+    return SharedPicture<shape::ShapeBands>(shared_from_this(), [this, withSolution] {
+        return shape::ShapeBands::Create(Scene(withSolution), maze::PictureSizeFor(parameters()), setting().windowColor,
+                                         setting().depth);
+    });
+}
+
+render::Picture ShapedPicture::Lines(bool withSolution) const {
+    return render::PictureOf(Scene(withSolution), parameters());
+}
+
+ShownMaze::Figures ShapedPicture::Statistics() const {
+    const shape::GraphStats stats = Stats();
+    if (stats.result != maze::SolveResult::Found) return {stats.result, {}};
+    return {stats.result, ShapeStatisticsRows(stats, setting().origin, options_.kind, marks_.chosen)};
+}
+
+std::unique_ptr<DoorsDialogBase> ShapedPicture::DoorsDialog(QWidget* parent) const {
+    const bool hasCentre = graph().CentreCell() != shape::MazeGraph::kOutside;
+    return std::make_unique<CShapeDoorsDlg>(marks_.chosen, OuterSideCount(), hasCentre, parent);
+}
+
+std::unique_ptr<MazePlay> ShapedPicture::StartPlay() const {
+    const std::array<shape::PlacedDoor, 2> ends = Ends();
+    MazePlay::ShortestSearch search;
+    if (setting().origin.braidPercent > 0) {
+        search = [carved = carved_, ends] {
+            return StepsOf(shape::SolveGraph(*carved->maze.graph, carved->maze.maze, ends[0], ends[1]));
+        };
+    }
+    return MazePlay::Start(std::make_unique<shape::GraphPassages>(graph(), maze()), ends[0], ends[1], std::move(search));
 }
 
 QString ShapedMazeFailureText(shape::ShapedMazeError error, const ShapeOptions& options, maze::Algorithm algorithm) {

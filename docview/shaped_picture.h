@@ -4,41 +4,31 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "docview/chosen_doors.h"
 #include "docview/shape_choice.h"
+#include "docview/shown_maze.h"
 #include "maze/carve/algorithm.h"
-#include "maze/maze_parameters.h"
-#include "platform/raster/band_painter.h"
-#include "platform/raster/color.h"
-#include "platform/raster/raster.h"
 #include "shape/graph_stats.h"
-#include "shape/shape_bands.h"
 #include "shape/shape_doors.h"
 #include "shape/shaped_maze.h"
 
 namespace docview {
 
-// The entrance and the exit of a maze of any shape as the user chose them;
-// none for either: no door there.
-using ShapeDoors = std::array<std::optional<shape::ShapeDoor>, 2>;
-
-// A maze of any shape as the view shows it: the maze, what it was made
-// from, its doors and, once found, the solution between them. The doors
-// shown are the chosen ones that fit the shape; while the solution shows,
-// it starts or ends without a door in the default door's cell.
-class ShapedPicture {
+// A maze of any shape as the view shows it: the maze carved over its
+// graph, the shape it was made as, its doors and, once found, the solution
+// between them. The doors shown are the chosen ones that fit the shape;
+// while the solution shows, it starts or ends without a door in the
+// default door's cell.
+class ShapedPicture final : public ShownMaze {
 public:
-    struct Made;
-    // Makes the maze of `options` over `parameters` (which must pass
-    // CheckParameters) with `algorithm`, `seed` and `braidPercent`, places the
-    // doors (with `hardestDoors`, the maze's own HardestDoors instead) and,
-    // when `withSolution`, finds the solution. `progress` hears the
-    // carving and may cancel it.
-    static Made Make(const ShapeOptions& options, const maze::MazeParameters& parameters, maze::Algorithm algorithm,
-                     std::uint32_t seed, int braidPercent, const ShapeDoors& doors, bool hardestDoors,
-                     bool withSolution,
+    // Makes the maze of `options` in `setting`, places the doors of
+    // `doors`' shaped part (with 最难 the maze's own HardestDoors instead)
+    // and, when `withSolution`, finds the solution.
+    static Made Make(const Setting& setting, const ShapeOptions& options, const ChosenDoors& doors, bool withSolution,
                      const maze::CarveProgress& progress);
 
     // The doors a picture shows and the solution between them.
@@ -48,26 +38,14 @@ public:
         std::vector<std::int32_t> solution;    // between the doors; empty until asked for
     };
 
-    const shape::MazeGraph& graph() const { return *maze_.graph; }
-    const shape::GraphMaze& maze() const { return maze_.maze; }
-    std::int32_t parts() const { return maze_.parts; }
+    const shape::MazeGraph& graph() const { return *carved_->maze.graph; }
+    const shape::GraphMaze& maze() const { return carved_->maze.maze; }
+    std::int32_t parts() const { return carved_->maze.parts; }
     const ShapeOptions& options() const { return options_; }
-    const maze::MazeParameters& parameters() const { return parameters_; }
+    const maze::MazeParameters& parameters() const { return setting().parameters; }
     const Marks& marks() const { return marks_; }
     // The number of outer sides a door can be placed in.
-    std::int64_t OuterSideCount() const { return static_cast<std::int64_t>(outerSides_.size()); }
-
-    enum class MarkResult { Done, NoPath, OutOfMemory };
-    // The marks of `chosen` doors and, when `withSolution`, the solution
-    // between them, into `marks`; the solution found before is kept for the
-    // same doors.
-    MarkResult FindMarks(const ShapeDoors& chosen, bool withSolution, Marks& marks) const;
-    void SetMarks(Marks marks) { marks_ = std::move(marks); }
-
-    // What a picture with `marks`, with or without its solution, is drawn
-    // from; it refers to this picture and `marks`, which must outlive it.
-    shape::ShapeScene Scene(const Marks& marks, bool withSolution) const;
-    shape::ShapeScene Scene(bool withSolution) const { return Scene(marks_, withSolution); }
+    std::int64_t OuterSideCount() const { return static_cast<std::int64_t>(carved_->outerSides.size()); }
 
     // The chosen doors with each missing one filled in as a door in the
     // default end's cell (its outer side, or the centre), for a walk from
@@ -76,32 +54,47 @@ public:
     // Where a solution of the chosen doors begins and ends: the entrance
     // and the exit as placed, or the default ends where none is chosen.
     std::array<shape::PlacedDoor, 2> Ends() const;
-
     // The doors at the ends of the longest path between two outer sides,
     // named as the doors dialog names them; nothing without the memory.
     std::optional<ShapeDoors> HardestDoors() const;
 
+    ChosenDoors WithDoors(ChosenDoors chosen) const override;
+    ChosenDoors WithDoorsToWalk(ChosenDoors chosen) const override;
+    std::optional<ChosenDoors> WithHardestDoors(ChosenDoors chosen) const override;
+    Marked WithMarks(const ChosenDoors& chosen, bool withSolution) const override;
+    std::shared_ptr<const platform::BandSource> Bands(bool withSolution) const override;
+    render::Picture Lines(bool withSolution) const override;
+    Figures Statistics() const override;
+    std::unique_ptr<DoorsDialogBase> DoorsDialog(QWidget* parent) const override;
+    std::unique_ptr<MazePlay> StartPlay() const override;
+
+private:
+    // What every maze marked from the one carved shares.
+    struct Carved {
+        shape::ShapedMaze maze;
+        std::vector<shape::SideOpening> outerSides;
+    };
+
+    ShapedPicture(const Setting& setting, std::shared_ptr<const Carved> carved, const ShapeOptions& options,
+                  Marks marks)
+        : ShownMaze(setting), carved_(std::move(carved)), options_(options), marks_(std::move(marks)) {}
+    // The doors `chosen` places in this shape (those that fit), with the
+    // default ends of a solution in the places left empty when `withSolution`.
+    std::vector<shape::PlacedDoor> Place(const ShapeDoors& chosen, bool withSolution) const;
+    // The marks of `chosen` doors and, when `withSolution`, the solution
+    // between them, into `marks`; the solution found before is kept for the
+    // same doors.
+    MarkResult FindMarks(const ShapeDoors& chosen, bool withSolution, Marks& marks) const;
+    // What a picture with this maze's marks, with or without its solution,
+    // is drawn from; it refers to this picture.
+    shape::ShapeScene Scene(bool withSolution) const;
     // The figures of the maze between the doors shown, or the default
     // ends in the places where none is chosen.
     shape::GraphStats Stats() const;
 
-private:
-    ShapedPicture(shape::ShapedMaze maze, const ShapeOptions& options, const maze::MazeParameters& parameters)
-        : maze_(std::move(maze)), options_(options), parameters_(parameters) {}
-    // The doors `chosen` places in this shape (those that fit), with the
-    // default ends of a solution in the places left empty when `withSolution`.
-    std::vector<shape::PlacedDoor> Place(const ShapeDoors& chosen, bool withSolution) const;
-
-    shape::ShapedMaze maze_;
+    std::shared_ptr<const Carved> carved_;
     ShapeOptions options_;
-    maze::MazeParameters parameters_;
-    std::vector<shape::SideOpening> outerSides_;
     Marks marks_;
-};
-
-struct ShapedPicture::Made {
-    std::optional<ShapedPicture> picture;  // set exactly when error is None
-    shape::ShapedMazeError error = shape::ShapedMazeError::None;
 };
 
 // The Chinese sentence for a maze of `options` that could not be made with

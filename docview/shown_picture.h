@@ -1,36 +1,45 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
+#include <utility>
 
-#include "docview/shaped_picture.h"
-#include "maze/carved_maze.h"
-#include "maze/door.h"
-#include "maze/maze_parameters.h"
 #include "platform/raster/band_source.h"
-#include "platform/raster/color.h"
 
 namespace docview {
 
-// The pictures the view shows, made a band at a time from the maze they
-// share, so that the view's tiles can be made on another thread while the
-// view goes on to another maze: each picture keeps its maze, its doors and
-// its solution alive for as long as it is used.
+// A picture the view shows, made a band at a time by `Bands` from a maze
+// that `owner` keeps alive for as long as the picture is used, so that the
+// view's tiles can be made on another thread while the view goes on to
+// another maze.
+template <class Bands>
+class ShownPicture : public platform::ForwardingBandSource {
+public:
+    // `makeBands` gives the bands, or nothing when memory for them cannot
+    // be had.
+    template <class MakeBands>
+    ShownPicture(std::shared_ptr<const void> owner, MakeBands makeBands)
+        : owner_(std::move(owner)), bands_(makeBands()) {}
+    ShownPicture(const ShownPicture&) = delete;
+    ShownPicture& operator=(const ShownPicture&) = delete;
 
-// The picture of a rectangular maze with `doors` and, when not empty, the
-// `solution` between them, for a display of `depth` in a window of
-// `windowColor`. The doors must fit the maze's grid.
-std::shared_ptr<const platform::BandSource> SquarePicture(std::shared_ptr<const maze::CarvedMaze> maze,
-                                                          const maze::MazeParameters& parameters,
-                                                          platform::ColorRef windowColor, int depth,
-                                                          const maze::Doors& doors,
-                                                          std::vector<std::int32_t> solution);
+    bool made() const { return bands_.has_value(); }
 
-// The picture of a maze of any shape with `marks`, its solution only
-// `withSolution`; null when memory for it cannot be had.
-std::shared_ptr<const platform::BandSource> ShapePicture(std::shared_ptr<const ShapedPicture> maze,
-                                                         ShapedPicture::Marks marks, bool withSolution,
-                                                         platform::ColorRef windowColor, int depth);
+protected:
+    const platform::BandSource& inner() const override { return *bands_; }
+
+private:
+    std::shared_ptr<const void> owner_;
+    std::optional<Bands> bands_;
+};
+
+// The picture of the bands `makeBands` gives, sharing `owner`; null when
+// they could not be made.
+template <class Bands, class MakeBands>
+std::shared_ptr<const platform::BandSource> SharedPicture(std::shared_ptr<const void> owner, MakeBands makeBands) {
+    auto picture = std::make_shared<ShownPicture<Bands>>(std::move(owner), std::move(makeBands));
+    if (!picture->made()) return nullptr;
+    return picture;
+}
 
 } // namespace docview

@@ -87,9 +87,6 @@ std::vector<std::pair<QString, QString>> ShapeStatisticsRows(const shape::GraphS
 
 } // namespace docview
 
-CStatisticsDlg::CStatisticsDlg(const maze::MazeStats& stats, const docview::MazeOrigin& origin, QWidget* parent)
-    : CStatisticsDlg(docview::StatisticsRows(stats, origin), parent) {}
-
 CStatisticsDlg::CStatisticsDlg(const std::vector<std::pair<QString, QString>>& rows, QWidget* parent) : QDialog(parent) {
     setWindowTitle(res::texts::Text(res::texts::kStatisticsTitle));
     auto* form = new QFormLayout(this);

@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "docview/chosen_doors.h"
 #include "docview/maze_origin.h"
-#include "docview/shaped_picture.h"
 #include "maze/maze_stats.h"
 #include "shape/graph_stats.h"
+#include "shape/make_shape.h"
 
 namespace docview {
 
@@ -25,6 +26,5 @@ std::vector<std::pair<QString, QString>> ShapeStatisticsRows(const shape::GraphS
 // The dialog of 统计信息: the rows above and a close button.
 class CStatisticsDlg : public QDialog {
 public:
-    CStatisticsDlg(const maze::MazeStats& stats, const docview::MazeOrigin& origin, QWidget* parent = nullptr);
     explicit CStatisticsDlg(const std::vector<std::pair<QString, QString>>& rows, QWidget* parent = nullptr);
 };

@@ -111,6 +111,8 @@ TEST_F(ShapedViewTest, AHexMazeShowsItsSolutionInRedThroughTheCellCentres) {
     // Hidden again: the centres go back to the window's colour.
     EXPECT_TRUE(view_->OnCommand(res::kIdMazeSolution));
     EXPECT_FALSE(view_->SolutionShown());
+    shaped = view_->Shaped();
+    ASSERT_NE(shaped, nullptr);
     const shape::Point centre = shaped->graph().Centre(solution[solution.size() / 2]);
     EXPECT_EQ(testing_support::PaintedPicture(view_->PictureBands())->At(static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))),
               docview_test::WindowPixel());
