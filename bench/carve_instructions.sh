@@ -46,14 +46,16 @@ report() {
   fi
 }
 
-grid=(--cols "$side" --rows "$side" --width "$side" --height "$side")
+# Four pixels a cell, so that no run warns of cells smaller than a pixel.
+pixels=$((side * 4))
+grid=(--cols "$side" --rows "$side" --width "$pixels" --height "$pixels")
 for algorithm in "${square[@]}"; do
   report "square $algorithm" 'maze::CarveWith*' "${grid[@]}" --algorithm "$algorithm"
 done
 for shape in hex triangle circle; do
   options=("${grid[@]}")
   # A circle of n rings holds about 2.2 n² cells: as many as the others' grids.
-  [ "$shape" = circle ] && options=(--rows "$((side * 2 / 3))" --width "$side" --height "$side")
+  [ "$shape" = circle ] && options=(--rows "$((side * 2 / 3))" --width "$pixels" --height "$pixels")
   for algorithm in "${any[@]}"; do
     report "$shape graph $algorithm" 'shape::CarveGraph*' "${options[@]}" --shape "$shape" --algorithm "$algorithm"
   done

@@ -1,6 +1,7 @@
 #include "shape/carve_graph.h"
 
 #include <new>
+#include <type_traits>
 
 #include "maze/carve/aldous_broder.h"
 #include "maze/carve/backtracker.h"
@@ -32,23 +33,30 @@ maze::CarveResult CarveOn(const G& graph, GraphMaze& maze, std::uint32_t seed, c
     return Carving::Carve(run);
 }
 
-// The kind of graph is found once a carving, so that every step reaches its
-// neighbours through the graph's own class, without a virtual call; a graph
-// of another class is carved through MazeGraph.
+// Calls `carve` with the graph as its own class, so that every step of a
+// carving reaches its neighbours without a virtual call; a graph of another
+// class goes as MazeGraph.
+template <class Carve>
+maze::CarveResult OnItsKind(const MazeGraph& graph, Carve&& carve) {
+    if (const auto* rect = dynamic_cast<const RectGraph*>(&graph)) return carve(*rect);
+    if (const auto* hex = dynamic_cast<const HexGraph*>(&graph)) return carve(*hex);
+    if (const auto* triangle = dynamic_cast<const TriangleGraph*>(&graph)) return carve(*triangle);
+    if (const auto* circle = dynamic_cast<const CircleGraph*>(&graph)) return carve(*circle);
+    return carve(graph);
+}
+
+// The kind of graph is found once a carving; a masked graph is carved
+// through its base's kind.
 template <class Carving>
 maze::CarveResult CarveOnItsKind(const MazeGraph& graph, GraphMaze& maze, std::uint32_t seed, const SideSink& sink,
                                  const maze::CarveProgress& progress) {
-    if (const auto* rect = dynamic_cast<const RectGraph*>(&graph))
-        return CarveOn<Carving>(*rect, maze, seed, sink, progress);
-    if (const auto* hex = dynamic_cast<const HexGraph*>(&graph))
-        return CarveOn<Carving>(*hex, maze, seed, sink, progress);
-    if (const auto* triangle = dynamic_cast<const TriangleGraph*>(&graph))
-        return CarveOn<Carving>(*triangle, maze, seed, sink, progress);
-    if (const auto* circle = dynamic_cast<const CircleGraph*>(&graph))
-        return CarveOn<Carving>(*circle, maze, seed, sink, progress);
-    if (const auto* masked = dynamic_cast<const MaskedGraph*>(&graph))
-        return CarveOn<Carving>(*masked, maze, seed, sink, progress);
-    return CarveOn<Carving>(graph, maze, seed, sink, progress);
+    if (const auto* masked = dynamic_cast<const MaskedGraph*>(&graph)) {
+        return OnItsKind(masked->base(), [&](const auto& base) {
+            const carve::MaskedPlaces<std::remove_cvref_t<decltype(base)>> kept(*masked, base);
+            return CarveOn<Carving>(kept, maze, seed, sink, progress);
+        });
+    }
+    return OnItsKind(graph, [&](const auto& kind) { return CarveOn<Carving>(kind, maze, seed, sink, progress); });
 }
 
 struct GraphCarver {

@@ -62,50 +62,13 @@ const CircleGraph::RingRun& CircleGraph::RunOf(std::int32_t ring) const {
 }
 
 CircleGraph::Place CircleGraph::PlaceOf(std::int32_t cell) const {
-    const auto after = std::upper_bound(runs_.begin(), runs_.end(), cell,
-                                        [](std::int32_t c, const RingRun& run) { return c < run.firstCell; });
-    const RingRun& run = after[-1];
-    const std::int32_t offset = cell - run.firstCell;
-    const std::int32_t ringInRun = offset / run.count;
-    Place place;
-    place.ring = run.firstRing + ringInRun;
-    place.index = offset - ringInRun * run.count;
-    place.first = cell - place.index;
-    place.count = run.count;
-    place.splitsOutward = after != runs_.end() && place.ring + 1 == after->firstRing;
-    place.halvesInward = ringInRun == 0 && place.ring > 1;
-    return place;
-}
-
-int CircleGraph::SideCount(std::int32_t cell) const {
-    return cell == 0 ? runs_[1].count : NextSide(PlaceOf(cell)) + 1;
-}
-
-std::int32_t CircleGraph::Neighbour(std::int32_t cell, int side) const {
-    if (cell == 0) return 1 + side;
-    const Place place = PlaceOf(cell);
-    if (side == kInward) {
-        if (place.ring == 1) return 0;
-        if (place.halvesInward) return place.first - place.count / 2 + place.index / 2;
-        return place.first - place.count + place.index;
-    }
-    if (side == kPrevious) return place.first + (place.index == 0 ? place.count - 1 : place.index - 1);
-    if (side == NextSide(place)) return place.first + (place.index + 1 == place.count ? 0 : place.index + 1);
-    if (place.ring == rings_) return kOutside;
-    const std::int32_t outer = place.first + place.count;
-    return outer + (place.splitsOutward ? 2 * place.index + (side - kOutward) : place.index);
-}
-
-int CircleGraph::BackSide(std::int32_t cell, int side) const {
-    if (cell == 0) return kInward;
-    const Place place = PlaceOf(cell);
-    if (side == kInward) {
-        if (place.ring == 1) return place.index;
-        return place.halvesInward ? kOutward + (place.index & 1) : kOutward;
-    }
-    if (side == kPrevious) return NextSide(place);
-    if (side == NextSide(place)) return kPrevious;
-    return kInward;
+    // Most cells lie in the outermost runs, each holding more cells than
+    // all the runs inside it: searching from the outside ends soonest.
+    auto run = runs_.size() - 1;
+    while (cell < runs_[run].firstCell) --run;
+    const RingRun& own = runs_[run];
+    const std::int32_t ring = own.firstRing + (cell - own.firstCell) / own.count;
+    return PlaceOnRing(cell, ring, static_cast<std::int32_t>(run));
 }
 
 double CircleGraph::Angle(std::int64_t index, std::int64_t count) {

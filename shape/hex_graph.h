@@ -28,6 +28,10 @@ public:
     void ForEachCellAcross(double top, double bottom,
                            const std::function<void(std::int32_t cell)>& visit) const override;
     double Clearance() const override;
+    // Every cell reaches every other through neighbours (carving looks for
+    // no parts): a row reaches the next through its first cell's diagonal,
+    // however few columns there are.
+    bool Connected() const { return true; }
     std::string_view name() const override { return "hex"; }
 
     std::int32_t cols() const { return cols_; }

@@ -30,11 +30,16 @@ public:
                            const std::function<void(std::int32_t cell)>& visit) const override;
     double Clearance() const override { return base_->Clearance(); }
     std::int32_t CentreCell() const override;
+    // Whether every cell reaches every other through neighbours.
+    bool Connected() const { return partCount_ == 1; }
     std::string_view name() const override { return base_->name(); }
 
     const MazeGraph& base() const { return *base_; }
     // The base's number of `cell`.
     std::int32_t BaseCell(std::int32_t cell) const { return baseOf_[cell]; }
+    // The number of the base's cell `baseCell`, or kOutside when it is
+    // not kept.
+    std::int32_t KeptCell(std::int32_t baseCell) const { return keptOf_[baseCell]; }
     std::int32_t partCount() const { return partCount_; }
     // The part `cell` belongs to, 0 .. partCount() − 1.
     std::int32_t PartOf(std::int32_t cell) const { return partOf_[cell]; }

@@ -25,6 +25,9 @@ public:
     void ForEachCellAcross(double top, double bottom,
                            const std::function<void(std::int32_t cell)>& visit) const override;
     double Clearance() const override;
+    // Every cell reaches every other through neighbours: carving looks
+    // for no parts.
+    bool Connected() const { return true; }
     std::string_view name() const override { return "rect"; }
 
     std::int32_t cols() const { return cols_; }

@@ -30,6 +30,11 @@ public:
     void ForEachCellAcross(double top, double bottom,
                            const std::function<void(std::int32_t cell)>& visit) const override;
     double Clearance() const override;
+    // Whether every cell reaches every other through neighbours (carving
+    // then looks for no parts): a row reaches the next through a cell
+    // pointing up, which a row of two cells or more always has; one cell
+    // wide, the rows pair off.
+    bool Connected() const { return cols_ >= 2 || rows_ <= 2; }
     std::string_view name() const override { return "triangle"; }
 
     std::int32_t cols() const { return cols_; }

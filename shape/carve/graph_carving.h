@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <concepts>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "maze/carve/carving_kit.h"
@@ -13,18 +13,11 @@
 #include "maze/carve/side_sets.h"
 #include "maze/carve/wall_order.h"
 #include "maze/maze_random.h"
+#include "shape/carve/graph_places.h"
 #include "shape/carve_graph.h"
 #include "maze/grid_parts.h"
 
 namespace shape::carve {
-
-// A graph numbered row by row, each cell's neighbours at most one row away,
-// that finds a neighbour from a row and column kept by the caller.
-template <class G>
-concept RowGraph = requires(const G& graph, std::int32_t cell, int side) {
-    { graph.cols() } -> std::convertible_to<std::int32_t>;
-    { graph.NeighbourAt(cell, cell, cell, side) } -> std::convertible_to<std::int32_t>;
-};
 
 // A graph as the carvings of any grid (maze/carve/<name>.h) see it, with
 // the graphs' own draw rules; G is the graph's own class, so that its
@@ -32,7 +25,8 @@ concept RowGraph = requires(const G& graph, std::int32_t cell, int side) {
 // other). The maze is a GraphMaze; beside it a byte a cell holds the
 // carving's state: kJoined once the cell is in the maze, the marks, and in
 // the low bits a side the carving keeps (the way back, a walk's exit).
-// A graph may fall into parts: each is carved on its own.
+// A graph may fall into parts: each is carved on its own (one that knows it
+// is connected is not searched for them).
 //
 // Draws: a pick among k things is one draw's highest bits, (draw × k) >> 15,
 // since a draw's low bits repeat soon; a random walk's step is such a pick
@@ -46,47 +40,25 @@ public:
     static constexpr std::uint8_t kFrontier = 0x20;
     static constexpr std::uint8_t kMark = 0x80;
 
-    // A position is the cell, and on a graph of rows its row and column,
-    // kept as the carving moves so that a step needs no division; another
-    // graph finds neighbours from the number alone.
-    struct Position {
-        std::int32_t cell = 0;
-        std::int32_t row = 0;
-        std::int32_t col = 0;
-    };
+    // A position is the cell's place (PlacesOf), kept as the carving moves.
+    using Position = typename std::remove_cvref_t<PlacesOf<G>>::Place;
 
     GraphCarving(const G& graph, GraphMaze& maze, maze::carve::WorkTable<std::uint8_t>& states, std::uint32_t seed,
                  const SideSink& sink, const maze::CarveProgress& progress)
-        : state(states.data()), progress(progress), graph_(graph), maze_(maze), sink_(sink),
+        : state(states.data()), progress(progress), graph_(graph), places_(graph), maze_(maze), sink_(sink),
           ticker_(graph.cellCount(), progress) {
         random.Seed(seed);
     }
 
     std::int32_t cells() const { return graph_.cellCount(); }
-    Position At(std::int32_t cell) const {
-        if constexpr (RowGraph<G>) {
-            const std::int32_t row = cell / graph_.cols();
-            return {cell, row, cell - row * graph_.cols()};
-        } else {
-            return {cell};
-        }
-    }
-    Position After(Position at) const {
-        ++at.cell;
-        if constexpr (RowGraph<G>) {
-            if (++at.col == graph_.cols()) {
-                at.col = 0;
-                ++at.row;
-            }
-        }
-        return at;
-    }
-    int SideCount(const Position& at) const { return graph_.SideCount(at.cell); }
+    Position At(std::int32_t cell) const { return places_.PlaceOf(cell); }
+    Position After(const Position& at) const { return places_.PlaceAfter(at); }
+    int SideCount(const Position& at) const { return places_.SideCountAt(at); }
 
     template <class Test>
     unsigned SidesWhere(const Position& at, Test&& test) const {
         unsigned found = 0;
-        const int sides = graph_.SideCount(at.cell);
+        const int sides = SideCount(at);
         for (int side = 0; side < sides; ++side) {
             const std::int32_t other = Beyond(at, side);
             if (other != MazeGraph::kOutside && test(state[other])) found |= 1u << side;
@@ -99,32 +71,28 @@ public:
     // Always inlined: called for every side of every cell visited, it
     // folds to a few instructions once the side is known.
     [[gnu::always_inline]] std::int32_t Beyond(const Position& at, int side) const {
-        if constexpr (RowGraph<G>) return graph_.NeighbourAt(at.cell, at.row, at.col, side);
-        return graph_.Neighbour(at.cell, side);
+        return places_.NeighbourAt(at, side);
     }
     std::int32_t NeighbourOf(std::int32_t cell, int side) const { return graph_.Neighbour(cell, side); }
-    int BackSide(const Position& at, int side) const { return graph_.BackSide(at.cell, side); }
+    int BackSide(const Position& at, int side) const { return places_.BackSideAt(at, side); }
     Position Step(const Position& at, int side) const { return Enter(at, side, Beyond(at, side)); }
-    // The position of `next`, a neighbour of `at`: on a graph of rows it
-    // lies in the row above, the same row or the row below, which its
-    // number against the first cells of those rows tells.
-    Position Enter(const Position& at, int, std::int32_t next) const {
-        if constexpr (RowGraph<G>) {
-            const std::int32_t rowStart = at.cell - at.col, cols = graph_.cols();
-            if (next < rowStart) return {next, at.row - 1, next - (rowStart - cols)};
-            if (next >= rowStart + cols) return {next, at.row + 1, next - (rowStart + cols)};
-            return {next, at.row, next - rowStart};
-        } else {
-            return {next};
-        }
+    // The position of `next`, the neighbour beyond side `side` of `at`.
+    Position Enter(const Position& at, int side, std::int32_t next) const {
+        return places_.PlaceBeyond(at, side, next);
     }
 
     void Start(std::int32_t cell) {
         state[cell] = kJoined | kNoWayBack;
         ticker_.CountStart();
     }
-    std::int32_t Open(std::int32_t cell, int side) { return OpenInto(cell, side, graph_.Neighbour(cell, side)); }
-    std::int32_t Open(const Position& at, int side) { return OpenInto(at.cell, side, Beyond(at, side)); }
+    std::int32_t Open(std::int32_t cell, int side) { return Open(At(cell), side); }
+    std::int32_t Open(const Position& at, int side) {
+        const std::int32_t next = Beyond(at, side);
+        maze_.OpenBetween(at.cell, side, next, BackSide(at, side));
+        state[next] |= kJoined;
+        if (sink_) sink_(SideOpening{at.cell, side});
+        return next;
+    }
     void KeepWayBack(std::int32_t cell, int side) { state[cell] = static_cast<std::uint8_t>(kJoined | side); }
     int WayBack(const Position& at) const {
         const int side = state[at.cell] & kSideBits;
@@ -165,7 +133,7 @@ public:
             Remove(at.cell);
             const unsigned sides = run_.UnenteredSides(at);
             for (int side = 0; sides >> side != 0; ++side)
-                if ((sides >> side & 1u) != 0) Add(run_.NeighbourOf(at.cell, side));
+                if ((sides >> side & 1u) != 0) Add(run_.Beyond(at, side));
         }
         // The lowest cell beside the maze, or −1 when none is.
         std::int32_t Next() {
@@ -202,7 +170,7 @@ public:
     class Walls {
     public:
         explicit Walls(GraphCarving& run)
-            : graph_(run.graph_), cells_(static_cast<std::uint32_t>(run.cells())), shift_(run.SlotShift()),
+            : run_(run), cells_(static_cast<std::uint32_t>(run.cells())), shift_(run.SlotShift()),
               bits_(std::max(2u, static_cast<unsigned>(std::bit_width((std::uint64_t{cells_} << shift_) - 1)))),
               order_(bits_, run.random) {}
 
@@ -212,16 +180,17 @@ public:
                 if (slot >> shift_ >= cells_) continue;
                 cell = static_cast<std::int32_t>(slot >> shift_);
                 side = static_cast<int>(slot & ((1u << shift_) - 1));
-                if (side >= graph_.SideCount(cell)) continue;
+                const Position at = run_.At(cell);
+                if (side >= run_.SideCount(at)) continue;
                 // kOutside is lower than any cell.
-                other = graph_.Neighbour(cell, side);
+                other = run_.Beyond(at, side);
                 if (other > cell) return true;
             }
             return false;
         }
 
     private:
-        const G& graph_;
+        const GraphCarving& run_;
         std::uint32_t cells_;
         unsigned shift_;
         unsigned bits_;
@@ -234,14 +203,18 @@ public:
     bool WallsFit() const { return (std::uint64_t(cells()) << SlotShift()) <= std::uint64_t{1} << 32; }
 
     // Numbers the graph's parts, for the carvings that need their sizes;
-    // false when the memory cannot be had.
+    // false when the memory cannot be had. A graph that knows it is
+    // connected is one part, found without a search.
     bool FindParts() {
+        if (KnownConnected(graph_)) return true;
         parts_ = maze::FindParts(graph_);
         return parts_.has_value();
     }
-    std::int64_t PartSizeOf(std::int32_t cell) const { return parts_->sizes[parts_->partOf[cell]]; }
-    std::int32_t PartOf(std::int32_t cell) const { return parts_->partOf[cell]; }
-    std::int32_t partCount() const { return parts_->count(); }
+    std::int64_t PartSizeOf(std::int32_t cell) const {
+        return parts_ ? parts_->sizes[parts_->partOf[cell]] : cells();
+    }
+    std::int32_t PartOf(std::int32_t cell) const { return parts_ ? parts_->partOf[cell] : 0; }
+    std::int32_t partCount() const { return parts_ ? parts_->count() : 1; }
 
     bool Tick() { return ticker_.Tick(); }
 
@@ -250,12 +223,6 @@ public:
     maze::MazeRandom random;
 
 private:
-    std::int32_t OpenInto(std::int32_t cell, int side, std::int32_t next) {
-        maze_.OpenBetween(cell, side, next, graph_.BackSide(cell, side));
-        state[next] |= kJoined;
-        if (sink_) sink_(SideOpening{cell, side});
-        return next;
-    }
     unsigned SlotShift() const {
         int most = 1;
         for (std::int32_t cell = 0; cell < cells(); ++cell) most = std::max(most, graph_.SideCount(cell));
@@ -265,6 +232,7 @@ private:
     static constexpr std::uint8_t kSideBits = 0x0F;
     static constexpr std::uint8_t kNoWayBack = 0x08;
     const G& graph_;
+    PlacesOf<G> places_;
     GraphMaze& maze_;
     const SideSink& sink_;
     maze::carve::CarveTicker ticker_;
