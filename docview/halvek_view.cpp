@@ -548,15 +548,17 @@ void CHalvekView::ApplyZoom(double zoom, QPointF zoomed, QPoint anchor) {
     ShowZoomInStatusBar();
 }
 
-// The whole picture from its corner, in the view without scroll bars.
+// The whole picture in the middle of the view, without scroll bars.
 void CHalvekView::ApplyFit() {
+    SetCentredWhenSmaller(true);
     ApplyZoom(docview::FitZoom(canvas_->PictureSize(), maximumViewportSize()), QPointF(0, 0), QPoint(0, 0));
 }
 
 void CHalvekView::ZoomAbout(double zoom, QPoint anchor) {
     if (!HasPicture()) return;
+    const QPointF zoomed(GetDeviceScrollPosition() + anchor);
     SetFitsWindow(false);
-    ApplyZoom(ClampedZoom(zoom), QPointF(GetDeviceScrollPosition() + anchor), anchor);
+    ApplyZoom(ClampedZoom(zoom), zoomed, anchor);
 }
 
 bool CHalvekView::FitsWindow() const {
@@ -568,6 +570,7 @@ void CHalvekView::SetFitsWindow(bool on) {
     if (FitsWindow() == on) return;
     fitsWindow_ = on;
     QSettings().setValue(QLatin1String(kFitWindowKey), on);
+    if (!on) SetCentredWhenSmaller(false);
     if (on && HasPicture()) ApplyFit();
 }
 

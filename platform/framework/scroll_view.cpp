@@ -37,7 +37,16 @@ void ScrollView::SetScrollSizes(QSize total, QSize page, QSize line) {
 }
 
 QPoint ScrollView::GetDeviceScrollPosition() const {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (!centred_) return scrolled;
+    const QSize room = viewport()->size() - total_;
+    return scrolled - QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+void ScrollView::SetCentredWhenSmaller(bool centred) {
+    if (centred_ == centred) return;
+    centred_ = centred;
+    viewport()->update();
 }
 
 void ScrollView::OnInitialUpdate() { viewport()->update(); }

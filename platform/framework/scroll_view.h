@@ -32,7 +32,13 @@ public:
     QSize totalSize() const { return total_; }
     QSize pageSize() const { return page_; }
     QSize lineSize() const { return line_; }
+    // Where the viewport's top-left corner lies in the scroll area: the
+    // scroll position, or with the area centred and narrower (or lower)
+    // than the viewport, minus half the room left on that axis.
     QPoint GetDeviceScrollPosition() const;
+    // Whether an area smaller than the viewport shows in its middle rather
+    // than at its top-left corner (off at first).
+    void SetCentredWhenSmaller(bool centred);
 
     // Called when the view first shows a document and again after each new
     // or opened document; repaints the whole view.
@@ -56,6 +62,7 @@ private:
     QSize total_;
     QSize page_;
     QSize line_;
+    bool centred_ = false;
 };
 
 } // namespace platform

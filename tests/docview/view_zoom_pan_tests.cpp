@@ -147,7 +147,13 @@ TEST_F(ViewZoomPanTest, FitShowsTheWholeMazeFollowsResizesAndIsRemembered) {
         EXPECT_LE(zoomed.height(), view_->viewport()->height());
         // One side fills the view but for the rounding of the zoom.
         EXPECT_TRUE(zoomed.width() >= view_->viewport()->width() - 1 || zoomed.height() >= view_->viewport()->height() - 1);
-        EXPECT_EQ(Scroll(), QPoint(0, 0));
+        // In the middle: the room left over on either side alike.
+        const QSize room = view_->viewport()->size() - zoomed;
+        EXPECT_EQ(Scroll(), -QPoint(room.width() / 2, room.height() / 2));
+        const QPointF middle = PicturePointAt(view_->viewport()->rect().center());
+        const double pixel = 1 / view_->Zoom() + 1;  // a view pixel, and the rounding of the room
+        EXPECT_NEAR(middle.x(), zoomed.width() / view_->Zoom() / 2, pixel) << "the view's middle is the picture's";
+        EXPECT_NEAR(middle.y(), zoomed.height() / view_->Zoom() / 2, pixel);
     };
     wholeInSight();
     for (const QSize size : {QSize(500, 400), QSize(120, 700), QSize(2000, 1500)}) {
@@ -171,6 +177,8 @@ TEST_F(ViewZoomPanTest, FitShowsTheWholeMazeFollowsResizesAndIsRemembered) {
     EXPECT_FALSE(State(res::kIdViewZoomFit).checked.value_or(true));
     const double chosen = view_->Zoom();
     EXPECT_NEAR(chosen, docview::ZoomStepIn(fit), 1e-12);
+    EXPECT_GE(Scroll().x(), 0) << "from its top-left corner again, without the fit";
+    EXPECT_GE(Scroll().y(), 0);
     view_->resize(400, 400);
     EXPECT_EQ(view_->Zoom(), chosen);
     EXPECT_FALSE(QSettings().value(QStringLiteral("View/FitWindow")).toBool());
