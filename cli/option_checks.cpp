@@ -5,7 +5,7 @@
 #include "maze/solution_overlay.h"
 #include "shape/carve_graph.h"
 #include "shape/make_shape.h"
-#include "shape/shape_drawing.h"
+#include "shape/picture_room.h"
 
 namespace cli {
 
@@ -65,21 +65,20 @@ std::string CheckBook(const CliOptions& options, const GivenOption& given) {
 
 } // namespace
 
-// A picture that shows no maze: cells under a pixel across, whose walls
-// fall on one another, or walls so thick that they meet. Told from the
-// shape alone, before any carving, which may take minutes for such a grid.
 void WarnOfAPictureOfNoMaze(const CliOptions& options, std::vector<std::string>& warnings) {
-    const shape::MadeShape shape = shape::MakeShape(options.shape, options.parameters);
-    if (!shape.graph) return;
     const auto& p = options.parameters;
     const std::string picture = std::to_string(p.m_nWidth) + " x " + std::to_string(p.m_nHeight) + " picture";
-    if (shape.graph->Clearance() < 0.5) {
+    switch (shape::RoomInPicture(options.shape, p, options.wallWidth)) {
+    case shape::PictureRoom::Enough: return;
+    case shape::PictureRoom::CellsBelowAPixel:
         warnings.push_back("the cells are smaller than a pixel in a " + picture +
                            ", which shows no maze: give --width and --height more pixels than cells");
-    } else if (options.wallWidth > 1 && !shape::WallsLeaveRoom(*shape.graph, options.wallWidth)) {
+        return;
+    case shape::PictureRoom::WallsMeet:
         warnings.push_back("--wall " + std::to_string(options.wallWidth) + " leaves no way between the walls in a " +
                            picture + ", which shows no maze: give a thinner --wall, or --width and --height more "
                            "pixels");
+        return;
     }
 }
 

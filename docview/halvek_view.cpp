@@ -138,9 +138,12 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
     request.doors = doorsBeforePlay_.value_or(chosen_);
     request.withSolution = showSolution_;
     docview::ShownMaze::Made made;
-    RunBusy(res::texts::kGenerating, [&made, &request](platform::TaskControl& control) {
+    shape::PictureRoom room = shape::PictureRoom::Enough;
+    RunBusy(res::texts::kGenerating, [&made, &room, &request](platform::TaskControl& control) {
         made = docview::ShownMaze::Make(
             request, [&control](std::int64_t done, std::int64_t total) { return control.Report(done, total); });
+        if (made.outcome == docview::ShownMaze::Outcome::Made)
+            room = shape::RoomInPicture(request.shape.kind, request.setting.parameters, request.shape.wallWidth);
     });
     if (made.outcome == docview::ShownMaze::Outcome::Cancelled) return;
     if (made.outcome == docview::ShownMaze::Outcome::Refused) {
@@ -148,6 +151,20 @@ void CHalvekView::GenerateMaze(std::int32_t width, std::int32_t height, std::int
         return;
     }
     InstallMaze(made, parameters);
+    if (HasPicture()) ShowRoomInStatusBar(room, shape.wallWidth);
+}
+
+// The picture that shows no maze says why, where it stays in sight without
+// a box to close.
+void CHalvekView::ShowRoomInStatusBar(shape::PictureRoom room, std::int32_t wallWidth) {
+    auto* status = window()->findChild<QStatusBar*>();
+    if (status == nullptr) return;
+    switch (room) {
+    case shape::PictureRoom::Enough: return;
+    case shape::PictureRoom::CellsBelowAPixel: return status->showMessage(res::texts::Text(res::texts::kCellsBelowAPixel));
+    case shape::PictureRoom::WallsMeet:
+        return status->showMessage(res::texts::Text(res::texts::kWallsMeet).arg(wallWidth));
+    }
 }
 
 // The old maze goes first, as every new maze replaces the last whether or

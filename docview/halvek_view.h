@@ -30,6 +30,7 @@
 #include "platform/raster/band_source.h"
 #include "platform/pages/page_source.h"
 #include "platform/raster/color.h"
+#include "shape/picture_room.h"
 
 class QPrinter;
 class QShortcut;
@@ -252,6 +253,7 @@ private:
     void ScrollBy(QPoint delta);
     void UpdatePanCursor();
     void ShowZoomInStatusBar();
+    void ShowRoomInStatusBar(shape::PictureRoom room, std::int32_t wallWidth);
     void StartPlay();
     // Ends the game; doors it placed for the walk are no longer chosen.
     void EndPlay();

@@ -126,6 +126,9 @@ inline constexpr const char* kMaskNoDarkCell = "轮廓的深色部分放不下�
 inline constexpr const char* kShapeNoPath =
     "入口和出口在轮廓的不同部分，它们之间没有路。在“迷宫 > 入口和出口”中把入口和出口选为“无”即可。";
 inline constexpr const char* kShapeBadDoor = "入口或出口不在这个迷宫的外墙上。";
+// In the status bar after a maze whose picture cannot show it.
+inline constexpr const char* kCellsBelowAPixel = "单元格小于一个像素，图片显示不出迷宫。请把宽度和高度设得比格数大。";
+inline constexpr const char* kWallsMeet = "墙厚 %1 像素，墙连成了一片，图片显示不出迷宫。请减小墙厚，或增加宽度和高度。";  // width
 
 // The entrance and exit dialog for shapes: a door is an outer side,
 // counted clockwise from the top left, or a circle's centre.

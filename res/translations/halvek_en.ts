@@ -1069,6 +1069,14 @@ Toggle Status Bar</translation>
         <translation>The entrance and the exit lie in different parts of the outline: no path joins them. Choose None for both in Maze &gt; Entrance and Exit to mend it.</translation>
     </message>
     <message>
+        <source>单元格小于一个像素，图片显示不出迷宫。请把宽度和高度设得比格数大。</source>
+        <translation>The cells are smaller than a pixel, so the picture shows no maze. Give more pixels of width and height than cells.</translation>
+    </message>
+    <message>
+        <source>墙厚 %1 像素，墙连成了一片，图片显示不出迷宫。请减小墙厚，或增加宽度和高度。</source>
+        <translation>Walls %1 pixels thick run into one another, so the picture shows no maze. Make the walls thinner, or give more width and height.</translation>
+    </message>
+    <message>
         <source>入口或出口不在这个迷宫的外墙上。</source>
         <translation>The entrance or the exit is not on this maze's outer wall.</translation>
     </message>

@@ -152,6 +152,32 @@ TEST_F(MainFrameTest, GenerateByKeyboardDrawsTheTypedMaze) {
     EXPECT_EQ(document().m_nCols, 3);
 }
 
+// A maze whose picture cannot show it is made as asked, and the status bar
+// says why and what to change; after a picture that shows its maze it is
+// ready as ever.
+TEST_F(MainFrameTest, APictureThatShowsNoMazeSaysSoInTheStatusBar) {
+    struct Row {
+        const char* name;
+        maze::MazeParameters parameters;
+        docview::ShapeOptions shape;
+        QString message;
+    };
+    const QString cells = res::texts::Text(res::texts::kCellsBelowAPixel);
+    const Row rows[] = {
+        {"cells under a pixel", {300, 300, 600, 600}, {}, cells},
+        {"hexagons under a pixel", {200, 200, 500, 500}, {shape::ShapeKind::Hex, std::nullopt, 1}, cells},
+        {"walls that meet", {200, 200, 20, 20}, {shape::ShapeKind::Hex, std::nullopt, 6},
+         res::texts::Text(res::texts::kWallsMeet).arg(6)},
+        {"a maze in sight", {300, 300, 30, 30}, {shape::ShapeKind::Hex, std::nullopt, 2}, QStringLiteral("就绪")},
+    };
+    for (const Row& row : rows) {
+        const auto& p = row.parameters;
+        view().GenerateMaze(p.m_nWidth, p.m_nHeight, p.m_nCols, p.m_nRows, maze::Algorithm::Backtracker, 0, row.shape);
+        ASSERT_TRUE(view().HasPicture()) << row.name;
+        EXPECT_EQ(frame().bars().statusBar()->currentMessage(), row.message) << row.name;
+    }
+}
+
 TEST_F(MainFrameTest, AltWithAnAccessKeyOpensItsMenuAndClosingItLeavesTheFocusInTheView) {
     Activate();
     EXPECT_EQ(QApplication::focusWidget(), &view());
