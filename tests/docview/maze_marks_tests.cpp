@@ -35,13 +35,7 @@ using maze::Side;
 
 class MazeMarksTest : public docview_test::DocViewTest {
 protected:
-    std::vector<platform::Pixel> Pixels() const {
-        const auto picture = testing_support::PaintedPicture(view_->PictureBands());
-        std::vector<platform::Pixel> pixels;
-        for (std::int32_t y = 0; y < picture->height(); ++y)
-            pixels.insert(pixels.end(), picture->Row(y), picture->Row(y) + picture->width());
-        return pixels;
-    }
+    std::vector<platform::Pixel> Pixels() const { return testing_support::PaintedPixels(view_->PictureBands()); }
 
     // The picture of the view's maze with `marks`, made independently of the view.
     std::vector<platform::Pixel> Expected(const maze::MazeParameters& p, const maze::Doors& doors, bool solution) {

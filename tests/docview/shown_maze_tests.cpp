@@ -38,12 +38,7 @@ const std::vector<KindRow>& Kinds() {
 }
 
 std::vector<platform::Pixel> Pixels(const std::shared_ptr<const platform::BandSource>& bands) {
-    const auto picture = testing_support::PaintedPicture(bands.get());
-    std::vector<platform::Pixel> pixels;
-    if (picture == nullptr) return pixels;
-    for (std::int32_t y = 0; y < picture->height(); ++y)
-        pixels.insert(pixels.end(), picture->Row(y), picture->Row(y) + picture->width());
-    return pixels;
+    return testing_support::PaintedPixels(bands.get());
 }
 
 bool HasRed(const std::vector<platform::Pixel>& pixels) {

@@ -72,16 +72,6 @@ protected:
         QTest::keyClick(&view(), key, modifiers);
     }
 
-    // The picture shown, pixel by pixel.
-    std::vector<std::uint32_t> ShownPixels() {
-        const auto raster = testing_support::PaintedPicture(view().PictureBands());
-        std::vector<std::uint32_t> pixels;
-        if (!raster) return pixels;
-        for (std::int32_t y = 0; y < raster->height(); ++y)
-            for (std::int32_t x = 0; x < raster->width(); ++x) pixels.push_back(raster->At(x, y));
-        return pixels;
-    }
-
     QString StatusText() {
         QStatusBar* status = frame().findChild<QStatusBar*>();
         for (QLabel* label : status->findChildren<QLabel*>())
@@ -130,12 +120,12 @@ TEST_F(PlayTest, F5StartsAtTheEntranceAndPlacesTheDefaultDoors) {
 // mid-game has none either. Doors the user chose mid-game stay.
 TEST_F(PlayTest, TheGamesDoorsDoNotOutliveIt) {
     GenerateSquare();
-    const std::vector<std::uint32_t> doorless = ShownPixels();
+    const std::vector<platform::Pixel> doorless = testing_support::PaintedPixels(view().PictureBands());
     QTest::keyClick(&frame(), Qt::Key_F5);
     ASSERT_TRUE(view().Doors().any());
-    EXPECT_NE(ShownPixels(), doorless) << "the walk's doors are shown";
+    EXPECT_NE(testing_support::PaintedPixels(view().PictureBands()), doorless) << "the walk's doors are shown";
     Key(Qt::Key_Escape);
-    EXPECT_EQ(ShownPixels(), doorless);
+    EXPECT_EQ(testing_support::PaintedPixels(view().PictureBands()), doorless);
 
     QTest::keyClick(&frame(), Qt::Key_F5);
     GenerateSquare();
