@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -50,7 +49,7 @@ namespace detail {
 
 template <Grid G, OpenSides M>
 int InnerDegree(const G& grid, const M& sides, std::int32_t cell) {
-    return std::popcount(OpenInnerSides(grid, sides, cell));
+    return OpenCount(OpenInnerSides(grid, sides, cell));
 }
 
 template <Grid G, OpenSides M>

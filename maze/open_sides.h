@@ -1,11 +1,21 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "maze/carved_maze.h"
 
 namespace maze {
+
+// How many bits of `sides` are set: the open sides of a cell. std::popcount
+// is a library call without the processor's own instruction, which the
+// baseline x86-64 does not have, and the figures count every cell.
+constexpr int OpenCount(std::uint32_t sides) {
+    sides = sides - ((sides >> 1) & 0x55555555u);
+    sides = (sides & 0x33333333u) + ((sides >> 2) & 0x33333333u);
+    sides = (sides + (sides >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((sides * 0x01010101u) >> 24);
+}
+static_assert(OpenCount(0) == 0 && OpenCount(0b1011) == 3 && OpenCount(0xFFFFFFFFu) == 32);
 
 // Bits of a cell's open sides, as the maze-as-data formats write them.
 inline constexpr std::uint8_t kOpenUp = 1;
@@ -38,6 +48,6 @@ inline std::uint8_t OpenSidesOf(const CarvedMaze& maze, std::int32_t cell) {
                        cell % cols, cols);
 }
 
-inline int OpenSideCountOf(const CarvedMaze& maze, std::int32_t cell) { return std::popcount(OpenSidesOf(maze, cell)); }
+inline int OpenSideCountOf(const CarvedMaze& maze, std::int32_t cell) { return OpenCount(OpenSidesOf(maze, cell)); }
 
 } // namespace maze

@@ -1,11 +1,11 @@
 #include "shape/shaped_maze.h"
 
-#include <bit>
 #include <new>
 #include <string>
 #include <variant>
 
 #include "maze/carve/algorithm.h"
+#include "maze/open_sides.h"
 #include "shape/graph_braid.h"
 #include "shape/graph_solution.h"
 #include "shape/masked_graph.h"
@@ -54,7 +54,7 @@ std::string CarveFailure(maze::CarveResult result, const ShapedMazeRequest& requ
 // without a table.
 std::int32_t PartsOfCarved(const GraphMaze& maze) {
     std::int64_t openSides = 0;
-    for (std::int32_t cell = 0; cell < maze.cellCount(); ++cell) openSides += std::popcount(maze.OpenSides(cell));
+    for (std::int32_t cell = 0; cell < maze.cellCount(); ++cell) openSides += maze::OpenCount(maze.OpenSides(cell));
     return static_cast<std::int32_t>(maze.cellCount() - openSides / 2);
 }
 
