@@ -118,9 +118,19 @@ void CHalvekView::ReleasePicture() {
 
 // The tiles of the last picture are forgotten; those being made finish on
 // the maze they share.
-void CHalvekView::ShowPicture(std::shared_ptr<const platform::BandSource> picture) {
+void CHalvekView::ShowPicture(std::shared_ptr<const platform::BandSource> picture,
+                              std::shared_ptr<const docview::ShownMaze> maze, bool withSolution) {
     picture_ = std::move(picture);
-    canvas_->SetPicture(picture_);
+    docview::MazeCanvas::OverviewMarks marks;
+    // Where its cells are too small to see in the overview, the maze's
+    // outline, doors and solution show it there.
+    if (maze) {
+        marks = [maze = std::move(maze), withSolution](QPainter& painter, double scale) {
+            if (maze->CellPixels() * scale < docview::kLandmarkCellPixels)
+                docview::PaintLandmarks(painter, scale, maze->LandmarksOf(withSolution));
+        };
+    }
+    canvas_->SetPicture(picture_, std::move(marks));
     if (zoomPane_ != nullptr) zoomPane_->setVisible(picture_ != nullptr);
     viewport()->update();
     if (onShownChanged) onShownChanged();
@@ -180,7 +190,7 @@ void CHalvekView::InstallMaze(const docview::ShownMaze::Made& made, const maze::
         shown_ = made.maze;
         chosen_ = made.doors;
     }
-    ShowPicture(std::move(picture));
+    ShowPicture(std::move(picture), shown_, showSolution_);
     if (!picture_) {
         SetScrollSizes(QSize(m_nPictureWidth, m_nPictureHeight));
         ShowMemoryError();
@@ -245,7 +255,7 @@ bool CHalvekView::ApplyMarks(const docview::ChosenDoors& doors, bool showSolutio
         ShowMemoryError();
         return false;
     }
-    ShowPicture(std::move(picture));
+    ShowPicture(std::move(picture), marked.maze, showSolution);
     if (marked.maze->WithDoors({}) != shown_->WithDoors({})) EndPlay();
     shown_ = std::move(marked.maze);
     chosen_ = shown_->WithDoors(doors);

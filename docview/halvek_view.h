@@ -242,7 +242,8 @@ private:
     // The orientation the user turned the page to in print setup, which a
     // PDF export keeps too; none while the page follows the maze.
     std::optional<QPageLayout::Orientation> PdfOrientation() const;
-    void ShowPicture(std::shared_ptr<const platform::BandSource> picture);
+    void ShowPicture(std::shared_ptr<const platform::BandSource> picture,
+                     std::shared_ptr<const docview::ShownMaze> maze = nullptr, bool withSolution = false);
     // The least zoom: the fit of the picture, or 1 when that is larger.
     double SmallestZoom() const;
     double ClampedZoom(double zoom) const;

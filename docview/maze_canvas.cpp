@@ -107,6 +107,7 @@ struct MazeCanvas::State {
 
     // Written on the window's thread under the lock, read by workers under it.
     std::shared_ptr<const platform::BandSource> picture;
+    OverviewMarks overviewMarks;
     QSize pictureSize;
     std::uint64_t generation = 0;
     double zoom = 1;
@@ -208,14 +209,19 @@ void MazeCanvas::State::MakeOverview(std::unique_lock<std::mutex>& lock) {
     const QSize size = overviewAsked;
     overviewMaking = size;
     const std::shared_ptr<const platform::BandSource> source = picture;
+    const OverviewMarks marks = overviewMarks;
     const std::uint64_t made = generation;
     const double overviewZoom = OverviewZoom(pictureSize, size);
     const QRect part = ZoomedRect(pictureSize, overviewZoom) & QRect(QPoint(), size);
     lock.unlock();
-    const QImage image = MakeZoomedPart(*source, overviewZoom, part, [&] {
+    QImage image = MakeZoomedPart(*source, overviewZoom, part, [&] {
         const std::lock_guard check(mutex);
         return !stopping && generation == made && overviewAsked == size;
     });
+    if (!image.isNull() && marks) {
+        QPainter painter(&image);
+        marks(painter, overviewZoom);
+    }
     lock.lock();
     overviewMaking = {};
     wake.notify_all();  // another size may have been asked meanwhile
@@ -230,10 +236,11 @@ MazeCanvas::MazeCanvas(QObject* parent) : QObject(parent), state_(std::make_uniq
 
 MazeCanvas::~MazeCanvas() { state_->Stop(); }
 
-void MazeCanvas::SetPicture(std::shared_ptr<const platform::BandSource> picture) {
+void MazeCanvas::SetPicture(std::shared_ptr<const platform::BandSource> picture, OverviewMarks marks) {
     State& s = *state_;
     const std::lock_guard lock(s.mutex);
     s.picture = std::move(picture);
+    s.overviewMarks = std::move(marks);
     s.pictureSize = s.picture ? SizeOf(*s.picture) : QSize();
     ++s.generation;
     s.cache.Clear();

@@ -13,6 +13,8 @@
 
 class QPainter;
 
+
+
 namespace docview {
 
 // The zoom factors the view steps through: 2^(k/2) for whole k (so two
@@ -41,9 +43,14 @@ public:
     // The most the cache of tiles holds.
     static constexpr std::size_t kCacheBytes = std::size_t{64} << 20;
 
+    // Paints over the overview, on a painter in picture pixels, given the
+    // overview's scale; called on a worker.
+    using OverviewMarks = std::function<void(QPainter& painter, double scale)>;
+
     // The picture to show, shared with the tiles being made from it; null
-    // for none. Forgets every tile of the last one.
-    void SetPicture(std::shared_ptr<const platform::BandSource> picture);
+    // for none, and what the overview adds to its reduction. Forgets every
+    // tile of the last one.
+    void SetPicture(std::shared_ptr<const platform::BandSource> picture, OverviewMarks marks = {});
     bool HasPicture() const;
     // In picture pixels; empty without a picture.
     QSize PictureSize() const;

@@ -97,6 +97,25 @@ shape::ShapeScene ShapedPicture::Scene(bool withSolution) const {
     return scene;
 }
 
+double ShapedPicture::CellPixels() const { return 2 * graph().Clearance(); }
+
+Landmarks ShapedPicture::LandmarksOf(bool withSolution) const {
+    Landmarks marks{{}, {}, {}, QColor(Qt::red)};
+    for (const shape::SideOpening& outer : carved_->outerSides) {
+        const shape::SideDrawing side = graph().Side(outer.cell, outer.side);
+        marks.outline.emplace_back(PixelCentre(side.from), PixelCentre(side.to));
+    }
+    for (const shape::PlacedDoor& door : marks_.doors) {
+        const bool inside = door.side == shape::PlacedDoor::kInside;
+        marks.doors.push_back(PixelCentre(inside ? graph().Centre(door.cell) : shape::SideMiddle(graph().Side(door.cell, door.side))));
+    }
+    // From the cells' centres, as the picture's line would be had its cells
+    // room for one.
+    if (withSolution)
+        for (const std::int32_t cell : marks_.solution) marks.solution.push_back(PixelCentre(graph().Centre(cell)));
+    return marks;
+}
+
 ShapeDoors ShapedPicture::DoorsToWalk() const {
     ShapeDoors doors = marks_.chosen;
     const std::array<shape::PlacedDoor, 2> ends = shape::DefaultSolutionEnds(graph(), parts());

@@ -10,6 +10,7 @@
 
 #include "docview/chosen_doors.h"
 #include "docview/maze_origin.h"
+#include "docview/overview_landmarks.h"
 #include "docview/shape_choice.h"
 #include "maze/carve/carve_result.h"
 #include "maze/maze_parameters.h"
@@ -17,6 +18,7 @@
 #include "platform/raster/band_source.h"
 #include "platform/raster/color.h"
 #include "render/picture.h"
+#include "shape/geometry.h"
 
 class DoorsDialogBase;
 class QWidget;
@@ -105,6 +107,12 @@ public:
     };
     virtual Figures Statistics() const = 0;
 
+    // The width in picture pixels of its narrowest cells, and what the
+    // overview draws over its reduced picture when they are too narrow to
+    // see there.
+    virtual double CellPixels() const = 0;
+    virtual Landmarks LandmarksOf(bool withSolution) const = 0;
+
     // The dialog of 入口和出口 for this maze, showing its doors.
     virtual std::unique_ptr<DoorsDialogBase> DoorsDialog(QWidget* parent) const = 0;
     // A game of walking this maze between its doors, which must both be
@@ -115,6 +123,8 @@ public:
 
 protected:
     explicit ShownMaze(const Setting& setting) : setting_(setting) {}
+    // Whole picture coordinates are pixels' centres.
+    static QPointF PixelCentre(const shape::Point& point) { return {point.x + 0.5, point.y + 0.5}; }
     ShownMaze(const ShownMaze&) = default;
     // The length in steps of the path a search found; none when it could
     // not be found.

@@ -1,5 +1,6 @@
 #include "docview/square_picture.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "maze/longest_doors.h"
 #include "maze/maze_bands.h"
 #include "maze/maze_stats.h"
+#include "maze/pixel_lattice.h"
 #include "shape/square_passages.h"
 
 namespace docview {
@@ -95,6 +97,31 @@ std::shared_ptr<const platform::BandSource> SquarePicture::Bands(bool withSoluti
 
 render::Picture SquarePicture::Lines(bool withSolution) const {
     return render::PictureOf(render::MazeScene{carved_.get(), setting().parameters, Marks(withSolution)});
+}
+
+double SquarePicture::CellPixels() const {
+    const maze::Lattice lattice = maze::LatticeOf(setting().parameters);
+    return static_cast<double>(std::min(lattice.cellW, lattice.cellH));
+}
+
+Landmarks SquarePicture::LandmarksOf(bool withSolution) const {
+    const shape::SquarePassages passages(*carved_, setting().parameters);
+    // The grid's edge runs through the outer sides' middles of its first
+    // and last cells.
+    QRectF edge;
+    for (const std::int32_t cell : {0, passages.cellCount() - 1})
+        for (int side = 0; side < passages.SideCount(cell); ++side) edge |= QRectF(PixelCentre(passages.SideMiddle(cell, side)), QSizeF(0, 0));
+    Landmarks marks{{QLineF(edge.topLeft(), edge.topRight()), QLineF(edge.topRight(), edge.bottomRight()),
+                     QLineF(edge.bottomRight(), edge.bottomLeft()), QLineF(edge.bottomLeft(), edge.topLeft())},
+                    {}, {}, QColor(Qt::red)};
+    for (const std::optional<maze::Door>& door : {doors_.entrance, doors_.exit}) {
+        if (!door) continue;
+        const shape::PlacedDoor placed = passages.Place(*door);
+        marks.doors.push_back(PixelCentre(passages.SideMiddle(placed.cell, placed.side)));
+    }
+    if (withSolution)
+        for (const std::int32_t cell : solution_) marks.solution.push_back(PixelCentre(passages.Centre(cell)));
+    return marks;
 }
 
 ShownMaze::Figures SquarePicture::Statistics() const {

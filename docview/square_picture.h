@@ -36,6 +36,8 @@ public:
     std::shared_ptr<const platform::BandSource> Bands(bool withSolution) const override;
     render::Picture Lines(bool withSolution) const override;
     Figures Statistics() const override;
+    double CellPixels() const override;
+    Landmarks LandmarksOf(bool withSolution) const override;
     std::unique_ptr<DoorsDialogBase> DoorsDialog(QWidget* parent) const override;
     std::unique_ptr<MazePlay> StartPlay() const override;
 

@@ -4,7 +4,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 #include "frame/overview_pane.h"
+#include "maze/door.h"
+#include "shape/shape_doors.h"
 #include "res/resource_ids.h"
 #include "tests/app/app_fixture.h"
 
@@ -21,6 +25,17 @@ protected:
     }
 
     bool Shown() { return frame().overviewDock()->isVisibleTo(&frame()); }
+
+    // The view's overview image of `size`, once the canvas's worker made it.
+    QImage OverviewOf(QSize size) {
+        QImage image;
+        const bool made = QTest::qWaitFor([&] {
+            image = view().OverviewImage(size);
+            return !image.isNull();
+        }, 10000);
+        EXPECT_TRUE(made) << "no overview within ten seconds";
+        return image;
+    }
 
     // The overview is made on the canvas's worker: paints until it is there.
     QRect WaitForImage(OverviewPane* pane) {
@@ -117,6 +132,42 @@ TEST_F(OverviewTest, TheVisiblePartIsFramed) {
     view().horizontalScrollBar()->setValue(view().horizontalScrollBar()->maximum());
     pane->repaint();
     EXPECT_FALSE(framedAt(edge) || framedAt(edge + QPoint(1, 0)) || framedAt(edge - QPoint(1, 0)));
+}
+
+// A maze whose cells are too small to see in the overview shows its
+// outline, its doors and its solution there, in the solution's red; one
+// whose cells show keeps its plain reduction, doors being gaps in it.
+TEST_F(OverviewTest, AMazeTooFineToSeeShowsItsDoorsAndSolution) {
+    const auto reds = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qRed(pixel) > 180 && qGreen(pixel) < 120 && qBlue(pixel) < 120 ? 1 : 0;
+            }
+        return count;
+    };
+    const QSize size(200, 200);
+    const maze::Doors doors{maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Bottom, 799}};
+    view().GenerateMaze(1600, 1600, 800, 800);
+    view().SetMarks(doors, false);
+    const int doorsOnly = reds(OverviewOf(size));
+    EXPECT_GT(doorsOnly, 10) << "two red dots";
+    view().SetMarks(doors, true);
+    EXPECT_GT(reds(OverviewOf(size)), doorsOnly + 100) << "and the solution's line";
+    const QImage big = OverviewOf(size);
+    int top = 255;  // the margin is a pixel or two of the overview
+    for (int y = 0; y < 6; ++y) top = std::min(top, qGray(big.pixel(big.width() / 2, y)));
+    EXPECT_LT(top, 160) << "the outline along the top, where the wall alone is a faint grey";
+
+    view().GenerateMaze(1600, 1600, 800, 800, maze::Algorithm::Backtracker, 0, {shape::ShapeKind::Hex, std::nullopt, 1});
+    ASSERT_NE(view().Shaped(), nullptr);
+    view().SetShapeMarks({shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, 0}, shape::ShapeDoor{shape::ShapeDoor::Kind::Outer, 5}}, false);
+    EXPECT_GT(reds(OverviewOf(size)), 10) << "hexagons";
+
+    view().GenerateMaze(200, 200, 20, 20);
+    view().SetMarks({maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Bottom, 19}}, false);
+    EXPECT_EQ(reds(OverviewOf(size)), 0) << "cells that show: the reduction alone";
 }
 
 } // namespace
