@@ -64,6 +64,78 @@ void BM_PlainCarve(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * std::int64_t{cols} * rows);
 }
 
+// Aldous–Broder's walk as plain C: the same generator, the start cell and
+// then each step two bits of a draw (seven steps a draw), a side beyond the
+// grid passed over, exactly as the program's walk on the square grid, so
+// both take the same steps. Returns the steps, counted as it goes.
+std::uint64_t PlainAldousBroder(int cols, int rows, unsigned seed) {
+    const long cells = (long)cols * rows;
+    unsigned char* entered = (unsigned char*)calloc((size_t)cells, 1);
+    if (entered == NULL) return 0;
+    const long step[4] = {-cols, cols, -1, 1};
+    unsigned state = seed;
+    const auto next = [&state] {
+        state = state * 214013u + 2531011u;
+        return (state >> 16) & 0x7FFFu;
+    };
+    long p;
+    if (cells <= 32768) {
+        p = (long)(next() % (unsigned)cells);
+    } else {
+        const unsigned high = next(), low = next();
+        p = (long)(((high << 15) | low) % (unsigned)cells);
+    }
+    entered[p] = 16;
+    long left = cells - 1, row = p / cols, col = p % cols;
+    std::uint64_t steps = 0;
+    unsigned bits = 0, fields = 0;
+    while (left > 0) {
+        if (fields == 0) bits = next(), fields = 7;
+        const unsigned d = bits & 3u;
+        bits >>= 2, --fields;
+        ++steps;
+        const int exists = d == 0 ? row > 0 : d == 1 ? row < rows - 1 : d == 2 ? col > 0 : col < cols - 1;
+        if (!exists) continue;
+        p += step[d];
+        row += d == 0 ? -1 : d == 1 ? 1 : 0;
+        col += d == 2 ? -1 : d == 3 ? 1 : 0;
+        if (entered[p] == 0) entered[p] = (unsigned char)(1u << d), --left;
+    }
+    free(entered);
+    return steps;
+}
+
+// The two walks side by side at 1024 × 1024 cells; `steps` is the walk's
+// length, so that the time a step is the time over it.
+void BM_PlainAldousBroder(benchmark::State& state) {
+    std::uint64_t steps = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(steps = PlainAldousBroder(1024, 1024, bench::kBenchSeed));
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["seconds_a_step"] = benchmark::Counter(static_cast<double>(steps),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+void BM_AldousBroder(benchmark::State& state) {
+    const std::uint64_t steps = PlainAldousBroder(1024, 1024, bench::kBenchSeed);
+    for (auto _ : state) {
+        std::optional<maze::CarvedMaze> carved = maze::CarvedMaze::Allocate(1024, 1024);
+        if (!carved ||
+            maze::CarveWith(maze::Algorithm::AldousBroder, *carved, bench::kBenchSeed, {}) != maze::CarveResult::Done) {
+            state.SkipWithError("carving failed");
+            break;
+        }
+        benchmark::DoNotOptimize(carved->codes()[7]);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["seconds_a_step"] = benchmark::Counter(static_cast<double>(steps),
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_PlainAldousBroder)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AldousBroder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Arguments: columns, rows. Reports cells per second (items), the bytes of
 // the carving table swept per second, and the minor page faults one carving
 // takes (its table is fresh memory every time).
