@@ -2,10 +2,10 @@
 
 #include <QDockWidget>
 #include <QScrollBar>
+#include <QPainter>
 #include <QTest>
 
-#include <algorithm>
-
+#include "docview/overview_landmarks.h"
 #include "frame/overview_pane.h"
 #include "maze/door.h"
 #include "shape/shape_doors.h"
@@ -155,10 +155,6 @@ TEST_F(OverviewTest, AMazeTooFineToSeeShowsItsDoorsAndSolution) {
     EXPECT_GT(doorsOnly, 10) << "two red dots";
     view().SetMarks(doors, true);
     EXPECT_GT(reds(OverviewOf(size)), doorsOnly + 100) << "and the solution's line";
-    const QImage big = OverviewOf(size);
-    int top = 255;  // the margin is a pixel or two of the overview
-    for (int y = 0; y < 6; ++y) top = std::min(top, qGray(big.pixel(big.width() / 2, y)));
-    EXPECT_LT(top, 160) << "the outline along the top, where the wall alone is a faint grey";
 
     view().GenerateMaze(1600, 1600, 800, 800, maze::Algorithm::Backtracker, 0, {shape::ShapeKind::Hex, std::nullopt, 1});
     ASSERT_NE(view().Shaped(), nullptr);
@@ -168,6 +164,30 @@ TEST_F(OverviewTest, AMazeTooFineToSeeShowsItsDoorsAndSolution) {
     view().GenerateMaze(200, 200, 20, 20);
     view().SetMarks({maze::Door{maze::Side::Top, 0}, maze::Door{maze::Side::Bottom, 19}}, false);
     EXPECT_EQ(reds(OverviewOf(size)), 0) << "cells that show: the reduction alone";
+}
+
+// The landmarks are drawn at the overview's scale: the outline as a dark
+// line a pixel or so wide, the doors as red dots, the solution in red, each
+// where the picture has it.
+TEST(OverviewLandmarks, AreDrawnWhereThePictureHasThem) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // On the overview's pixel centres at a tenth of the size.
+    const docview::Landmarks marks{{QLineF(105, 105, 905, 105), QLineF(905, 105, 905, 905)},
+                                   {QPointF(505, 905)},
+                                   {QPointF(205, 505), QPointF(705, 505)},
+                                   QColor(Qt::red)};
+    {
+        QPainter painter(&image);
+        docview::PaintLandmarks(painter, 0.1, marks);
+    }
+    const auto red = [](QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 120 && qBlue(pixel) < 120; };
+    EXPECT_LT(qGray(image.pixel(50, 10)), 140) << "the outline's top";
+    EXPECT_LT(qGray(image.pixel(90, 50)), 140) << "its right side";
+    EXPECT_EQ(qGray(image.pixel(50, 20)), 255) << "nothing beside it";
+    EXPECT_TRUE(red(image.pixel(50, 90))) << "the door";
+    EXPECT_TRUE(red(image.pixel(45, 50))) << "the solution";
+    EXPECT_EQ(qGray(image.pixel(45, 60)), 255);
 }
 
 } // namespace
