@@ -108,9 +108,14 @@ Landmarks SquarePicture::LandmarksOf(bool withSolution) const {
     const shape::SquarePassages passages(*carved_, setting().parameters);
     // The grid's edge runs through the outer sides' middles of its first
     // and last cells.
-    QRectF edge;
+    QPointF first = PixelCentre(passages.Centre(0)), last = first;
     for (const std::int32_t cell : {0, passages.cellCount() - 1})
-        for (int side = 0; side < passages.SideCount(cell); ++side) edge |= QRectF(PixelCentre(passages.SideMiddle(cell, side)), QSizeF(0, 0));
+        for (int side = 0; side < passages.SideCount(cell); ++side) {
+            const QPointF middle = PixelCentre(passages.SideMiddle(cell, side));
+            first = {std::min(first.x(), middle.x()), std::min(first.y(), middle.y())};
+            last = {std::max(last.x(), middle.x()), std::max(last.y(), middle.y())};
+        }
+    const QRectF edge(first, last);
     Landmarks marks{{QLineF(edge.topLeft(), edge.topRight()), QLineF(edge.topRight(), edge.bottomRight()),
                      QLineF(edge.bottomRight(), edge.bottomLeft()), QLineF(edge.bottomLeft(), edge.topLeft())},
                     {}, {}, QColor(Qt::red)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "docview/shown_maze.h"
+#include "maze/maze_parameters.h"
 #include "platform/raster/raster.h"
 #include "tests/docview/docview_fixture.h"
 #include "tests/support/painted_picture.h"
@@ -67,6 +68,33 @@ TEST(ShownMaze, EveryKindKeepsAnEarlierPictureWholeWhenMarkedAgain) {
         EXPECT_EQ(Pixels(before), plain) << "the earlier picture keeps its maze";
         EXPECT_TRUE(HasRed(Pixels(marked.maze->Bands(true))));
         EXPECT_FALSE(HasRed(Pixels(marked.maze->Bands(false))));
+    }
+}
+
+// What the overview draws over a maze too fine to see: an outline round
+// the maze, inside the picture and spanning most of it, the doors shown,
+// and the solution from cell to cell when it shows.
+TEST(ShownMazeLandmarks, OutlineTheMazeAndMarkItsDoorsAndSolution) {
+    for (const KindRow& row : Kinds()) {
+        SCOPED_TRACE(row.name);
+        ShownMaze::Request request;
+        request.setting = {{160, 120, 16, 12}, {maze::Algorithm::Backtracker, 7, 0}, platform::kWhite, 32};
+        request.shape = row.shape;
+        const ShownMaze::Made made = ShownMaze::Make(request, {});
+        ASSERT_EQ(made.outcome, ShownMaze::Outcome::Made);
+        const ShownMaze::Marked marked = made.maze->WithMarks(made.maze->WithDoorsToWalk({}), true);
+        ASSERT_EQ(marked.result, ShownMaze::MarkResult::Done);
+        const docview::Landmarks marks = marked.maze->LandmarksOf(true);
+        ASSERT_FALSE(marks.outline.empty());
+        QRectF around;
+        for (const QLineF& line : marks.outline) around |= QRectF(line.p1(), line.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF picture(0, 0, 160 + maze::kPictureExtra, 120 + maze::kPictureExtra);
+        EXPECT_TRUE(picture.contains(around));
+        EXPECT_GT(std::max(around.width() / 160, around.height() / 120), 0.5) << "spans the maze";
+        EXPECT_EQ(marks.doors.size(), 2u);
+        EXPECT_GE(marks.solution.size(), 2u);
+        EXPECT_TRUE(marked.maze->LandmarksOf(false).solution.empty());
+        EXPECT_GT(marked.maze->CellPixels(), 3);
     }
 }
 
