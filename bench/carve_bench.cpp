@@ -105,15 +105,19 @@ std::uint64_t PlainAldousBroder(int cols, int rows, unsigned seed) {
     return steps;
 }
 
+// A walk's length, and the time it takes a step.
+void CountSteps(benchmark::State& state, std::uint64_t steps) {
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["seconds_a_step"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The two walks side by side at 1024 × 1024 cells; `steps` is the walk's
 // length, so that the time a step is the time over it.
 void BM_PlainAldousBroder(benchmark::State& state) {
     std::uint64_t steps = 0;
     for (auto _ : state) benchmark::DoNotOptimize(steps = PlainAldousBroder(1024, 1024, bench::kBenchSeed));
-    state.counters["steps"] = static_cast<double>(steps);
-    state.counters["seconds_a_step"] = benchmark::Counter(static_cast<double>(steps),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    CountSteps(state, steps);
 }
 
 void BM_AldousBroder(benchmark::State& state) {
@@ -127,10 +131,7 @@ void BM_AldousBroder(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(carved->codes()[7]);
     }
-    state.counters["steps"] = static_cast<double>(steps);
-    state.counters["seconds_a_step"] = benchmark::Counter(static_cast<double>(steps),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    CountSteps(state, steps);
 }
 
 BENCHMARK(BM_PlainAldousBroder)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -38,10 +38,6 @@ const std::vector<KindRow>& Kinds() {
     return rows;
 }
 
-std::vector<platform::Pixel> Pixels(const std::shared_ptr<const platform::BandSource>& bands) {
-    return testing_support::PaintedPixels(bands.get());
-}
-
 bool HasRed(const std::vector<platform::Pixel>& pixels) {
     return std::find(pixels.begin(), pixels.end(), kRed) != pixels.end();
 }
@@ -58,16 +54,16 @@ TEST(ShownMaze, EveryKindKeepsAnEarlierPictureWholeWhenMarkedAgain) {
         ShownMaze::Made made = ShownMaze::Make(request, {});
         ASSERT_EQ(made.outcome, ShownMaze::Outcome::Made);
         const std::shared_ptr<const platform::BandSource> before = made.maze->Bands(false);
-        const std::vector<platform::Pixel> plain = Pixels(before);
+        const std::vector<platform::Pixel> plain = testing_support::PaintedPixels(before.get());
         ASSERT_FALSE(plain.empty());
         EXPECT_FALSE(HasRed(plain));
 
         const ShownMaze::Marked marked = made.maze->WithMarks(made.maze->WithDoors({}), true);
         ASSERT_EQ(marked.result, ShownMaze::MarkResult::Done);
         made.maze.reset();
-        EXPECT_EQ(Pixels(before), plain) << "the earlier picture keeps its maze";
-        EXPECT_TRUE(HasRed(Pixels(marked.maze->Bands(true))));
-        EXPECT_FALSE(HasRed(Pixels(marked.maze->Bands(false))));
+        EXPECT_EQ(testing_support::PaintedPixels(before.get()), plain) << "the earlier picture keeps its maze";
+        EXPECT_TRUE(HasRed(testing_support::PaintedPixels(marked.maze->Bands(true).get())));
+        EXPECT_FALSE(HasRed(testing_support::PaintedPixels(marked.maze->Bands(false).get())));
     }
 }
 
